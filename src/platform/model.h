@@ -1,0 +1,34 @@
+#ifndef LEXORA_PLATFORM_MODEL_H_
+#define LEXORA_PLATFORM_MODEL_H_
+
+namespace lexora::platform {
+
+// A view watches its model through this and repaints or lays out again when
+// told; the model never knows what kind of view it has.
+class ModelObserver {
+ public:
+  virtual ~ModelObserver() = default;
+  virtual void ModelChanged() = 0;
+};
+
+// The state and behaviour of a dialog or window, without its drawing.
+class DialogModel {
+ public:
+  virtual ~DialogModel() = default;
+  // The resource number of the dialog (600, 1100, 6100, ...).
+  virtual int dialog_id() const = 0;
+
+  void set_observer(ModelObserver* observer) { observer_ = observer; }
+
+ protected:
+  void NotifyChanged() {
+    if (observer_ != nullptr) observer_->ModelChanged();
+  }
+
+ private:
+  ModelObserver* observer_ = nullptr;
+};
+
+}  // namespace lexora::platform
+
+#endif  // LEXORA_PLATFORM_MODEL_H_

@@ -1,0 +1,22 @@
+#ifndef LEXORA_PLATFORM_PLATFORM_H_
+#define LEXORA_PLATFORM_PLATFORM_H_
+
+#include "platform/clipboard.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/ui.h"
+
+namespace lexora::platform {
+
+// The surroundings the system runs in; each program fills it with its own
+// implementations and keeps them alive for the whole run.
+struct Platform {
+  Ui* ui = nullptr;
+  Clock* clock = nullptr;
+  Files* files = nullptr;
+  Clipboard* clipboard = nullptr;
+};
+
+}  // namespace lexora::platform
+
+#endif  // LEXORA_PLATFORM_PLATFORM_H_

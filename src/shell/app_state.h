@@ -1,0 +1,78 @@
+#ifndef LEXORA_SHELL_APP_STATE_H_
+#define LEXORA_SHELL_APP_STATE_H_
+
+#include <array>
+#include <cstdint>
+#include <set>
+#include <string>
+
+#include "commands/interpreter_state.h"
+#include "platform/environment.h"
+#include "platform/platform.h"
+#include "shell/country.h"
+#include "shell/log.h"
+#include "shell/messages.h"
+#include "shell/progress.h"
+#include "shell/settings.h"
+#include "shell/word_lists.h"
+
+namespace lexora::engine {
+struct DatabaseState;
+}
+
+namespace lexora::shell {
+
+enum class Phase { kStarting, kRunning, kClosing };
+
+// The main menu as far as commands change it: the items deleted from it.
+struct MenuModel {
+  std::set<int> deleted_items;
+  bool attached = true;  // false while ViewFlags hides the menu bar
+};
+
+// The state of the whole process: everything the program keeps from start to
+// end, one instance, handed to whatever acts on it. Each subsystem keeps its
+// process-wide state here.
+struct AppState {
+  platform::Platform platform;
+  platform::Environment environment;
+
+  Phase phase = Phase::kStarting;
+  uint16_t run_flags = 0;
+  Settings settings;
+  CountrySettings country;
+
+  // The settings directory: holds qlex.ini, win.ini, system.ini and the log.
+  std::string settings_directory;
+  // Ends in '/'. Start-up files not in the current directory are found here.
+  std::string home_directory;
+  std::string help_file;
+  std::string definitions_file;
+  std::string program_title = "Quendle Lexora";
+
+  // Scratch text of MaxLine + 32 bytes: dialogs leave their answers here.
+  std::string work_buffer;
+
+  MessageState messages;
+  LogState log;
+  ProgressState progress;
+  WordLists word_lists;
+
+  // The character fold table in use; empty path when it is the built-in one.
+  std::array<uint8_t, 256> fold_table{};
+  std::string fold_table_path;
+
+  MenuModel menu;
+  commands::InterpreterState interpreter;
+
+  // The database of the active window, or none.
+  engine::DatabaseState* active_database = nullptr;
+
+  // Set when the frame is asked to close; the main loop then shuts down.
+  bool quit_requested = false;
+  int exit_code = 0;
+};
+
+}  // namespace lexora::shell
+
+#endif  // LEXORA_SHELL_APP_STATE_H_
