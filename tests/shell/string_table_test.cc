@@ -34,8 +34,8 @@ std::vector<std::string> Placeholders(std::string_view text) {
       i = j + 1;
       continue;
     }
-    while (j < text.size() && std::string_view("-+ #0").find(text[j]) !=
-                                  std::string_view::npos) {
+    while (j < text.size() &&
+           std::string_view("-+ #0").find(text[j]) != std::string_view::npos) {
       ++j;
     }
     while (j < text.size() && (text[j] >= '0' && text[j] <= '9')) ++j;
@@ -169,8 +169,7 @@ TEST(StringTable, TextsHoldNoUtf8Sequences) {
     for (size_t i = 0; i + 1 < text.size(); ++i) {
       auto lead = static_cast<uint8_t>(text[i]);
       auto next = static_cast<uint8_t>(text[i + 1]);
-      EXPECT_FALSE(lead >= 0xC2 && lead <= 0xF4 && next >= 0x80 &&
-                   next <= 0xBF)
+      EXPECT_FALSE(lead >= 0xC2 && lead <= 0xF4 && next >= 0x80 && next <= 0xBF)
           << "id " << entry.id << " at byte " << i;
     }
   }
