@@ -1,1 +1,95 @@
-int main() { return 0; }
+// lexora-cli: the system without windows. It starts up and shuts down as
+// the desktop program does and runs command text and command files in
+// between; every message box becomes one line on standard output.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "cli/options.h"
+#include "commands/command_file.h"
+#include "commands/interpreter.h"
+#include "platform/charset_1252.h"
+#include "platform/environment.h"
+#include "platform/headless/headless_ui.h"
+#include "platform/headless/memory_clipboard.h"
+#include "platform/posix/posix_files.h"
+#include "platform/posix/system_clock.h"
+#include "shell/app_state.h"
+#include "shell/startup/register_commands.h"
+#include "shell/startup/startup.h"
+#include "shell/string_table.h"
+
+namespace lexora::cli {
+namespace {
+
+void PrintLine(const std::string& line) {
+  std::string utf8 = platform::Windows1252ToUtf8(line);
+  std::fwrite(utf8.data(), 1, utf8.size(), stdout);
+  std::fputc('\n', stdout);
+  std::fflush(stdout);
+}
+
+void PrintCommandTable() {
+  shell::AppState app;
+  shell::RegisterAllCommands(app.interpreter.table);
+  for (const commands::CommandRow& row : app.interpreter.table.rows()) {
+    std::printf("%s\t%d\t0x%04x\n", row.name, row.menu, row.flags);
+  }
+}
+
+int Run(const Options& options, const char* argv0) {
+  platform::PosixFiles files;
+  platform::SystemClock clock;
+  platform::HeadlessUi ui;
+  platform::MemoryClipboard clipboard;
+  ui.set_sink(PrintLine);
+
+  shell::AppState app;
+  app.platform = {&ui, &clock, &files, &clipboard};
+  app.environment = platform::ProcessEnvironment(argv0);
+
+  if (!shell::StartUp(app, platform::Utf8ToWindows1252(options.command_line))) {
+    return 1;
+  }
+  bool ok = true;
+  for (const Action& action : options.actions) {
+    if (action.kind == Action::Kind::kCommandText) {
+      ok &= commands::RunCommandText(app, platform::Utf8ToWindows1252(action.value));
+    } else {
+      ok &= commands::RunCommandFile(app, action.value);
+    }
+    commands::RunPostedCommands(app);
+    if (app.quit_requested) break;
+  }
+  shell::ShutDown(app);
+  return ok ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace lexora::cli
+
+int main(int argc, char** argv) {
+  using namespace lexora;
+  std::vector<std::string> args(argv + 1, argv + argc);
+  cli::Options options;
+  std::string error;
+  if (!cli::ParseOptions(args, &options, &error)) {
+    std::fprintf(stderr, "lexora-cli: %s\n%s", error.c_str(), cli::kUsage);
+    return 2;
+  }
+  if (options.help) {
+    std::fputs(cli::kUsage, stdout);
+    return 0;
+  }
+  if (options.version) {
+    std::printf("lexora-cli %s\n",
+                std::string(shell::LoadString(501).value_or("")).c_str());
+    return 0;
+  }
+  if (options.list_commands) {
+    cli::PrintCommandTable();
+    return 0;
+  }
+  return cli::Run(options, argv[0]);
+}

@@ -58,6 +58,8 @@ struct AppState {
   ProgressState progress;
   WordLists word_lists;
 
+  // Which bytes are word characters: letters, digits and the underscore.
+  std::array<bool, 256> word_chars{};
   // The character fold table in use; empty path when it is the built-in one.
   std::array<uint8_t, 256> fold_table{};
   std::string fold_table_path;
@@ -67,6 +69,11 @@ struct AppState {
 
   // The database of the active window, or none.
   engine::DatabaseState* active_database = nullptr;
+
+  // The database named on the command line (absolute, extension "tex") and
+  // the search text after it, for the database windows to open and run.
+  std::string startup_database;
+  std::string startup_search;
 
   // Set when the frame is asked to close; the main loop then shuts down.
   bool quit_requested = false;

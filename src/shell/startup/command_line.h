@@ -1,0 +1,27 @@
+#ifndef LEXORA_SHELL_STARTUP_COMMAND_LINE_H_
+#define LEXORA_SHELL_STARTUP_COMMAND_LINE_H_
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace lexora::shell {
+
+// The program's command line taken apart: an optional switch group, an
+// optional "@" home directory, an optional database name and the search text
+// that follows it.
+struct CommandLine {
+  uint16_t run_flags = 0;
+  std::optional<std::string> home_directory;
+  std::string database;   // as written, without its extension replaced
+  std::string search;     // what remains after the database name
+};
+
+inline constexpr size_t kMaxPath = 260;
+
+CommandLine ParseCommandLine(std::string_view text, char list_separator);
+
+}  // namespace lexora::shell
+
+#endif  // LEXORA_SHELL_STARTUP_COMMAND_LINE_H_

@@ -1,0 +1,16 @@
+#include "shell/startup/register_commands.h"
+
+#include "commands/command_table.h"
+#include "commands/control_commands.h"
+#include "shell/log_commands.h"
+
+namespace lexora::shell {
+
+void RegisterAllCommands(commands::CommandTable& table) {
+  if (!table.rows().empty()) return;  // registered once per process state
+  commands::RegisterControlCommands(table);
+  RegisterLogCommands(table);
+  table.Seal();
+}
+
+}  // namespace lexora::shell

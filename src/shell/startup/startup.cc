@@ -1,0 +1,139 @@
+#include "shell/startup/startup.h"
+
+#include <string>
+
+#include "commands/command_file.h"
+#include "shell/app_state.h"
+#include "shell/country_file.h"
+#include "shell/fold_table.h"
+#include "shell/legacy_settings.h"
+#include "shell/log.h"
+#include "shell/messages.h"
+#include "shell/paths.h"
+#include "shell/run_flags.h"
+#include "shell/settings_file.h"
+#include "shell/startup/command_line.h"
+#include "shell/startup/register_commands.h"
+#include "shell/startup/shared_lock_test.h"
+#include "shell/text.h"
+#include "shell/word_lists.h"
+
+namespace lexora::shell {
+namespace {
+
+constexpr size_t kWorkBufferSize = 16416;
+constexpr const char* kDefinitionsFile = "qlex.def";
+constexpr const char* kLegacySettingsFile = "qlex.ini";
+constexpr const char* kStartupCommandFile = "qlex.cmd";
+
+void BuildWordCharacters(AppState& app) {
+  for (int c = 0; c < 256; ++c) {
+    app.word_chars[c] = IsNameChar(static_cast<char>(c));
+  }
+}
+
+// The definitions of step 14: the global definitions file, or the binary
+// settings file of an earlier release converted into one.
+void LoadDefinitions(AppState& app) {
+  app.definitions_file = FindStartFile(app, kDefinitionsFile);
+  if (app.platform.files->Exists(app.definitions_file)) {
+    // The records subsystem reads the definitions file when it exists.
+    return;
+  }
+  std::string legacy = FindStartFile(app, kLegacySettingsFile);
+  // The text settings file has the same name; it is never a legacy file.
+  if (legacy == SettingsFilePath(app)) return;
+  if (!app.platform.files->Exists(legacy)) return;
+  ConvertLegacySettings(app, legacy);
+}
+
+// Step 18: commands that the run flags refuse lose their menu items.
+void DeleteRefusedMenuItems(AppState& app) {
+  for (const commands::CommandRow& row : app.interpreter.table.rows()) {
+    if ((row.flags & app.run_flags) != 0 && row.menu != commands::kNoMenu) {
+      app.menu.deleted_items.insert(row.menu);
+    }
+  }
+}
+
+}  // namespace
+
+bool StartUp(AppState& app, std::string_view command_line) {
+  app.phase = Phase::kStarting;
+  RegisterAllCommands(app.interpreter.table);
+
+  // The switch group; the rest of the line is read once the list separator
+  // is known.
+  app.run_flags = ParseCommandLine(command_line, ',').run_flags;
+
+  app.settings_directory = SettingsDirectory(app.environment);
+  EnsureDirectory(app, app.settings_directory);
+  app.log.file_path = LogFilePath(app);
+  if (app.run_flags & (kRunLogFile | kRunLogWindow)) OpenLog(app);
+
+  ReadCountrySettings(app);
+  BuildWordCharacters(app);
+
+  CommandLine line = ParseCommandLine(command_line, app.country.list_separator());
+  app.home_directory = ResolveHomeDirectory(app, line.home_directory);
+  app.help_file = ResolveHelpFile(app);
+  app.work_buffer.reserve(kWorkBufferSize);
+
+  ReadSettings(app);
+  LoadDefinitions(app);
+
+  if (!SelectFoldTable(app)) return false;
+  DeleteRefusedMenuItems(app);
+
+  if (app.settings.max_line > 16384) {
+    app.work_buffer.reserve(size_t{app.settings.max_line} + 32);
+  }
+  LoadStartupWordLists(app);
+
+  if ((app.run_flags & kRunShared) && !MachineCanLockFiles(app)) {
+    ShowMessage(app, kFrameWindow, kBtnOk, 446);
+    return false;
+  }
+
+  app.phase = Phase::kRunning;
+
+  std::string command_file = FindStartFile(app, kStartupCommandFile);
+  if (app.platform.files->Exists(command_file)) {
+    commands::RunCommandFile(app, command_file);
+  }
+
+  if (!line.database.empty()) {
+    // The database named on the command line: its extension becomes "tex"
+    // and the name is taken against the current directory. Opening it, and
+    // running the search text on it, belongs to the database windows.
+    app.startup_database = MakeAbsolute(app, ChangeExtension(line.database, "tex"));
+    app.startup_search = line.search;
+  }
+  return true;
+}
+
+void SaveOnExit(AppState& app) {
+  auto save_if_changed = [&app](std::optional<WordList>& list,
+                                unsigned question) {
+    if (!list.has_value() || list->read_only) return;
+    if (WordListChecksum(*list) == list->checksum) return;
+    if (ShowMessage(app, kFrameWindow, kYesNo, question) != kBtnYes) return;
+    if (WriteWordList(app, *list)) list->checksum = WordListChecksum(*list);
+  };
+  save_if_changed(app.word_lists.synonyms, 425);
+  save_if_changed(app.word_lists.glossary, 429);
+  if (app.word_lists.searches.has_value() && (app.settings.search_flags & 0x20)) {
+    WriteWordList(app, *app.word_lists.searches);
+  }
+  // Changed global definitions are asked about (459) by the records
+  // subsystem, which owns them.
+  WriteSettings(app);
+}
+
+void ShutDown(AppState& app) {
+  app.phase = Phase::kClosing;
+  // Every database window closes itself and its files first.
+  SaveOnExit(app);
+}
+
+}  // namespace lexora::shell

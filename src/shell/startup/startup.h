@@ -1,0 +1,27 @@
+#ifndef LEXORA_SHELL_STARTUP_STARTUP_H_
+#define LEXORA_SHELL_STARTUP_STARTUP_H_
+
+#include <string_view>
+
+namespace lexora::shell {
+
+struct AppState;
+
+// Runs the start-up sequence with `command_line` as the program's command
+// line: switches, log, country settings, home directory, settings,
+// definitions, fold table, word lists, the start-up command file and the
+// database named on the command line. app.platform and app.environment must
+// be filled in. Returns false when a step ended start-up; that step has shown
+// its message. On success the process is running.
+bool StartUp(AppState& app, std::string_view command_line);
+
+// The orderly end: closes the databases, asks about changed word lists and
+// definitions, writes them and the settings. Never cancels.
+void ShutDown(AppState& app);
+
+// The questions and saves of shutdown, without closing anything.
+void SaveOnExit(AppState& app);
+
+}  // namespace lexora::shell
+
+#endif  // LEXORA_SHELL_STARTUP_STARTUP_H_

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Runs one black-box case of lexora-cli.
+#
+# A case is a folder that holds:
+#   args            the arguments, one per line (empty lines are kept out)
+#   expected        what standard output must be, exactly
+#   status          the exit status expected (0 when absent)
+#   work/           copied to the current directory of the run (optional)
+#   settings/       copied to the settings directory of the run (optional)
+#   expected_files/ work/... and settings/... files that must exist after
+#                   the run with exactly this content; a file named X.absent
+#                   says X must not exist (optional)
+# The run gets a fresh home, settings directory and current directory, no
+# standard input, and no qLex variable.
+set -uo pipefail
+
+cli="$1"
+case_dir="$2"
+tmp="$(mktemp -d)"
+trap 'rm -rf "$tmp"' EXIT
+
+mkdir -p "$tmp/work" "$tmp/settings" "$tmp/home"
+[ -d "$case_dir/work" ] && cp -R "$case_dir/work/." "$tmp/work/"
+[ -d "$case_dir/settings" ] && cp -R "$case_dir/settings/." "$tmp/settings/"
+
+args=()
+if [ -f "$case_dir/args" ]; then
+  while IFS= read -r line || [ -n "$line" ]; do
+    [ -n "$line" ] && args+=("$line")
+  done < "$case_dir/args"
+fi
+
+expected_status=0
+[ -f "$case_dir/status" ] && expected_status="$(tr -d '[:space:]' < "$case_dir/status")"
+
+cd "$tmp/work"
+env -u qLex -u QLEX -u qlex HOME="$tmp/home" LEXORA_WINDIR="$tmp/settings" \
+    "$cli" "${args[@]}" </dev/null >"$tmp/stdout" 2>"$tmp/stderr"
+status=$?
+
+failed=0
+if [ "$status" != "$expected_status" ]; then
+  echo "exit status $status, expected $expected_status"
+  failed=1
+fi
+if ! diff -u "$case_dir/expected" "$tmp/stdout"; then
+  echo "standard output differs (above: - expected, + actual)"
+  failed=1
+fi
+if [ -d "$case_dir/expected_files" ]; then
+  while IFS= read -r -d '' want; do
+    rel="${want#"$case_dir/expected_files/"}"
+    case "$rel" in
+      *.absent)
+        target="$tmp/${rel%.absent}"
+        if [ -e "$target" ]; then echo "$rel: file exists"; failed=1; fi ;;
+      *)
+        if ! cmp -s "$want" "$tmp/$rel"; then
+          echo "$rel differs:"
+          diff -u "$want" "$tmp/$rel" | head -40
+          failed=1
+        fi ;;
+    esac
+  done < <(find "$case_dir/expected_files" -type f -print0)
+fi
+if [ "$failed" -ne 0 ]; then
+  echo "--- standard error ---"
+  cat "$tmp/stderr"
+fi
+exit "$failed"
