@@ -1,5 +1,6 @@
 #include "shell/format.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace lexora::shell {
@@ -95,15 +96,14 @@ std::string FormatText(std::string_view format,
       ++j;
     }
     while (j < format.size() && format[j] >= '0' && format[j] <= '9') {
-      if (spec.width < 1000) spec.width = spec.width * 10 + (format[j] - '0');
+      spec.width = std::min(spec.width * 10 + (format[j] - '0'), 1000);
       ++j;
     }
     if (j < format.size() && format[j] == '.') {
       spec.precision = 0;
       ++j;
       while (j < format.size() && format[j] >= '0' && format[j] <= '9') {
-        if (spec.precision < 1000)
-          spec.precision = spec.precision * 10 + (format[j] - '0');
+        spec.precision = std::min(spec.precision * 10 + (format[j] - '0'), 1000);
         ++j;
       }
     }
