@@ -3,7 +3,10 @@
 #
 # A case is a folder that holds:
 #   args            the arguments, one per line (empty lines are kept out)
-#   expected        what standard output must be, exactly
+#   expected        what standard output must be, exactly; the run's own
+#                   folder is written @TMP@ (so @TMP@/work is the current
+#                   directory and @TMP@/settings the settings directory)
+#   expected_lines  instead of expected: lines that must each appear
 #   status          the exit status expected (0 when absent)
 #   work/           copied to the current directory of the run (optional)
 #   settings/       copied to the settings directory of the run (optional)
@@ -43,9 +46,20 @@ if [ "$status" != "$expected_status" ]; then
   echo "exit status $status, expected $expected_status"
   failed=1
 fi
-if ! diff -u "$case_dir/expected" "$tmp/stdout"; then
-  echo "standard output differs (above: - expected, + actual)"
-  failed=1
+sed "s|$tmp|@TMP@|g" "$tmp/stdout" > "$tmp/stdout.cmp"
+if [ -f "$case_dir/expected" ]; then
+  if ! diff -u "$case_dir/expected" "$tmp/stdout.cmp"; then
+    echo "standard output differs (above: - expected, + actual)"
+    failed=1
+  fi
+fi
+if [ -f "$case_dir/expected_lines" ]; then
+  while IFS= read -r want || [ -n "$want" ]; do
+    if ! grep -qxF -- "$want" "$tmp/stdout.cmp"; then
+      echo "missing line: $want"
+      failed=1
+    fi
+  done < "$case_dir/expected_lines"
 fi
 if [ -d "$case_dir/expected_files" ]; then
   while IFS= read -r -d '' want; do
