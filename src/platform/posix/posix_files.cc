@@ -138,8 +138,14 @@ class PosixFile : public File {
     lock.l_pid = 0;  // required for open-file-description locks
     while (::fcntl(fd_, F_OFD_SETLK, &lock) != 0) {
       if (errno == EINTR) continue;
-      Fail(errno == EAGAIN || errno == EACCES ? FileError::kLocked
-                                              : FileErrorFromErrno(errno));
+      if (errno == EAGAIN || errno == EACCES) {
+        Fail(FileError::kLocked);
+      } else if (errno == EBADF) {
+        // An exclusive lock needs a file opened for writing.
+        Fail(FileError::kAccessDenied);
+      } else {
+        Fail(FileErrorFromErrno(errno));
+      }
       return false;
     }
     error_ = FileError::kNone;
