@@ -52,13 +52,13 @@ int32_t DecodeUtf8(std::string_view in, size_t* pos) {
   } else if (lead >= 0xE0 && lead <= 0xEF) {
     trail = 2;
     c = lead & 0x0F;
-    if (lead == 0xE0) low = 0xA0;        // overlong
-    if (lead == 0xED) high = 0x9F;       // surrogates
+    if (lead == 0xE0) low = 0xA0;   // overlong
+    if (lead == 0xED) high = 0x9F;  // surrogates
   } else if (lead >= 0xF0 && lead <= 0xF4) {
     trail = 3;
     c = lead & 0x07;
-    if (lead == 0xF0) low = 0x90;        // overlong
-    if (lead == 0xF4) high = 0x8F;       // beyond U+10FFFF
+    if (lead == 0xF0) low = 0x90;   // overlong
+    if (lead == 0xF4) high = 0x8F;  // beyond U+10FFFF
   } else {
     return -1;
   }

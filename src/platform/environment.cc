@@ -112,8 +112,7 @@ std::string ProgramDirectoryFromArgv0(std::string_view argv0,
 
 Environment ProcessEnvironment(const char* argv0) {
   Environment env;
-  for (char** entry = environ; entry != nullptr && *entry != nullptr;
-       ++entry) {
+  for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry) {
     std::string_view text(*entry);
     size_t equals = text.find('=');
     if (equals == std::string_view::npos) {

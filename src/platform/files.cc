@@ -43,9 +43,9 @@ bool ReadWholeFile(Files& files, const std::string& path, std::string* out) {
     size_t old_length = contents.size();
     contents.resize(old_length + kChunk);
     int64_t n = file->ReadAt(
-        offset, std::span<uint8_t>(
-                    reinterpret_cast<uint8_t*>(contents.data()) + old_length,
-                    kChunk));
+        offset,
+        std::span<uint8_t>(
+            reinterpret_cast<uint8_t*>(contents.data()) + old_length, kChunk));
     if (n < 0) return false;
     contents.resize(old_length + static_cast<size_t>(n));
     if (n == 0) break;
@@ -68,11 +68,11 @@ bool WriteWholeFile(Files& files, const std::string& path,
   std::string temporary;
   std::unique_ptr<File> file = CreateTemporaryBeside(files, path, &temporary);
   if (file == nullptr) return false;
-  bool ok = file->WriteAt(
-                0, std::span<const uint8_t>(
-                       reinterpret_cast<const uint8_t*>(contents.data()),
-                       contents.size())) &&
-            file->Commit();
+  bool ok =
+      file->WriteAt(0, std::span<const uint8_t>(
+                           reinterpret_cast<const uint8_t*>(contents.data()),
+                           contents.size())) &&
+      file->Commit();
   file.reset();
   if (ok) ok = files.Rename(temporary, path);
   if (!ok) files.Remove(temporary);

@@ -62,7 +62,7 @@ TEST(EnvironmentTest, ProgramDirectoryFromArgv0) {
       {"lexora-cli", bin, "/nowhere::", bin},  // empty entry: here
       {"lexora-cli", dir.path(), "bin", bin},  // relative entry
       {"lexora-cli", "/", "/nowhere", ""},
-      {"plain", "/", bin, ""},                  // not executable
+      {"plain", "/", bin, ""},  // not executable
       {"", "/home/u", bin, ""},
       {"bin/lexora", "", "", ""},
   };

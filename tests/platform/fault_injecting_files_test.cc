@@ -39,8 +39,7 @@ TEST_F(FaultInjectingFilesTest, ForwardsEverythingWhileNoFaultIsSet) {
   EXPECT_EQ(files_.Stat(dir_.File("a")).size, 3u);
 
   FileError error = FileError::kNone;
-  EXPECT_EQ(files_.Open(dir_.File("a"), OpenMode::kCreateNew, &error),
-            nullptr);
+  EXPECT_EQ(files_.Open(dir_.File("a"), OpenMode::kCreateNew, &error), nullptr);
   EXPECT_EQ(error, FileError::kExists);
 
   // Locks still conflict with an open made past the wrapper.
@@ -95,7 +94,7 @@ TEST_F(FaultInjectingFilesTest, DiskFullWritesWhatFitsUntilSpaceReturns) {
 
 TEST_F(FaultInjectingFilesTest, GrowthIsMeasuredFromTheEndOfTheFile) {
   struct Case {
-    uint64_t length;      // of the file before the write
+    uint64_t length;  // of the file before the write
     uint64_t free;
     uint64_t offset;
     std::string data;
@@ -104,13 +103,12 @@ TEST_F(FaultInjectingFilesTest, GrowthIsMeasuredFromTheEndOfTheFile) {
     uint64_t free_after;
   };
   const Case cases[] = {
-      {10, 0, 2, "abc", true, 10, 0},        // inside
-      {10, 0, 8, "abc", false, 10, 0},       // one byte too far
-      {10, 1, 8, "abc", true, 11, 0},        // exactly fits
-      {10, 3, 15, "ab", false, 10, 3},       // starts beyond the space
-      {10, 5, 13, "abc", false, 15, 0},      // the gap uses space too
-      {10, 8, 13, "abc", true, 16, 2},
-      {0, 4, 0, "", true, 0, 4},
+      {10, 0, 2, "abc", true, 10, 0},    // inside
+      {10, 0, 8, "abc", false, 10, 0},   // one byte too far
+      {10, 1, 8, "abc", true, 11, 0},    // exactly fits
+      {10, 3, 15, "ab", false, 10, 3},   // starts beyond the space
+      {10, 5, 13, "abc", false, 15, 0},  // the gap uses space too
+      {10, 8, 13, "abc", true, 16, 2},  {0, 4, 0, "", true, 0, 4},
   };
   int i = 0;
   for (const Case& c : cases) {

@@ -108,8 +108,8 @@ class LockHolder {
       ::close(release[1]);
       PosixFiles files;
       auto file = files.Open(path, OpenMode::kReadWrite);
-      char answer = file != nullptr && file->Lock(offset, 1, exclusive) ? 'L'
-                                                                        : 'F';
+      char answer =
+          file != nullptr && file->Lock(offset, 1, exclusive) ? 'L' : 'F';
       if (::write(ready[1], &answer, 1) != 1) ::_exit(1);
       char ignored;
       while (::read(release[0], &ignored, 1) > 0) {

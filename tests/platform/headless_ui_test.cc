@@ -38,7 +38,8 @@ TEST(HeadlessUiTest, MessageBoxLines) {
       {6, "x", "[006] x"},
       {0, "", "[000] "},
       {12345, "long id", "[12345] long id"},
-      {413, "The index is busy.\r\nRetry?", "[413] The index is busy.\\nRetry?"},
+      {413, "The index is busy.\r\nRetry?",
+       "[413] The index is busy.\\nRetry?"},
       {1, "a\nb", "[001] a\\nb"},
       {1, "a\rb", "[001] a\\nb"},
       {1, "a\r\n\r\nb", "[001] a\\n\\nb"},
@@ -69,9 +70,9 @@ TEST(HeadlessUiTest, StandardBoxAnswersOkAndIsReported) {
   HeadlessUi ui;
   EXPECT_EQ(ui.RunStandardBox("line one\r\nline two", "Note", 0x30), 1);
   EXPECT_EQ(ui.RunStandardBox("", "", 0), 1);
-  EXPECT_EQ(ui.lines(), (std::vector<std::string>{
-                            "[MessageBox] Note: line one\\nline two",
-                            "[MessageBox] : "}));
+  EXPECT_EQ(ui.lines(),
+            (std::vector<std::string>{"[MessageBox] Note: line one\\nline two",
+                                      "[MessageBox] : "}));
   ASSERT_EQ(ui.standard_boxes().size(), 2u);
   EXPECT_EQ(ui.standard_boxes()[0].style, 0x30u);
 }

@@ -85,8 +85,8 @@ TEST_F(PosixFilesTest, ReadOnlyOpenRefusesWrites) {
 }
 
 TEST_F(PosixFilesTest, DirectoriesAreNotFiles) {
-  for (OpenMode mode : {OpenMode::kRead, OpenMode::kReadWrite,
-                        OpenMode::kCreate}) {
+  for (OpenMode mode :
+       {OpenMode::kRead, OpenMode::kReadWrite, OpenMode::kCreate}) {
     FileError error = FileError::kNone;
     EXPECT_EQ(files_.Open(dir_.path(), mode, &error), nullptr);
     EXPECT_EQ(error, FileError::kIsDirectory);
@@ -274,11 +274,16 @@ TEST_F(PosixFilesTest, CurrentDirectory) {
 
 TEST(FileErrorFromErrnoTest, MapsTheCausesTheSystemDistinguishes) {
   const std::pair<int, FileError> cases[] = {
-      {ENOSPC, FileError::kDiskFull},     {EDQUOT, FileError::kDiskFull},
-      {EACCES, FileError::kAccessDenied}, {EPERM, FileError::kAccessDenied},
-      {EROFS, FileError::kAccessDenied},  {ENOENT, FileError::kNotFound},
-      {EISDIR, FileError::kIsDirectory},  {EEXIST, FileError::kExists},
-      {EIO, FileError::kIo},              {EMFILE, FileError::kIo},
+      {ENOSPC, FileError::kDiskFull},
+      {EDQUOT, FileError::kDiskFull},
+      {EACCES, FileError::kAccessDenied},
+      {EPERM, FileError::kAccessDenied},
+      {EROFS, FileError::kAccessDenied},
+      {ENOENT, FileError::kNotFound},
+      {EISDIR, FileError::kIsDirectory},
+      {EEXIST, FileError::kExists},
+      {EIO, FileError::kIo},
+      {EMFILE, FileError::kIo},
   };
   for (const auto& [number, expected] : cases) {
     EXPECT_EQ(FileErrorFromErrno(number), expected) << number;

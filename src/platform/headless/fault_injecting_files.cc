@@ -17,8 +17,7 @@ class FaultInjectingFiles::FaultFile : public File {
   }
 
   bool WriteAt(uint64_t offset, std::span<const uint8_t> data) override {
-    if (!owner_->free_space_.has_value() ||
-        data.size() > UINT64_MAX - offset) {
+    if (!owner_->free_space_.has_value() || data.size() > UINT64_MAX - offset) {
       return Forward(inner_->WriteAt(offset, data));
     }
     int64_t before = inner_->Size();
@@ -30,9 +29,8 @@ class FaultInjectingFiles::FaultFile : public File {
     if (end <= allowed_end) {
       ok = Forward(inner_->WriteAt(offset, data));
     } else {
-      size_t fit = offset < allowed_end
-                       ? static_cast<size_t>(allowed_end - offset)
-                       : 0;
+      size_t fit =
+          offset < allowed_end ? static_cast<size_t>(allowed_end - offset) : 0;
       if (fit > 0) inner_->WriteAt(offset, data.first(fit));
       error_ = FileError::kDiskFull;
       ok = false;

@@ -67,9 +67,7 @@ class HeadlessUi : public Ui {
   void SetFrameTitle(const std::string& title) override {
     frame_title_ = title;
   }
-  void SetStatusText(const std::string& text) override {
-    status_text_ = text;
-  }
+  void SetStatusText(const std::string& text) override { status_text_ = text; }
 
   // Scripting.
   void set_sink(LineSink sink) { sink_ = std::move(sink); }
@@ -92,9 +90,7 @@ class HeadlessUi : public Ui {
   const std::vector<StandardBox>& standard_boxes() const {
     return standard_boxes_;
   }
-  const std::vector<InputBoxModel>& input_boxes() const {
-    return input_boxes_;
-  }
+  const std::vector<InputBoxModel>& input_boxes() const { return input_boxes_; }
   size_t pending_inputs() const { return input_answers_.size(); }
   const std::vector<int>& dialogs_run() const { return dialogs_run_; }
   bool IsOpen(const DialogModel& dialog) const;

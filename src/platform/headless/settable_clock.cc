@@ -57,8 +57,8 @@ int64_t SettableClock::UnixSeconds() { return FloorDiv(unix_ms_, 1000); }
 
 void SettableClock::SetLocalTime(const LocalTime& time) {
   int64_t days = DaysFromCivil(time.year, time.month, time.day);
-  int64_t seconds = days * kSecondsPerDay + time.hour * 3600 +
-                    time.minute * 60 + time.second;
+  int64_t seconds =
+      days * kSecondsPerDay + time.hour * 3600 + time.minute * 60 + time.second;
   unix_ms_ = seconds * 1000;
 }
 
