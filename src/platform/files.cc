@@ -9,27 +9,30 @@ namespace lexora::platform {
 namespace {
 
 constexpr size_t kChunk = 64 * 1024;
-// How many names beside the target are tried before giving up.
-constexpr int kTemporaryAttempts = 100;
-
-std::unique_ptr<File> CreateTemporaryBeside(Files& files,
-                                            const std::string& path,
-                                            std::string* temporary) {
-  static unsigned counter = 0;
-  for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt) {
-    *temporary = path + ".~" + std::to_string(::getpid()) + "." +
-                 std::to_string(counter++);
-    FileError error = FileError::kNone;
-    std::unique_ptr<File> file =
-        files.Open(*temporary, OpenMode::kCreateNew, &error);
-    if (file != nullptr) return file;
-    if (error != FileError::kExists) break;
-  }
-  temporary->clear();
-  return nullptr;
-}
+// How many names are tried before giving up.
+constexpr int kUniqueAttempts = 100;
 
 }  // namespace
+
+std::unique_ptr<File> CreateUniqueFile(Files& files, const std::string& prefix,
+                                       std::string* path) {
+  // The process id keeps other copies of the program off our names, the
+  // counter keeps our own names apart.
+  static unsigned counter = 0;
+  for (int attempt = 0; attempt < kUniqueAttempts; ++attempt) {
+    std::string name =
+        prefix + std::to_string(::getpid()) + "." + std::to_string(counter++);
+    FileError error = FileError::kNone;
+    std::unique_ptr<File> file = files.Open(name, OpenMode::kCreateNew, &error);
+    if (file != nullptr) {
+      *path = std::move(name);
+      return file;
+    }
+    if (error != FileError::kExists) break;
+  }
+  path->clear();
+  return nullptr;
+}
 
 bool ReadWholeFile(Files& files, const std::string& path, std::string* out) {
   std::unique_ptr<File> file = files.Open(path, OpenMode::kRead);
@@ -66,7 +69,7 @@ bool WriteWholeFile(Files& files, const std::string& path,
     return false;
   }
   std::string temporary;
-  std::unique_ptr<File> file = CreateTemporaryBeside(files, path, &temporary);
+  std::unique_ptr<File> file = CreateUniqueFile(files, path + ".~", &temporary);
   if (file == nullptr) return false;
   bool ok =
       file->WriteAt(0, std::span<const uint8_t>(

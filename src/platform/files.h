@@ -85,6 +85,12 @@ class Files {
   bool Exists(const std::string& path) { return Stat(path).exists; }
 };
 
+// Creates a file no other has had: its name is `prefix` (which may begin
+// with a directory) and a suffix unique to this process and call. Leaves the
+// name in *path; null when no such file could be created.
+std::unique_ptr<File> CreateUniqueFile(Files& files, const std::string& prefix,
+                                       std::string* path);
+
 // Reads a whole file; false when it cannot be opened or read.
 bool ReadWholeFile(Files& files, const std::string& path, std::string* out);
 // Creates or replaces a file with `contents`; false on any failure, which

@@ -137,5 +137,20 @@ TEST_F(WholeFileTest, RefusesDirectoriesAndWriteProtectedFiles) {
   EXPECT_FALSE(WriteWholeFile(posix_, dir_.File("none/f"), "x"));
 }
 
+TEST_F(WholeFileTest, UniqueFilesNeverMeetOldOnes) {
+  std::string first, second;
+  auto a = CreateUniqueFile(posix_, dir_.File("qLex"), &first);
+  auto b = CreateUniqueFile(posix_, dir_.File("qLex"), &second);
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  EXPECT_NE(first, second);
+  EXPECT_EQ(first.rfind(dir_.File("qLex"), 0), 0u);
+  EXPECT_EQ(Listing().size(), 2u);
+
+  std::string path = "unchanged";
+  EXPECT_EQ(CreateUniqueFile(posix_, dir_.File("none/qLex"), &path), nullptr);
+  EXPECT_EQ(path, "");
+}
+
 }  // namespace
 }  // namespace lexora::platform
