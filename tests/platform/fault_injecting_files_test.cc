@@ -113,7 +113,7 @@ TEST_F(FaultInjectingFilesTest, GrowthIsMeasuredFromTheEndOfTheFile) {
   int i = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(i);
-    std::string name = "g" + std::to_string(i++);
+    std::string name = std::to_string(i++) + ".g";
     auto file = files_.Open(dir_.File(name), OpenMode::kCreate);
     ASSERT_NE(file, nullptr);
     files_.clear_disk_full();

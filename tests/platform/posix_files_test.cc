@@ -60,7 +60,7 @@ TEST_F(PosixFilesTest, OpenModesOnMissingAndExistingFiles) {
   int i = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(i);
-    std::string name = "f" + std::to_string(i++);
+    std::string name = std::to_string(i++) + ".f";
     std::string path = dir_.File(name);
     if (c.existing) MakeFile(name, "old");
     FileError error = FileError::kIo;
