@@ -8,15 +8,9 @@ namespace lexora::shell {
 
 bool MachineCanLockFiles(AppState& app) {
   platform::Files& files = *app.platform.files;
-  // A file of its own, so that programs starting together do not meet on it.
   std::string path;
-  std::unique_ptr<platform::File> first;
-  for (int n = 0; n < 1000 && first == nullptr; ++n) {
-    path = app.settings_directory + "/qlexlock" + std::to_string(n) + ".tmp";
-    platform::FileError error = platform::FileError::kNone;
-    first = files.Open(path, platform::OpenMode::kCreateNew, &error);
-    if (first == nullptr && error != platform::FileError::kExists) return false;
-  }
+  auto first = platform::CreateUniqueFile(
+      files, app.settings_directory + "/qlexlock.", &path);
   if (first == nullptr) return false;
   bool ok = false;
   if (first->Lock(0, 1, true)) {
