@@ -1,0 +1,119 @@
+#ifndef LEXORA_TESTS_SHELL_FAKES_H_
+#define LEXORA_TESTS_SHELL_FAKES_H_
+
+// Test doubles for the start-up file tests: a Ui that records the messages
+// it is asked to show, and a file system held in memory. fakes.cc also
+// stands in for the message, log and whole-file functions until their own
+// implementations are merged.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/ui.h"
+#include "shell/app_state.h"
+
+namespace lexora::testing {
+
+// Records the number of every message box and answers with `answer`.
+class RecordingUi : public platform::Ui {
+ public:
+  uint16_t RunMessageBox(const platform::MessageBoxModel& box) override {
+    messages.push_back(box.message_id);
+    texts.push_back(box.text);
+    return answer;
+  }
+  int RunStandardBox(const std::string&, const std::string&,
+                     uint32_t) override {
+    return 0;
+  }
+  bool RunInputBox(platform::InputBoxModel*) override { return false; }
+  bool RunDialog(platform::DialogModel&) override { return false; }
+  void OpenModeless(platform::DialogModel&) override {}
+  void CloseModeless(platform::DialogModel&) override {}
+  void Beep(platform::Beep) override {}
+  bool ShiftHeld() override { return false; }
+  void PumpMessages() override {}
+  bool EscapePending() override { return false; }
+  void SetFrameTitle(const std::string&) override {}
+  void SetStatusText(const std::string&) override {}
+
+  std::vector<unsigned> messages;
+  std::vector<std::string> texts;
+  uint16_t answer = 0x0010;  // OK
+};
+
+// A file system in memory. Paths are compared exactly, as on disk. Like the
+// real one, a directory opens for reading but cannot be read.
+class MemoryFiles : public platform::Files {
+ public:
+  void AddFile(const std::string& path, std::string contents,
+               bool read_only = false) {
+    files_[path] = Node{std::make_shared<std::string>(std::move(contents)),
+                        read_only};
+  }
+  void AddDirectory(const std::string& path) { directories_.insert(path); }
+  // Reads of this file fail after it is opened.
+  void MakeUnreadable(const std::string& path) { unreadable_.insert(path); }
+  bool HasFile(const std::string& path) const { return files_.count(path); }
+  std::string Contents(const std::string& path) const {
+    auto it = files_.find(path);
+    return it == files_.end() ? std::string() : *it->second.data;
+  }
+
+  std::unique_ptr<platform::File> Open(const std::string& path,
+                                       platform::OpenMode mode,
+                                       platform::FileError* error) override;
+  platform::FileInfo Stat(const std::string& path) override;
+  bool Remove(const std::string& path) override {
+    return files_.erase(path) > 0;
+  }
+  bool Rename(const std::string& from, const std::string& to) override;
+  std::string CurrentDirectory() override { return current_; }
+  bool SetCurrentDirectory(const std::string& path) override {
+    current_ = path;
+    return true;
+  }
+
+ private:
+  struct Node {
+    std::shared_ptr<std::string> data;
+    bool read_only = false;
+  };
+
+  std::map<std::string, Node> files_;
+  std::set<std::string> directories_;
+  std::set<std::string> unreadable_;
+  std::string current_ = "/work";
+};
+
+struct LoggedEvent;
+std::vector<LoggedEvent>& LoggedEvents();
+
+// An AppState wired to the doubles above.
+struct TestApp {
+  TestApp() {
+    LoggedEvents().clear();
+    app.platform.ui = &ui;
+    app.platform.files = &files;
+  }
+  RecordingUi ui;
+  MemoryFiles files;
+  shell::AppState app;
+};
+
+// What the stand-in log functions were given, in order.
+struct LoggedEvent {
+  uint32_t categories = 0;  // 0 for an extended message
+  unsigned id = 0;
+  std::string text;         // the formatted message
+};
+std::vector<LoggedEvent>& LoggedEvents();
+
+}  // namespace lexora::testing
+
+#endif  // LEXORA_TESTS_SHELL_FAKES_H_
