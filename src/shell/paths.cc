@@ -140,8 +140,8 @@ std::string ResolveHelpFile(AppState& app) {
   std::vector<std::string> places;
   if (!program.empty()) {
     places.push_back(JoinPath(program, kHelpFileName));
-    places.push_back(JoinPath(JoinPath(program, "../share/lexora"),
-                              kHelpFileName));
+    places.push_back(
+        JoinPath(JoinPath(program, "../share/lexora"), kHelpFileName));
   }
   if (!app.home_directory.empty()) {
     places.push_back(JoinPath(app.home_directory, kHelpFileName));

@@ -36,9 +36,9 @@ std::string ProfileValue(std::string_view text, std::string_view section,
     if (line.empty() || line.front() == ';') continue;
     if (line.front() == '[') {
       size_t close = line.find(']');
-      std::string_view name = line.substr(
-          1, close == std::string_view::npos ? std::string_view::npos
-                                             : close - 1);
+      std::string_view name = line.substr(1, close == std::string_view::npos
+                                                 ? std::string_view::npos
+                                                 : close - 1);
       in_section = EqualsNoCase(TrimWhiteSpace(name), section);
       continue;
     }

@@ -123,12 +123,12 @@ void LoadStartupWordLists(AppState& app) {
   lists.synonyms = LoadStartupList(app, kSynonymFileId, kSynonymFile,
                                    /*lower_case=*/true,
                                    /*empty_when_missing=*/true);
-  lists.glossary = LoadStartupList(app, kGlossaryFileId, kGlossaryFile, false,
-                                   true);
+  lists.glossary =
+      LoadStartupList(app, kGlossaryFileId, kGlossaryFile, false, true);
   lists.names = LoadStartupList(app, kNameFileId, kNameFile, false, false);
   lists.ignore = LoadStartupList(app, kIgnoreFileId, kIgnoreFile, false, false);
-  lists.searches = LoadStartupList(app, kSearchesFileId, kSearchesFile, false,
-                                   true);
+  lists.searches =
+      LoadStartupList(app, kSearchesFileId, kSearchesFile, false, true);
 }
 
 bool WriteWordList(AppState& app, const WordList& list) {

@@ -32,11 +32,11 @@ inline constexpr uint64_t kMaxWordListSize = 64000;
 // line ("one\0two\0\0"); an empty list is the empty line alone ("\0").
 struct WordList {
   std::string block;
-  std::string path;          // the file it came from or goes to
+  std::string path;  // the file it came from or goes to
   // The file is marked read-only, or it exists but could not be loaded:
   // either way it must not be written over.
   bool read_only = false;
-  uint32_t checksum = 0;     // WordListChecksum of the block when loaded
+  uint32_t checksum = 0;  // WordListChecksum of the block when loaded
 };
 
 // The lists loaded at start-up; an absent list has no value.
@@ -46,8 +46,8 @@ struct WordLists {
   std::optional<WordList> names;
   std::optional<WordList> ignore;
   std::optional<WordList> searches;
-  std::string stopword_path;        // for the indexing code, which parses it
-  uint32_t stopword_checksum = 0;   // Checksum32Text of the file
+  std::string stopword_path;       // for the indexing code, which parses it
+  uint32_t stopword_checksum = 0;  // Checksum32Text of the file
 };
 
 // Reads `path` as a word list: lines beginning with '#' or ';' and empty lines

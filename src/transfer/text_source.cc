@@ -72,7 +72,8 @@ TextSource::TextSource(shell::AppState& app, std::string path)
       line_limit_(std::max<size_t>(1, app.settings.max_line)) {}
 
 TextSource::~TextSource() {
-  if (opened_) shell::LogEvent(app_, shell::kLogInputFiles, kMsgClosed, {path_});
+  if (opened_)
+    shell::LogEvent(app_, shell::kLogInputFiles, kMsgClosed, {path_});
 }
 
 std::unique_ptr<TextSource> TextSource::Open(shell::AppState& app,
@@ -107,9 +108,9 @@ std::unique_ptr<TextSource> TextSource::Open(shell::AppState& app,
   while (filled < contents.size()) {
     size_t want = std::min(kReadChunk, contents.size() - filled);
     int64_t n = file->ReadAt(
-        filled, std::span<uint8_t>(
-                    reinterpret_cast<uint8_t*>(contents.data()) + filled,
-                    want));
+        filled,
+        std::span<uint8_t>(reinterpret_cast<uint8_t*>(contents.data()) + filled,
+                           want));
     if (n < 0) {
       ShowFailure(app, kMsgCannotRead, path);
       return nullptr;

@@ -63,7 +63,7 @@ class TextSource {
   long line_number_ = 0;
   int64_t size_ = 0;
   Kind kind_ = Kind::kPlain;
-  bool opened_ = false;   // the opening was logged, so the closing is
+  bool opened_ = false;  // the opening was logged, so the closing is
 };
 
 }  // namespace lexora::transfer

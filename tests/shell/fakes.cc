@@ -13,8 +13,8 @@ namespace {
 
 class MemoryFile : public platform::File {
  public:
-  MemoryFile(std::string path, std::shared_ptr<std::string> data,
-             bool readable, bool writable)
+  MemoryFile(std::string path, std::shared_ptr<std::string> data, bool readable,
+             bool writable)
       : path_(std::move(path)),
         data_(std::move(data)),
         readable_(readable),
@@ -94,9 +94,8 @@ std::unique_ptr<platform::File> MemoryFiles::Open(const std::string& path,
     AddFile(path, std::string());
     it = files_.find(path);
   }
-  return std::make_unique<MemoryFile>(path, it->second.data,
-                                      !unreadable_.count(path),
-                                      mode != OpenMode::kRead);
+  return std::make_unique<MemoryFile>(
+      path, it->second.data, !unreadable_.count(path), mode != OpenMode::kRead);
 }
 
 platform::FileInfo MemoryFiles::Stat(const std::string& path) {
@@ -177,10 +176,9 @@ bool WriteWholeFile(Files& files, const std::string& path,
   if (files.Stat(path).read_only) return false;
   std::unique_ptr<File> file = files.Open(path, OpenMode::kCreate);
   if (file == nullptr) return false;
-  return file->WriteAt(
-      0, std::span<const uint8_t>(
-             reinterpret_cast<const uint8_t*>(contents.data()),
-             contents.size()));
+  return file->WriteAt(0, std::span<const uint8_t>(
+                              reinterpret_cast<const uint8_t*>(contents.data()),
+                              contents.size()));
 }
 
 }  // namespace lexora::platform

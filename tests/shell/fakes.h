@@ -53,8 +53,8 @@ class MemoryFiles : public platform::Files {
  public:
   void AddFile(const std::string& path, std::string contents,
                bool read_only = false) {
-    files_[path] = Node{std::make_shared<std::string>(std::move(contents)),
-                        read_only};
+    files_[path] =
+        Node{std::make_shared<std::string>(std::move(contents)), read_only};
   }
   void AddDirectory(const std::string& path) { directories_.insert(path); }
   // Reads of this file fail after it is opened.
@@ -110,7 +110,7 @@ struct TestApp {
 struct LoggedEvent {
   uint32_t categories = 0;  // 0 for an extended message
   unsigned id = 0;
-  std::string text;         // the formatted message
+  std::string text;  // the formatted message
 };
 std::vector<LoggedEvent>& LoggedEvents();
 

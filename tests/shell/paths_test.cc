@@ -1,5 +1,7 @@
 #include "shell/paths.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -47,10 +49,8 @@ TEST(SettingsDirectory, ChoosesTheFirstVariableThatIsSet) {
 }
 
 TEST(EnsureDirectory, CreatesMissingParents) {
-  std::filesystem::path base =
-      std::filesystem::temp_directory_path() /
-      ("lexora-paths-" + std::to_string(::testing::UnitTest::GetInstance()
-                                            ->random_seed()));
+  std::filesystem::path base = std::filesystem::temp_directory_path() /
+                               ("lexora-paths-" + std::to_string(::getpid()));
   std::filesystem::remove_all(base);
   std::string nested = (base / "a" / "lexora").string();
   EXPECT_TRUE(EnsureDirectory(nested));
@@ -107,8 +107,7 @@ TEST(ResolveHomeDirectory, TakesTheFirstNonEmptyCandidate) {
     const char* program_directory;
     const char* expected;
   } cases[] = {
-      {"/Data/Home", {{"qLex", "/from/env"}}, "/opt/lexora/bin",
-       "/Data/Home/"},
+      {"/Data/Home", {{"qLex", "/from/env"}}, "/opt/lexora/bin", "/Data/Home/"},
       {"", {{"qLex", "/from/env"}}, "/opt/lexora/bin", "/from/env/"},
       {"", {{"QLEX", "/Upper/Case/"}}, "/opt/lexora/bin", "/Upper/Case/"},
       {"", {{"qlex", "/first"}, {"QLex", "/second"}}, "/p", "/first/"},
@@ -128,9 +127,9 @@ TEST(ResolveHomeDirectory, TakesTheFirstNonEmptyCandidate) {
 
 TEST(ResolveHomeDirectory, PassesOverAPathLongerThanTheLimit) {
   std::string long_path = "/" + std::string(kMaxPath, 'x');
-  EXPECT_EQ(ResolveHomeDirectory(long_path, MakeEnvironment({}, "/opt/bin"),
-                                 "/"),
-            "/opt/bin/");
+  EXPECT_EQ(
+      ResolveHomeDirectory(long_path, MakeEnvironment({}, "/opt/bin"), "/"),
+      "/opt/bin/");
   std::string fits = "/" + std::string(kMaxPath - 2, 'y');  // with its '/'
   EXPECT_EQ(ResolveHomeDirectory(fits, MakeEnvironment({}, "/opt/bin"), "/"),
             fits + "/");

@@ -96,7 +96,9 @@ TEST(WordListNames, MatchTheStringTable) {
 
 TEST_F(WordListTest, LoadsTheStartupLists) {
   t_.files.AddFile("/cur/synonym.lst", "Car Auto\r\n", /*read_only=*/true);
-  t_.files.AddFile("/home/lex/glossary.lst", "gl\x0E" "ossary\r\n");
+  t_.files.AddFile("/home/lex/glossary.lst",
+                   "gl\x0E"
+                   "ossary\r\n");
   t_.files.AddFile("/cur/name.lst", "Van\r\n");
   t_.files.AddFile("/home/lex/ignore.lst", "# nothing\r\n");
   t_.files.AddFile("/home/lex/stopword.lst", "the and\r\nof");

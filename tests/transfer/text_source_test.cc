@@ -52,7 +52,9 @@ TEST_F(TextSourceTest, EndsLinesAtEachKindOfBreak) {
       {"a\r\n\r\nb", {"a", "", "b"}},
       {"a\n\r\nb", {"a", "", "b"}},
       {std::string("a\0b", 3), {"a", "b"}},
-      {"a\x0B" "b", {"a", "b"}},
+      {"a\x0B"
+       "b",
+       {"a", "b"}},
       {"a\r\nb\r\n", {"a", "b"}},
       {"a\r\nb\r\n\r\n", {"a", "b", ""}},
       {"one line", {"one line"}},
@@ -63,7 +65,8 @@ TEST_F(TextSourceTest, EndsLinesAtEachKindOfBreak) {
     // A zero byte would make the file a document; put the text past the
     // first block so that it is still plain text.
     bool has_zero = c.text.find('\0') != std::string::npos;
-    std::string file = has_zero ? std::string(600, 'x') + "\n" + c.text : c.text;
+    std::string file =
+        has_zero ? std::string(600, 'x') + "\n" + c.text : c.text;
     Lines lines = ReadAll(file);
     if (has_zero && !lines.empty()) lines.erase(lines.begin());
     EXPECT_EQ(lines, c.lines) << "text of " << c.text.size() << " bytes";
@@ -101,9 +104,10 @@ TEST_F(TextSourceTest, AnEmptyFileHasNoLinesAndIsLogged) {
   EXPECT_FALSE(source->ReadLine(&line));
   EXPECT_EQ(source->size(), 0);
   EXPECT_TRUE(t_.ui.messages.empty());
-  bool logged_empty = std::any_of(
-      LoggedEvents().begin(), LoggedEvents().end(),
-      [](const testing::LoggedEvent& e) { return e.categories == 0 && e.id == 51; });
+  bool logged_empty = std::any_of(LoggedEvents().begin(), LoggedEvents().end(),
+                                  [](const testing::LoggedEvent& e) {
+                                    return e.categories == 0 && e.id == 51;
+                                  });
   EXPECT_TRUE(logged_empty);
 }
 
@@ -219,7 +223,11 @@ TEST_F(TextSourceTest, RefusesDocumentsItCannotRead) {
       {"word fast-saved", WordDocument("text", 0x0004), 303},
       {"word encrypted", WordDocument("text", 0x0100), 303},
       {"word of 326 bytes", small_word, 303},
-      {"binary", std::string("\x7F" "ELF\0\0\0\0", 8) + std::string(600, 'b'),
+      {"binary",
+       std::string("\x7F"
+                   "ELF\0\0\0\0",
+                   8) +
+           std::string(600, 'b'),
        303},
   };
   for (const Case& c : cases) {
