@@ -72,8 +72,9 @@ TextSource::TextSource(shell::AppState& app, std::string path)
       line_limit_(std::max<size_t>(1, app.settings.max_line)) {}
 
 TextSource::~TextSource() {
-  if (opened_)
+  if (opened_) {
     shell::LogEvent(app_, shell::kLogInputFiles, kMsgClosed, {path_});
+  }
 }
 
 std::unique_ptr<TextSource> TextSource::Open(shell::AppState& app,
