@@ -77,6 +77,18 @@ TEST_F(WordListTest, AFileThatCannotBeReadShowsTheReadersMessage) {
   EXPECT_EQ(t_.ui.messages, std::vector<unsigned>{300});
 }
 
+TEST_F(WordListTest, ReadsTheTextOfADocument) {
+  // A document of the simple word processor: a 128-byte header whose 32-bit
+  // field at 14 ends the text, then formatting that is not text.
+  std::string text = "# list\r\nalpha\r\nbeta\r\n";
+  std::string doc = "\x31\xBE\0\0\0\xAB\0\0"s + std::string(120, '\0');
+  uint32_t end = static_cast<uint32_t>(128 + text.size());
+  for (int i = 0; i < 4; ++i) doc[14 + i] = static_cast<char>(end >> (8 * i));
+  doc += text + std::string(512, '\x01');
+  t_.files.AddFile("/doc.lst", doc);
+  EXPECT_EQ(LoadWordList(t_.app, "/doc.lst", false), "alpha\0beta\0\0"s);
+}
+
 TEST(WordListNames, MatchTheStringTable) {
   struct Case {
     unsigned id;
