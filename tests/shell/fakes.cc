@@ -6,6 +6,7 @@
 #include "shell/format.h"
 #include "shell/log.h"
 #include "shell/messages.h"
+#include "shell/run_flags.h"
 #include "shell/string_table.h"
 
 namespace lexora::testing {
@@ -122,11 +123,6 @@ bool MemoryFiles::Rename(const std::string& from, const std::string& to) {
   return true;
 }
 
-std::vector<LoggedEvent>& LoggedEvents() {
-  static std::vector<LoggedEvent> events;
-  return events;
-}
-
 }  // namespace lexora::testing
 
 // Stand-ins for functions whose implementations are being written in other
@@ -142,16 +138,29 @@ uint16_t ShowMessage(AppState& app, WindowId, uint16_t, unsigned message_id,
   return app.platform.ui->RunMessageBox(box);
 }
 
-void LogEvent(AppState&, uint32_t categories, unsigned message_id,
-              FormatArgs args) {
-  testing::LoggedEvents().push_back(
-      {categories, message_id,
-       FormatText(LoadString(message_id).value_or(""), args)});
+namespace {
+
+void AppendToLogWindow(AppState& app, unsigned message_id, FormatArgs args) {
+  if ((app.run_flags & kRunLogWindow) == 0 || app.log.window == nullptr) {
+    return;
+  }
+  app.log.window->Append(FormatText(LoadString(message_id).value_or(""), args) +
+                         "\r\n");
 }
 
-void LogExtended(AppState&, unsigned code) {
-  testing::LoggedEvents().push_back({0, code, std::string()});
+}  // namespace
+
+void LogEvent(AppState& app, uint32_t categories, unsigned message_id,
+              FormatArgs args) {
+  if ((categories & app.settings.log_flags) == 0) return;
+  AppendToLogWindow(app, message_id, args);
 }
+
+void LogExtended(AppState& app, unsigned code) {
+  AppendToLogWindow(app, 350, {code});  // "Extended Message %04u."
+}
+
+void LogWindowModel::Append(std::string_view line) { text_.append(line); }
 
 }  // namespace lexora::shell
 

@@ -16,6 +16,8 @@
 #include "platform/files.h"
 #include "platform/ui.h"
 #include "shell/app_state.h"
+#include "shell/log_window.h"
+#include "shell/run_flags.h"
 
 namespace lexora::testing {
 
@@ -91,28 +93,20 @@ class MemoryFiles : public platform::Files {
   std::string current_ = "/work";
 };
 
-struct LoggedEvent;
-std::vector<LoggedEvent>& LoggedEvents();
-
 // An AppState wired to the doubles above.
 struct TestApp {
   TestApp() {
-    LoggedEvents().clear();
     app.platform.ui = &ui;
     app.platform.files = &files;
+    // Log to the window, where tests read what was logged.
+    app.run_flags |= shell::kRunLogWindow;
+    app.log.window = std::make_unique<shell::LogWindowModel>();
   }
+  const std::string& LogText() const { return app.log.window->text(); }
   RecordingUi ui;
   MemoryFiles files;
   shell::AppState app;
 };
-
-// What the stand-in log functions were given, in order.
-struct LoggedEvent {
-  uint32_t categories = 0;  // 0 for an extended message
-  unsigned id = 0;
-  std::string text;  // the formatted message
-};
-std::vector<LoggedEvent>& LoggedEvents();
 
 }  // namespace lexora::testing
 

@@ -10,7 +10,6 @@
 namespace lexora::transfer {
 namespace {
 
-using testing::LoggedEvents;
 using Lines = std::vector<std::string>;
 
 class TextSourceTest : public ::testing::Test {
@@ -104,24 +103,27 @@ TEST_F(TextSourceTest, AnEmptyFileHasNoLinesAndIsLogged) {
   EXPECT_FALSE(source->ReadLine(&line));
   EXPECT_EQ(source->size(), 0);
   EXPECT_TRUE(t_.ui.messages.empty());
-  bool logged_empty = std::any_of(LoggedEvents().begin(), LoggedEvents().end(),
-                                  [](const testing::LoggedEvent& e) {
-                                    return e.categories == 0 && e.id == 51;
-                                  });
-  EXPECT_TRUE(logged_empty);
+  EXPECT_NE(t_.LogText().find("Extended Message 0051."), std::string::npos)
+      << t_.LogText();
 }
 
 TEST_F(TextSourceTest, LogsOpeningAndClosingUnderInputFiles) {
   std::unique_ptr<TextSource> source = OpenFile("hello");
   ASSERT_NE(source, nullptr);
   EXPECT_EQ(source->size(), 5);
+  EXPECT_NE(t_.LogText().find("'/t/f.txt' opened, 5 bytes\r\n"),
+            std::string::npos)
+      << t_.LogText();
+  EXPECT_EQ(t_.LogText().find("closed"), std::string::npos);
   source.reset();
-  ASSERT_EQ(LoggedEvents().size(), 2u);
-  EXPECT_EQ(LoggedEvents()[0].categories, shell::kLogInputFiles);
-  EXPECT_EQ(LoggedEvents()[0].id, 550u);
-  EXPECT_EQ(LoggedEvents()[0].text, "'/t/f.txt' opened, 5 bytes");
-  EXPECT_EQ(LoggedEvents()[1].categories, shell::kLogInputFiles);
-  EXPECT_EQ(LoggedEvents()[1].id, 551u);
+  EXPECT_NE(t_.LogText().find("'/t/f.txt' closed\r\n"), std::string::npos)
+      << t_.LogText();
+
+  // Without the Input Files category neither is logged.
+  std::string before = t_.LogText();
+  t_.app.settings.log_flags &= ~shell::kLogInputFiles;
+  OpenFile("again").reset();
+  EXPECT_EQ(t_.LogText(), before);
 }
 
 TEST_F(TextSourceTest, FilesThatCannotBeReadShowOneMessage) {
