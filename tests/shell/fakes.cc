@@ -135,6 +135,7 @@ uint16_t ShowMessage(AppState& app, WindowId, uint16_t, unsigned message_id,
   platform::MessageBoxModel box;
   box.message_id = message_id;
   box.text = FormatText(LoadString(message_id).value_or(""), args);
+  box.unattended_answer = app.messages.reply_value;
   return app.platform.ui->RunMessageBox(box);
 }
 
@@ -163,31 +164,3 @@ void LogExtended(AppState& app, unsigned code) {
 void LogWindowModel::Append(std::string_view line) { text_.append(line); }
 
 }  // namespace lexora::shell
-
-namespace lexora::platform {
-
-bool ReadWholeFile(Files& files, const std::string& path, std::string* out) {
-  std::unique_ptr<File> file = files.Open(path, OpenMode::kRead);
-  if (file == nullptr) return false;
-  std::string contents(static_cast<size_t>(std::max<int64_t>(0, file->Size())),
-                       '\0');
-  int64_t n = file->ReadAt(
-      0, std::span<uint8_t>(reinterpret_cast<uint8_t*>(contents.data()),
-                            contents.size()));
-  if (n < 0) return false;
-  contents.resize(static_cast<size_t>(n));
-  *out = std::move(contents);
-  return true;
-}
-
-bool WriteWholeFile(Files& files, const std::string& path,
-                    std::string_view contents) {
-  if (files.Stat(path).read_only) return false;
-  std::unique_ptr<File> file = files.Open(path, OpenMode::kCreate);
-  if (file == nullptr) return false;
-  return file->WriteAt(0, std::span<const uint8_t>(
-                              reinterpret_cast<const uint8_t*>(contents.data()),
-                              contents.size()));
-}
-
-}  // namespace lexora::platform

@@ -1,10 +1,9 @@
 #ifndef LEXORA_TESTS_SHELL_FAKES_H_
 #define LEXORA_TESTS_SHELL_FAKES_H_
 
-// Test doubles for the start-up file tests: a Ui that records the messages
-// it is asked to show, and a file system held in memory. fakes.cc also
-// stands in for the message, log and whole-file functions until their own
-// implementations are merged.
+// Test doubles for the start-up file tests: a file system held in memory,
+// and an AppState on it with the headless Ui. fakes.cc also stands in for
+// the message and log functions until their own implementations are merged.
 
 #include <cstdint>
 #include <map>
@@ -14,40 +13,12 @@
 #include <vector>
 
 #include "platform/files.h"
-#include "platform/ui.h"
+#include "platform/headless/headless_ui.h"
 #include "shell/app_state.h"
 #include "shell/log_window.h"
 #include "shell/run_flags.h"
 
 namespace lexora::testing {
-
-// Records the number of every message box and answers with `answer`.
-class RecordingUi : public platform::Ui {
- public:
-  uint16_t RunMessageBox(const platform::MessageBoxModel& box) override {
-    messages.push_back(box.message_id);
-    texts.push_back(box.text);
-    return answer;
-  }
-  int RunStandardBox(const std::string&, const std::string&,
-                     uint32_t) override {
-    return 0;
-  }
-  bool RunInputBox(platform::InputBoxModel*) override { return false; }
-  bool RunDialog(platform::DialogModel&) override { return false; }
-  void OpenModeless(platform::DialogModel&) override {}
-  void CloseModeless(platform::DialogModel&) override {}
-  void Beep(platform::Beep) override {}
-  bool ShiftHeld() override { return false; }
-  void PumpMessages() override {}
-  bool EscapePending() override { return false; }
-  void SetFrameTitle(const std::string&) override {}
-  void SetStatusText(const std::string&) override {}
-
-  std::vector<unsigned> messages;
-  std::vector<std::string> texts;
-  uint16_t answer = 0x0010;  // OK
-};
 
 // A file system in memory. Paths are compared exactly, as on disk. Like the
 // real one, a directory opens for reading but cannot be read.
@@ -97,15 +68,29 @@ class MemoryFiles : public platform::Files {
 struct TestApp {
   TestApp() {
     app.platform.ui = &ui;
+    app.messages.reply_value = 0x0010;  // OK
     app.platform.files = &files;
     // Log to the window, where tests read what was logged.
     app.run_flags |= shell::kRunLogWindow;
     app.log.window = std::make_unique<shell::LogWindowModel>();
   }
   const std::string& LogText() const { return app.log.window->text(); }
-  RecordingUi ui;
+  // The numbers of the messages shown since the last call.
+  std::vector<unsigned> TakeMessages() {
+    std::vector<unsigned> ids;
+    const auto& boxes = ui.message_boxes();
+    for (; messages_taken_ < boxes.size(); ++messages_taken_) {
+      ids.push_back(boxes[messages_taken_].message_id);
+    }
+    return ids;
+  }
+
+  platform::HeadlessUi ui;
   MemoryFiles files;
   shell::AppState app;
+
+ private:
+  size_t messages_taken_ = 0;
 };
 
 }  // namespace lexora::testing

@@ -134,9 +134,9 @@ TEST_F(FoldTableFileTest, RefusesFilesOfTheWrongSizeOrWithHighEntries) {
     std::string path = c.path;
     if (c.contents.has_value()) t_.files.AddFile(path, *c.contents);
     FoldTable table = BuiltInFoldTable();
-    t_.ui.messages.clear();
+    t_.TakeMessages();
     EXPECT_FALSE(LoadFoldTableFile(t_.app, path, &table)) << path;
-    EXPECT_EQ(t_.ui.messages, std::vector<unsigned>{c.message}) << path;
+    EXPECT_EQ(t_.TakeMessages(), std::vector<unsigned>{c.message}) << path;
     EXPECT_EQ(table, BuiltInFoldTable()) << path;
   }
 }
@@ -147,7 +147,7 @@ TEST_F(FoldTableFileTest, LoadsA256ByteTable) {
   ASSERT_TRUE(LoadFoldTableFile(t_.app, "/ok.bin", &table));
   EXPECT_EQ(table[0xE9], 0x69);
   EXPECT_EQ(table['A'], 'A');
-  EXPECT_TRUE(t_.ui.messages.empty());
+  EXPECT_TRUE(t_.TakeMessages().empty());
 }
 
 TEST_F(FoldTableFileTest, UsesTheBuiltInTableFor1252) {
@@ -171,7 +171,7 @@ TEST_F(FoldTableFileTest, AMissingFileOfAnotherCharacterSetEndsStartUp) {
   t_.app.environment.variables = {{"LEXORA_OEM_CODEPAGE", "866"}};
   EXPECT_FALSE(SelectFoldTable(t_.app));
   EXPECT_EQ(t_.app.ansi_code_page, 1251);
-  EXPECT_EQ(t_.ui.messages, std::vector<unsigned>{300});
+  EXPECT_EQ(t_.TakeMessages(), std::vector<unsigned>{300});
   EXPECT_EQ(t_.app.fold_table, BuiltInFoldTable());
 }
 
@@ -185,7 +185,7 @@ TEST_F(FoldTableFileTest, TheSettingWinsOverTheCharacterSet) {
 
   t_.app.settings.fold_table = "Tables/my.bin";  // another file here
   EXPECT_FALSE(SelectFoldTable(t_.app));
-  EXPECT_EQ(t_.ui.messages, std::vector<unsigned>{300});
+  EXPECT_EQ(t_.TakeMessages(), std::vector<unsigned>{300});
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ TEST_F(UserNameTest, FallsBackToTheLoginNameWithoutTheFile) {
   EXPECT_EQ(UserName(t_.app), "ann");
   t_.app.environment.login_name.clear();
   EXPECT_EQ(UserName(t_.app), "");
-  EXPECT_TRUE(t_.ui.messages.empty());
+  EXPECT_TRUE(t_.TakeMessages().empty());
 }
 
 }  // namespace

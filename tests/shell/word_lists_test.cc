@@ -34,7 +34,7 @@ TEST_F(WordListTest, SkipsCommentsAndEmptyLinesAndCarriesBreaks) {
   std::optional<std::string> block = LoadWordList(t_.app, "/w.lst", false);
   ASSERT_TRUE(block.has_value());
   EXPECT_EQ(*block, "first\0 #not a comment\0two\rlines\n\0last\0\0"s);
-  EXPECT_TRUE(t_.ui.messages.empty());
+  EXPECT_TRUE(t_.TakeMessages().empty());
 }
 
 TEST_F(WordListTest, LowerCasesInTheSystemCharacterSet) {
@@ -51,7 +51,7 @@ TEST_F(WordListTest, GivesNothingForAFileWithoutEntries) {
   for (const char* path : {"/missing.lst", "/empty.lst", "/comments.lst"}) {
     EXPECT_FALSE(LoadWordList(t_.app, path, false).has_value()) << path;
   }
-  EXPECT_TRUE(t_.ui.messages.empty());
+  EXPECT_TRUE(t_.TakeMessages().empty());
 }
 
 TEST_F(WordListTest, RefusesAFileOverTheLimit) {
@@ -65,16 +65,16 @@ TEST_F(WordListTest, RefusesAFileOverTheLimit) {
   std::optional<std::string> block = LoadWordList(t_.app, "/at.lst", false);
   ASSERT_TRUE(block.has_value());
   EXPECT_EQ(block->size(), 640u * 99 + 1);
-  EXPECT_TRUE(t_.ui.messages.empty());
+  EXPECT_TRUE(t_.TakeMessages().empty());
 
   EXPECT_FALSE(LoadWordList(t_.app, "/over.lst", false).has_value());
-  EXPECT_EQ(t_.ui.messages, std::vector<unsigned>{324});
+  EXPECT_EQ(t_.TakeMessages(), std::vector<unsigned>{324});
 }
 
 TEST_F(WordListTest, AFileThatCannotBeReadShowsTheReadersMessage) {
   t_.files.AddDirectory("/dir.lst");
   EXPECT_FALSE(LoadWordList(t_.app, "/dir.lst", false).has_value());
-  EXPECT_EQ(t_.ui.messages, std::vector<unsigned>{300});
+  EXPECT_EQ(t_.TakeMessages(), std::vector<unsigned>{300});
 }
 
 TEST_F(WordListTest, ReadsTheTextOfADocument) {
@@ -139,7 +139,7 @@ TEST_F(WordListTest, LoadsTheStartupLists) {
   EXPECT_EQ(lists.stopword_path, "/home/lex/stopword.lst");
   EXPECT_EQ(lists.stopword_checksum, Checksum32Text("the and\r\nof"));
   EXPECT_NE(lists.stopword_checksum, 0u);
-  EXPECT_TRUE(t_.ui.messages.empty());
+  EXPECT_TRUE(t_.TakeMessages().empty());
 }
 
 TEST_F(WordListTest, MissingListsStartEmptyWhereTheyWouldBeSaved) {
@@ -158,7 +158,7 @@ TEST_F(WordListTest, MissingListsStartEmptyWhereTheyWouldBeSaved) {
   EXPECT_FALSE(lists.ignore.has_value());
   EXPECT_EQ(lists.stopword_path, "/home/lex/stopword.lst");
   EXPECT_EQ(lists.stopword_checksum, 0u);
-  EXPECT_TRUE(t_.ui.messages.empty());
+  EXPECT_TRUE(t_.TakeMessages().empty());
 }
 
 TEST_F(WordListTest, AListThatFailedToLoadIsNeverWrittenOver) {
@@ -168,7 +168,7 @@ TEST_F(WordListTest, AListThatFailedToLoadIsNeverWrittenOver) {
   ASSERT_TRUE(t_.app.word_lists.synonyms.has_value());
   EXPECT_EQ(t_.app.word_lists.synonyms->block, "\0"s);
   EXPECT_TRUE(t_.app.word_lists.synonyms->read_only);
-  EXPECT_EQ(t_.ui.messages, std::vector<unsigned>{324});
+  EXPECT_EQ(t_.TakeMessages(), std::vector<unsigned>{324});
 }
 
 TEST_F(WordListTest, WritesAListBackAsItsFileWasRead) {
@@ -184,7 +184,7 @@ TEST_F(WordListTest, WritesAListBackAsItsFileWasRead) {
   ASSERT_TRUE(WriteWordList(t_.app, list));
   EXPECT_TRUE(t_.files.HasFile(list.path));
   EXPECT_EQ(t_.files.Contents(list.path), "");
-  EXPECT_TRUE(t_.ui.messages.empty());
+  EXPECT_TRUE(t_.TakeMessages().empty());
 }
 
 TEST_F(WordListTest, AFailedWriteShowsOneMessage) {
@@ -193,7 +193,7 @@ TEST_F(WordListTest, AFailedWriteShowsOneMessage) {
   list.path = "/ro.lst";
   list.block = "new\0\0"s;
   EXPECT_FALSE(WriteWordList(t_.app, list));
-  EXPECT_EQ(t_.ui.messages, std::vector<unsigned>{357});
+  EXPECT_EQ(t_.TakeMessages(), std::vector<unsigned>{357});
   EXPECT_EQ(t_.files.Contents("/ro.lst"), "old\r\n");
 }
 

@@ -102,7 +102,7 @@ TEST_F(TextSourceTest, AnEmptyFileHasNoLinesAndIsLogged) {
   std::string line;
   EXPECT_FALSE(source->ReadLine(&line));
   EXPECT_EQ(source->size(), 0);
-  EXPECT_TRUE(t_.ui.messages.empty());
+  EXPECT_TRUE(t_.TakeMessages().empty());
   EXPECT_NE(t_.LogText().find("Extended Message 0051."), std::string::npos)
       << t_.LogText();
 }
@@ -139,9 +139,9 @@ TEST_F(TextSourceTest, FilesThatCannotBeReadShowOneMessage) {
       {"/t/locked", 356},
   };
   for (const Case& c : cases) {
-    t_.ui.messages.clear();
+    t_.TakeMessages();
     EXPECT_EQ(TextSource::Open(t_.app, c.path), nullptr) << c.path;
-    EXPECT_EQ(t_.ui.messages, std::vector<unsigned>{c.message}) << c.path;
+    EXPECT_EQ(t_.TakeMessages(), std::vector<unsigned>{c.message}) << c.path;
   }
 }
 
@@ -201,7 +201,7 @@ TEST_F(TextSourceTest, ReadsTheTextOfDocuments) {
     while (source->ReadLine(&line)) lines.push_back(line);
     EXPECT_EQ(lines, (Lines{"First", "Second"}));
   }
-  EXPECT_TRUE(t_.ui.messages.empty());
+  EXPECT_TRUE(t_.TakeMessages().empty());
 }
 
 TEST_F(TextSourceTest, RefusesDocumentsItCannotRead) {
@@ -233,10 +233,10 @@ TEST_F(TextSourceTest, RefusesDocumentsItCannotRead) {
        303},
   };
   for (const Case& c : cases) {
-    t_.ui.messages.clear();
+    t_.TakeMessages();
     t_.files.AddFile(kPath, c.file);
     EXPECT_EQ(TextSource::Open(t_.app, kPath), nullptr) << c.name;
-    EXPECT_EQ(t_.ui.messages, std::vector<unsigned>{c.message}) << c.name;
+    EXPECT_EQ(t_.TakeMessages(), std::vector<unsigned>{c.message}) << c.name;
   }
 }
 
@@ -253,10 +253,10 @@ TEST_F(TextSourceTest, RefusesWordOffsetsOutsideTheFile) {
     std::string doc = WordDocument("text");
     Put32(&doc, 24, c.begin);
     Put32(&doc, 28, c.end);
-    t_.ui.messages.clear();
+    t_.TakeMessages();
     t_.files.AddFile(kPath, doc);
     EXPECT_EQ(TextSource::Open(t_.app, kPath), nullptr) << c.name;
-    EXPECT_EQ(t_.ui.messages, std::vector<unsigned>{356}) << c.name;
+    EXPECT_EQ(t_.TakeMessages(), std::vector<unsigned>{356}) << c.name;
   }
 }
 
