@@ -43,17 +43,17 @@ void LogFormatted(AppState& app, unsigned message_id, FormatArgs args) {
 // file while the line goes in.
 bool AppendToFile(AppState& app, const std::string& line) {
   if (app.platform.files == nullptr) return false;
-  std::unique_ptr<platform::File> file =
-      app.platform.files->Open(app.log.file_path, platform::OpenMode::kReadWrite);
+  std::unique_ptr<platform::File> file = app.platform.files->Open(
+      app.log.file_path, platform::OpenMode::kReadWrite);
   if (file == nullptr) return false;
   if (!file->Lock(0, kLockLength, /*exclusive=*/true)) return false;
   int64_t size = file->Size();
   bool written =
       size >= 0 &&
-      file->WriteAt(static_cast<uint64_t>(size),
-                    std::span<const uint8_t>(
-                        reinterpret_cast<const uint8_t*>(line.data()),
-                        line.size()));
+      file->WriteAt(
+          static_cast<uint64_t>(size),
+          std::span<const uint8_t>(
+              reinterpret_cast<const uint8_t*>(line.data()), line.size()));
   file->Unlock(0, kLockLength);
   return written;
 }
@@ -79,7 +79,8 @@ void OpenLogFile(AppState& app) {
 void OpenLogWindow(AppState& app) {
   if (app.log.window != nullptr && app.log.window->is_open()) return;
   app.log.window = std::make_unique<LogWindowModel>();
-  if (app.platform.ui != nullptr) app.platform.ui->OpenModeless(*app.log.window);
+  if (app.platform.ui != nullptr)
+    app.platform.ui->OpenModeless(*app.log.window);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ inline constexpr int kLogCategoryCount = 10;
 
 // The log destinations are the RunFlags bits kRunLogFile and kRunLogWindow.
 struct LogState {
-  std::string file_path;                 // qlexlog.txt in the settings directory
+  std::string file_path;  // qlexlog.txt in the settings directory
   std::unique_ptr<LogWindowModel> window;  // null until first opened
 };
 

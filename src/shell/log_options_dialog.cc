@@ -6,9 +6,8 @@ namespace lexora::shell {
 namespace {
 
 constexpr const char* kLabels[kLogCategoryCount] = {
-    "Commands",   "Input Files", "Import Scanning", "Hit List",
-    "Search Commands", "Database", "Messages", "Record Creation",
-    "Metrics",    "Log File"};
+    "Commands", "Input Files", "Import Scanning", "Hit List", "Search Commands",
+    "Database", "Messages",    "Record Creation", "Metrics",  "Log File"};
 
 bool IsCheckBox(int control) {
   return control >= LogOptionsDialog::kFirstCheckBox &&

@@ -14,9 +14,9 @@ struct ButtonKind {
 
 // In the order the buttons appear, left to right.
 constexpr ButtonKind kButtonKinds[] = {
-    {kBtnOk, 750},      {kBtnYes, 751},   {kBtnYesToAll, 752},
-    {kBtnOverwrite, 753}, {kBtnAppend, 754}, {kBtnRetry, 755},
-    {kBtnNo, 756},      {kBtnNoToAll, 757}, {kBtnCancel, 758}};
+    {kBtnOk, 750},        {kBtnYes, 751},     {kBtnYesToAll, 752},
+    {kBtnOverwrite, 753}, {kBtnAppend, 754},  {kBtnRetry, 755},
+    {kBtnNo, 756},        {kBtnNoToAll, 757}, {kBtnCancel, 758}};
 
 // Box geometry in dialog units.
 constexpr int kBoxWidth = 200;
@@ -30,8 +30,7 @@ constexpr uint16_t kCountedBits = 0x1FFF;
 }  // namespace
 
 platform::MessageBoxModel LayOutMessageBox(std::string_view format,
-                                           std::string text,
-                                           uint16_t buttons) {
+                                           std::string text, uint16_t buttons) {
   if (buttons == 0) buttons = kBtnOk;
   platform::MessageBoxModel box;
   box.text = std::move(text);
@@ -64,8 +63,8 @@ platform::MessageBoxModel LayOutMessageBox(std::string_view format,
     default_button = 2;
   }
   int last = static_cast<int>(box.buttons.size()) - 1;
-  box.default_button = default_button > last ? (last < 0 ? 0 : last)
-                                             : default_button;
+  box.default_button =
+      default_button > last ? (last < 0 ? 0 : last) : default_button;
   // Escape means Cancel even when no Cancel button is shown.
   box.escape_value = kBtnCancel;
   box.question_sound = (buttons & (kBtnYes | kBtnOverwrite)) != 0;

@@ -16,8 +16,7 @@ constexpr unsigned kMessageLogText = 451;  // "%s"
 // The platform's own plain box: no owner, one OK button, the exclamation
 // icon. It answers the reply value whatever is pressed, since its one
 // button tells the caller nothing.
-uint16_t ShowStandardBox(AppState& app, unsigned message_id,
-                         std::string text) {
+uint16_t ShowStandardBox(AppState& app, unsigned message_id, std::string text) {
   if (app.platform.ui == nullptr) return app.messages.reply_value;
   platform::MessageBoxModel box;
   box.message_id = message_id;
@@ -42,9 +41,8 @@ uint16_t ShowMessage(AppState& app, WindowId owner, uint16_t buttons,
 
   std::optional<std::string_view> loaded = LoadString(message_id);
   if (!loaded) {
-    return ShowStandardBox(
-        app, message_id,
-        FormatText("Message %u not found", {message_id}));
+    return ShowStandardBox(app, message_id,
+                           FormatText("Message %u not found", {message_id}));
   }
   std::string_view format = loaded->substr(0, kMaxMessageFormat);
   std::string text = FormatText(format, args);

@@ -10,8 +10,8 @@
 namespace lexora::shell {
 namespace {
 
-constexpr unsigned kStopping = 415;      // "Stopping..."
-constexpr unsigned kAskStop = 426;       // "Do you want to stop ...?"
+constexpr unsigned kStopping = 415;  // "Stopping..."
+constexpr unsigned kAskStop = 426;   // "Do you want to stop ...?"
 constexpr size_t kMaxProgressFormat = 80;
 constexpr uint32_t kDefaultInterval = 2000;
 
@@ -57,8 +57,8 @@ uint32_t ProgressInterval(const AppState& app) {
 void BeginProgress(AppState& app, WindowId owner) {
   if (app.messages.quiet_level > 0 || app.progress.dialog != nullptr) return;
   app.progress.stop = false;
-  app.progress.dialog = std::make_unique<ProgressModel>(
-      owner, app.program_title, TickCount(app));
+  app.progress.dialog =
+      std::make_unique<ProgressModel>(owner, app.program_title, TickCount(app));
   app.progress.frame_disabled = true;
   if (app.platform.ui != nullptr) {
     app.platform.ui->OpenModeless(*app.progress.dialog);
@@ -99,8 +99,8 @@ void EndProgress(AppState& app) {
 void PressStop(AppState& app) {
   ProgressModel* dialog = app.progress.dialog.get();
   if (dialog == nullptr || dialog->stop_confirmed()) return;
-  WindowId owner = dialog->owner() != kNoWindow ? dialog->owner()
-                                                 : kFrameWindow;
+  WindowId owner =
+      dialog->owner() != kNoWindow ? dialog->owner() : kFrameWindow;
   uint16_t answer = ShowMessage(app, owner, kYesNo, kAskStop);
   // The question is modal and anything may have ended the progress meanwhile.
   if (answer != kBtnYes || app.progress.dialog.get() != dialog) return;

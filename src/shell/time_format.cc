@@ -7,10 +7,11 @@ namespace {
 
 constexpr const char* kDayAbbreviations[] = {"Sun", "Mon", "Tue", "Wed",
                                              "Thu", "Fri", "Sat"};
-constexpr const char* kDayNames[] = {"Sunday",   "Monday", "Tuesday",
+constexpr const char* kDayNames[] = {"Sunday",    "Monday",   "Tuesday",
                                      "Wednesday", "Thursday", "Friday",
                                      "Saturday"};
-// July is abbreviated "Jly" so that it cannot be mistaken for June.
+// July is "Jly": dates written by earlier releases say so, and exports and
+// printouts must match them.
 constexpr const char* kMonthAbbreviations[] = {
     "???", "Jan", "Feb", "Mar", "Apr", "May", "Jun",
     "Jly", "Aug", "Sep", "Oct", "Nov", "Dec"};

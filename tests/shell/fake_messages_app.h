@@ -1,8 +1,8 @@
 #ifndef LEXORA_TESTS_SHELL_FAKE_MESSAGES_APP_H_
 #define LEXORA_TESTS_SHELL_FAKE_MESSAGES_APP_H_
 
-#include "shell/app_state.h"
 #include "fake_messages_platform.h"
+#include "shell/app_state.h"
 
 namespace lexora::shell::message_doubles {
 

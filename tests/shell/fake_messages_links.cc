@@ -1,6 +1,6 @@
 // Stand-ins, for this test program only, for functions other parts of the
-// system define. They are weak, so the real definitions take their place
-// wherever the library provides them.
+// system define. They are weak: a real definition linked into the program
+// takes their place.
 
 #include "commands/command_table.h"
 #include "platform/ui.h"
@@ -11,10 +11,6 @@ namespace lexora::shell {
 
 __attribute__((weak)) void PumpMessages(AppState& app) {
   if (app.platform.ui != nullptr) app.platform.ui->PumpMessages();
-}
-
-__attribute__((weak)) bool EscapePending(AppState& app) {
-  return app.platform.ui != nullptr && app.platform.ui->EscapePending();
 }
 
 }  // namespace lexora::shell

@@ -5,10 +5,10 @@
 // and the input box: a Ui that records what it is asked and answers from a
 // script, a clock set by hand and files held in memory.
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -106,12 +106,12 @@ class FakeClock : public platform::Clock {
 class FakeFiles : public platform::Files {
  public:
   std::map<std::string, std::string> contents;
-  std::set<std::string> cannot_open;   // every Open of these fails
-  std::set<std::string> held_locked;   // locked by someone else
+  std::set<std::string> cannot_open;  // every Open of these fails
+  std::set<std::string> held_locked;  // locked by someone else
   // Writes keep only this many bytes and then fail; negative: no limit.
   int64_t write_budget = -1;
   int opens = 0;
-  int writes_locked = 0;    // writes made while the writer held a lock
+  int writes_locked = 0;  // writes made while the writer held a lock
   int writes_unlocked = 0;
 
   std::unique_ptr<platform::File> Open(const std::string& path,
@@ -122,7 +122,8 @@ class FakeFiles : public platform::Files {
       if (error != nullptr) *error = why;
       return std::unique_ptr<platform::File>();
     };
-    if (cannot_open.count(path)) return fail(platform::FileError::kAccessDenied);
+    if (cannot_open.count(path))
+      return fail(platform::FileError::kAccessDenied);
     bool exists = contents.count(path) != 0;
     switch (mode) {
       case platform::OpenMode::kRead:

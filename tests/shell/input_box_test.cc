@@ -52,18 +52,18 @@ TEST_F(InputBoxTest, FlagsChooseTheHiddenBoxAndRequireText) {
 TEST_F(InputBoxTest, CancelEmptiesTheWorkBuffer) {
   app_.work_buffer = "left over";
   fake_.ui.input_answers = {std::nullopt};
-  EXPECT_FALSE(InputBox(app_, kFrameWindow, kTitle, kPrompt,
-                        std::string("x"), 10, 0));
+  EXPECT_FALSE(
+      InputBox(app_, kFrameWindow, kTitle, kPrompt, std::string("x"), 10, 0));
   EXPECT_EQ(app_.work_buffer, "");
 }
 
 TEST_F(InputBoxTest, EmptyAnswerWhenTextIsRequiredCountsAsCancel) {
   fake_.ui.input_answers = {"", ""};
-  EXPECT_FALSE(InputBox(app_, kFrameWindow, kTitle, kPrompt, std::nullopt,
-                        10, kInputRequireText));
+  EXPECT_FALSE(InputBox(app_, kFrameWindow, kTitle, kPrompt, std::nullopt, 10,
+                        kInputRequireText));
   EXPECT_EQ(app_.work_buffer, "");
-  EXPECT_TRUE(InputBox(app_, kFrameWindow, kTitle, kPrompt, std::nullopt, 10,
-                       0));
+  EXPECT_TRUE(
+      InputBox(app_, kFrameWindow, kTitle, kPrompt, std::nullopt, 10, 0));
   EXPECT_EQ(app_.work_buffer, "");
 }
 
@@ -71,8 +71,8 @@ TEST_F(InputBoxTest, AnswerKeepsAtMost1023Characters) {
   std::string long_answer(2000, 'a');
   long_answer[1022] = 'z';
   fake_.ui.input_answers = {long_answer};
-  ASSERT_TRUE(InputBox(app_, kFrameWindow, kTitle, kPrompt, long_answer,
-                       2000, 0));
+  ASSERT_TRUE(
+      InputBox(app_, kFrameWindow, kTitle, kPrompt, long_answer, 2000, 0));
   EXPECT_EQ(app_.work_buffer.size(), 1023u);
   EXPECT_EQ(app_.work_buffer.back(), 'z');
 }
@@ -80,8 +80,8 @@ TEST_F(InputBoxTest, AnswerKeepsAtMost1023Characters) {
 TEST_F(InputBoxTest, WithoutAUiTheAnswerIsCancel) {
   app_.platform.ui = nullptr;
   app_.work_buffer = "left over";
-  EXPECT_FALSE(InputBox(app_, kFrameWindow, kTitle, kPrompt, std::nullopt,
-                        10, 0));
+  EXPECT_FALSE(
+      InputBox(app_, kFrameWindow, kTitle, kPrompt, std::nullopt, 10, 0));
   EXPECT_EQ(app_.work_buffer, "");
 }
 

@@ -49,9 +49,8 @@ TEST_F(LogCommandsTest, LogOnChoosesTheDestinationByItsArgument) {
     std::optional<std::string> argument;
     uint16_t destination;
   } cases[] = {
-      {std::nullopt, kRunLogWindow}, {"0", kRunLogWindow},
-      {"", kRunLogWindow},           {" ", kRunLogWindow},
-      {"1", kRunLogFile},            {"2", kRunLogFile},
+      {std::nullopt, kRunLogWindow}, {"0", kRunLogWindow}, {"", kRunLogWindow},
+      {" ", kRunLogWindow},          {"1", kRunLogFile},   {"2", kRunLogFile},
       {"0x10", kRunLogFile},
   };
   for (const Case& c : cases) {
@@ -122,8 +121,11 @@ TEST_F(LogCommandsTest, LogOptionsWithAnArgumentSetsTheFlags) {
   struct Case {
     const char* argument;
     uint32_t flags;
-  } cases[] = {{"5", 5}, {"0x3FF", 0x3FF}, {"0XfFfFfF7b", 0xFFFFFF7B},
-               {"0", 0}, {" 12", 12}};
+  } cases[] = {{"5", 5},
+               {"0x3FF", 0x3FF},
+               {"0XfFfFfF7b", 0xFFFFFF7B},
+               {"0", 0},
+               {" 12", 12}};
   for (const Case& c : cases) {
     app_.settings.log_flags = 0xABCD;
     Run(LogOptionsCommand, c.argument);

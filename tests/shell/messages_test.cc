@@ -81,9 +81,9 @@ TEST(LayOutMessageBox, ButtonTextsFromTheStringTable) {
   auto box = LayOutMessageBox("Text", "Text", 0x1FF0);
   std::vector<std::string> texts;
   for (const auto& button : box.buttons) texts.push_back(button.text);
-  EXPECT_EQ(texts, (std::vector<std::string>{
-                       "OK", "&Yes", "Yes to a&ll", "&Overwrite", "&Append",
-                       "&Retry", "&No", "No to a&ll", "Cancel"}));
+  EXPECT_EQ(texts, (std::vector<std::string>{"OK", "&Yes", "Yes to a&ll",
+                                             "&Overwrite", "&Append", "&Retry",
+                                             "&No", "No to a&ll", "Cancel"}));
 }
 
 TEST(LayOutMessageBox, DefaultButtonEscapeAndSound) {

@@ -21,9 +21,10 @@ TEST(FormatTimeOfDay, TwelveHourClockWithDefaults) {
     int hour, minute, second;
     const char* expected;
   } cases[] = {
-      {14, 5, 0, "2:05PM"},   {3, 15, 0, "3:15AM"},  {3, 5, 9, "3:05:09AM"},
-      {0, 0, 0, "0:00AM"},    {11, 59, 59, "11:59:59AM"},
-      {12, 0, 0, "0:00PM"},   {23, 59, 0, "11:59PM"},
+      {14, 5, 0, "2:05PM"},       {3, 15, 0, "3:15AM"},
+      {3, 5, 9, "3:05:09AM"},     {0, 0, 0, "0:00AM"},
+      {11, 59, 59, "11:59:59AM"}, {12, 0, 0, "0:00PM"},
+      {23, 59, 0, "11:59PM"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FormatTimeOfDay(country, At(c.hour, c.minute, c.second)),
@@ -93,11 +94,14 @@ TEST(FormatDatePicture, WeekdaysComeFromTheDate) {
     int year, month, day;
     const char* expected;
   } cases[] = {
-      {1994, 12, 12, "Monday"},   {2000, 2, 29, "Tuesday"},
-      {1900, 3, 1, "Thursday"},   {1970, 1, 1, "Thursday"},
+      {1994, 12, 12, "Monday"},
+      {2000, 2, 29, "Tuesday"},
+      {1900, 3, 1, "Thursday"},
+      {1970, 1, 1, "Thursday"},
       // The calendars meet: Thursday 4 October was followed by Friday 15
       // October 1582.
-      {1582, 10, 15, "Friday"},   {1582, 10, 4, "Thursday"},
+      {1582, 10, 15, "Friday"},
+      {1582, 10, 4, "Thursday"},
       {1066, 10, 14, "Saturday"},
   };
   for (const Case& c : cases) {
