@@ -10,8 +10,8 @@ constexpr const char* kDayAbbreviations[] = {"Sun", "Mon", "Tue", "Wed",
 constexpr const char* kDayNames[] = {"Sunday",    "Monday",   "Tuesday",
                                      "Wednesday", "Thursday", "Friday",
                                      "Saturday"};
-// July is "Jly": dates written by earlier releases say so, and exports and
-// printouts must match them.
+// July's abbreviation is "Jly", not "Jul", on purpose: it is the text that
+// dates in stored and exported files carry.
 constexpr const char* kMonthAbbreviations[] = {
     "???", "Jan", "Feb", "Mar", "Apr", "May", "Jun",
     "Jly", "Aug", "Sep", "Oct", "Nov", "Dec"};
