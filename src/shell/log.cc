@@ -78,9 +78,13 @@ void OpenLogFile(AppState& app) {
 
 void OpenLogWindow(AppState& app) {
   if (app.log.window != nullptr && app.log.window->is_open()) return;
+  platform::Ui* ui = app.platform.ui;
+  // The person closed the old window; the Ui forgets it before it goes.
+  if (app.log.window != nullptr && ui != nullptr) {
+    ui->CloseModeless(*app.log.window);
+  }
   app.log.window = std::make_unique<LogWindowModel>();
-  if (app.platform.ui != nullptr)
-    app.platform.ui->OpenModeless(*app.log.window);
+  if (ui != nullptr) ui->OpenModeless(*app.log.window);
 }
 
 }  // namespace

@@ -138,6 +138,7 @@ TEST_F(LogTest, ClosedWindowTurnsWindowLoggingOffAndOpenLogMakesANewOne) {
   EXPECT_EQ(second->text(), "");
   ASSERT_EQ(fake_.ui.opened.size(), 2u);
   EXPECT_EQ(fake_.ui.opened[1], second);
+  EXPECT_EQ(fake_.ui.closed, (std::vector<platform::DialogModel*>{first}));
   LogLine(app_, "again");
   EXPECT_EQ(second->text(), "2:05PM again\r\n");
 }
