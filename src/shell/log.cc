@@ -20,8 +20,8 @@ constexpr unsigned kExtendedValue = 360;    // "Extended Message %04u, %lu."
 constexpr unsigned kLogCreated = 555;       // "'%s' created '%s'"
 
 constexpr uint16_t kLogDestinations = kRunLogFile | kRunLogWindow;
-// The range locked while a line is written: more than any log grows to, so
-// that the lock covers the whole file and whatever is appended.
+// Every writer of the log locks this same range, which starts at 0 and
+// reaches past any size a log grows to: the whole file and what is appended.
 constexpr uint64_t kLockLength = 0x7FFFFFFF;
 
 bool AnyDestination(const AppState& app) {
