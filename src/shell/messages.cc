@@ -12,6 +12,8 @@ namespace lexora::shell {
 namespace {
 
 constexpr unsigned kMessageLogText = 451;  // "%s"
+// The ViewFlags bit that centres dialogs and boxes on the frame.
+constexpr uint32_t kCentreDialogs = 0x80;
 
 // The platform's own plain box: no owner, one OK button, the exclamation
 // icon. It answers the reply value whatever is pressed, since its one
@@ -54,7 +56,7 @@ uint16_t ShowMessage(AppState& app, WindowId owner, uint16_t buttons,
   platform::MessageBoxModel box = LayOutMessageBox(format, text, buttons);
   box.message_id = message_id;
   box.caption = app.program_title;
-  box.centred = (app.settings.view_flags & kViewCentreDialogs) != 0;
+  box.centred = (app.settings.view_flags & kCentreDialogs) != 0;
   box.unattended_answer = app.messages.reply_value;
   LogEvent(app, kLogMessages, kMessageLogText, {text});
   return app.platform.ui->RunMessageBox(box);

@@ -28,8 +28,6 @@ struct MessageState {
 
 // The longest format string a message box takes; the rest is cut off.
 inline constexpr size_t kMaxMessageFormat = 256;
-// ViewFlags bit: dialogs and message boxes are centred on the frame.
-inline constexpr uint32_t kViewCentreDialogs = 0x80;
 
 // Shows message `message_id` of the string table with `args` filled in and
 // returns the value of the button pressed (or the reply value while quiet).

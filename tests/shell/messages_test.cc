@@ -207,7 +207,7 @@ TEST_F(ShowMessageTest, TextIsLoggedUnderMessagesBeforeTheBox) {
 }
 
 TEST_F(ShowMessageTest, CentredWhenTheViewOptionSaysSo) {
-  app_.settings.view_flags = kViewCentreDialogs;
+  app_.settings.view_flags = 0x80;  // centre dialogs
   ShowMessage(app_, kFrameWindow, kBtnOk, 426);
   app_.settings.view_flags = 0;
   ShowMessage(app_, kFrameWindow, kBtnOk, 426);
