@@ -60,7 +60,7 @@ bool AppendToFile(AppState& app, const std::string& line) {
 
 void OpenLogFile(AppState& app) {
   if (app.log.file_path.empty()) {
-    app.log.file_path = LogFilePath(app.settings_directory);
+    app.log.file_path = LogFilePath(app);
   }
   std::unique_ptr<platform::File> file;
   if (app.platform.files != nullptr) {
@@ -94,6 +94,10 @@ std::string LogFilePath(std::string_view settings_directory) {
   if (!path.empty() && path.back() != '/') path += '/';
   path += LoadString(kLogFileName).value_or("qlexlog.txt");
   return path;
+}
+
+std::string LogFilePath(const AppState& app) {
+  return LogFilePath(app.settings_directory);
 }
 
 void LogEvent(AppState& app, uint32_t categories, unsigned message_id,

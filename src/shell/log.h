@@ -34,6 +34,8 @@ struct LogState {
 
 // The log file's path in `settings_directory`: the name is string 208.
 std::string LogFilePath(std::string_view settings_directory);
+// The same in app.settings_directory, as start-up sets app.log.file_path.
+std::string LogFilePath(const AppState& app);
 
 // Writes message `message_id` when a destination is on and `categories`
 // shares a bit with LogFlags.

@@ -31,6 +31,9 @@ TEST(LogFilePath, NameFromTheStringTableInTheDirectory) {
             "/home/ann/.config/lexora/qlexlog.txt");
   EXPECT_EQ(LogFilePath("/cfg/"), "/cfg/qlexlog.txt");
   EXPECT_EQ(LogFilePath(""), "qlexlog.txt");
+  AppState app;
+  app.settings_directory = "/home/ann/.config/lexora";
+  EXPECT_EQ(LogFilePath(app), "/home/ann/.config/lexora/qlexlog.txt");
 }
 
 TEST_F(LogTest, LineIsTimeSpaceTextCrLf) {
