@@ -1,5 +1,6 @@
 #include <bit>
 #include <string>
+#include <utility>
 
 #include "shell/messages.h"
 #include "shell/string_table.h"
