@@ -106,6 +106,9 @@ std::string FormatTimeOfDay(const CountrySettings& country,
   bool twelve_hour = country.i_time == 0;
   int hour = time.hour;
   if (twelve_hour && hour >= 12 && hour <= 23) hour -= 12;
+  // On a 12-hour clock the hour after midnight and the hour after noon are
+  // both 12, never 0.
+  if (twelve_hour && hour == 0) hour = 12;
   std::string out;
   AppendNumber(&out, country.i_tlzero == 1 ? "%02d" : "%d", hour);
   out += country.s_time;

@@ -22,8 +22,8 @@ TEST(FormatTimeOfDay, TwelveHourClockWithDefaults) {
     const char* expected;
   } cases[] = {
       {14, 5, 0, "2:05PM"},       {3, 15, 0, "3:15AM"},
-      {3, 5, 9, "3:05:09AM"},     {0, 0, 0, "0:00AM"},
-      {11, 59, 59, "11:59:59AM"}, {12, 0, 0, "0:00PM"},
+      {3, 5, 9, "3:05:09AM"},     {0, 0, 0, "12:00AM"},
+      {11, 59, 59, "11:59:59AM"}, {12, 0, 0, "12:00PM"},
       {23, 59, 0, "11:59PM"},
   };
   for (const Case& c : cases) {
