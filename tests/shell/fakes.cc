@@ -3,12 +3,6 @@
 #include <algorithm>
 #include <span>
 
-#include "shell/format.h"
-#include "shell/log.h"
-#include "shell/messages.h"
-#include "shell/run_flags.h"
-#include "shell/string_table.h"
-
 namespace lexora::testing {
 namespace {
 
@@ -124,43 +118,3 @@ bool MemoryFiles::Rename(const std::string& from, const std::string& to) {
 }
 
 }  // namespace lexora::testing
-
-// Stand-ins for functions whose implementations are being written in other
-// branches; remove each when its implementation is merged.
-
-namespace lexora::shell {
-
-uint16_t ShowMessage(AppState& app, WindowId, uint16_t, unsigned message_id,
-                     FormatArgs args) {
-  platform::MessageBoxModel box;
-  box.message_id = message_id;
-  box.text = FormatText(LoadString(message_id).value_or(""), args);
-  box.unattended_answer = app.messages.reply_value;
-  return app.platform.ui->RunMessageBox(box);
-}
-
-namespace {
-
-void AppendToLogWindow(AppState& app, unsigned message_id, FormatArgs args) {
-  if ((app.run_flags & kRunLogWindow) == 0 || app.log.window == nullptr) {
-    return;
-  }
-  app.log.window->Append(FormatText(LoadString(message_id).value_or(""), args) +
-                         "\r\n");
-}
-
-}  // namespace
-
-void LogEvent(AppState& app, uint32_t categories, unsigned message_id,
-              FormatArgs args) {
-  if ((categories & app.settings.log_flags) == 0) return;
-  AppendToLogWindow(app, message_id, args);
-}
-
-void LogExtended(AppState& app, unsigned code) {
-  AppendToLogWindow(app, 350, {code});  // "Extended Message %04u."
-}
-
-void LogWindowModel::Append(std::string_view line) { text_.append(line); }
-
-}  // namespace lexora::shell

@@ -2,8 +2,7 @@
 #define LEXORA_TESTS_SHELL_FAKES_H_
 
 // Test doubles for the start-up file tests: a file system held in memory,
-// and an AppState on it with the headless Ui. fakes.cc also stands in for
-// the message and log functions until their own implementations are merged.
+// and an AppState on it with the headless Ui.
 
 #include <cstdint>
 #include <map>
