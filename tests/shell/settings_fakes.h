@@ -1,0 +1,206 @@
+#ifndef LEXORA_TESTS_SHELL_SETTINGS_FAKES_H_
+#define LEXORA_TESTS_SHELL_SETTINGS_FAKES_H_
+
+// An in-memory file system with faults on request and a Ui that remembers
+// the messages it was asked to show, for the settings tests.
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/ui.h"
+#include "shell/app_state.h"
+
+namespace lexora::settings_test {
+
+class MemoryFiles : public platform::Files {
+ public:
+  // The file's contents, or nothing.
+  const std::string* Contents(const std::string& path) const {
+    auto it = files_.find(path);
+    return it == files_.end() ? nullptr : it->second.get();
+  }
+  void Put(const std::string& path, std::string contents) {
+    files_[path] = std::make_shared<std::string>(std::move(contents));
+  }
+  std::vector<std::string> Paths() const {
+    std::vector<std::string> paths;
+    for (const auto& [path, contents] : files_) paths.push_back(path);
+    return paths;
+  }
+
+  // Faults.
+  std::set<std::string> read_only;      // opens for writing are refused
+  std::set<std::string> unreadable;     // every open is refused
+  std::set<std::string> fail_writes;    // WriteAt on opens of it fails
+  bool rename_fails = false;
+  bool commit_fails = false;
+
+  std::unique_ptr<platform::File> Open(const std::string& path,
+                                       platform::OpenMode mode,
+                                       platform::FileError* error) override;
+  platform::FileInfo Stat(const std::string& path) override {
+    platform::FileInfo info;
+    auto it = files_.find(path);
+    if (it == files_.end()) return info;
+    info.exists = true;
+    info.read_only = read_only.count(path) > 0;
+    info.size = it->second->size();
+    return info;
+  }
+  bool Remove(const std::string& path) override {
+    return files_.erase(path) > 0;
+  }
+  bool Rename(const std::string& from, const std::string& to) override {
+    auto it = files_.find(from);
+    if (rename_fails || it == files_.end()) return false;
+    std::shared_ptr<std::string> contents = it->second;
+    files_.erase(it);
+    files_[to] = std::move(contents);
+    return true;
+  }
+  std::string CurrentDirectory() override { return "/cwd"; }
+  bool SetCurrentDirectory(const std::string&) override { return false; }
+
+ private:
+  class MemoryFile;
+
+  std::map<std::string, std::shared_ptr<std::string>> files_;
+};
+
+class MemoryFiles::MemoryFile : public platform::File {
+ public:
+  MemoryFile(MemoryFiles& owner, std::string path,
+             std::shared_ptr<std::string> contents, bool writable)
+      : owner_(owner),
+        path_(std::move(path)),
+        contents_(std::move(contents)),
+        writable_(writable) {}
+
+  int64_t ReadAt(uint64_t offset, std::span<uint8_t> data) override {
+    if (offset >= contents_->size()) return 0;
+    size_t n = std::min<size_t>(data.size(), contents_->size() - offset);
+    std::copy_n(contents_->data() + offset, n, data.data());
+    return static_cast<int64_t>(n);
+  }
+  bool WriteAt(uint64_t offset, std::span<const uint8_t> data) override {
+    if (!writable_ || owner_.fail_writes.count(path_) > 0) {
+      error_ = platform::FileError::kDiskFull;
+      return false;
+    }
+    if (contents_->size() < offset + data.size()) {
+      contents_->resize(offset + data.size());
+    }
+    std::copy(data.begin(), data.end(), contents_->begin() + offset);
+    return true;
+  }
+  int64_t Size() override { return static_cast<int64_t>(contents_->size()); }
+  bool Truncate(uint64_t length) override {
+    contents_->resize(length);
+    return true;
+  }
+  bool Commit() override { return !owner_.commit_fails; }
+  bool Lock(uint64_t, uint64_t, bool) override { return true; }
+  bool Unlock(uint64_t, uint64_t) override { return true; }
+  platform::FileError error() const override { return error_; }
+  const std::string& path() const override { return path_; }
+
+ private:
+  MemoryFiles& owner_;
+  std::string path_;
+  std::shared_ptr<std::string> contents_;
+  bool writable_;
+  platform::FileError error_ = platform::FileError::kNone;
+};
+
+inline std::unique_ptr<platform::File> MemoryFiles::Open(
+    const std::string& path, platform::OpenMode mode,
+    platform::FileError* error) {
+  auto fail = [&](platform::FileError e) -> std::unique_ptr<platform::File> {
+    if (error != nullptr) *error = e;
+    return nullptr;
+  };
+  if (unreadable.count(path) > 0) return fail(platform::FileError::kAccessDenied);
+  bool writing = mode != platform::OpenMode::kRead;
+  if (writing && read_only.count(path) > 0) {
+    return fail(platform::FileError::kAccessDenied);
+  }
+  auto it = files_.find(path);
+  switch (mode) {
+    case platform::OpenMode::kRead:
+    case platform::OpenMode::kReadWrite:
+      if (it == files_.end()) return fail(platform::FileError::kNotFound);
+      break;
+    case platform::OpenMode::kCreateNew:
+      if (it != files_.end()) return fail(platform::FileError::kExists);
+      [[fallthrough]];
+    case platform::OpenMode::kCreate:
+      Put(path, std::string());
+      it = files_.find(path);
+      break;
+  }
+  if (error != nullptr) *error = platform::FileError::kNone;
+  return std::make_unique<MemoryFile>(*this, path, it->second, writing);
+}
+
+// Remembers every message box; answers OK.
+class RecordingUi : public platform::Ui {
+ public:
+  std::vector<unsigned> message_ids;
+
+  uint16_t RunMessageBox(const platform::MessageBoxModel& box) override {
+    message_ids.push_back(box.message_id);
+    return box.unattended_answer;
+  }
+  int RunStandardBox(const std::string&, const std::string&,
+                     uint32_t) override {
+    return 1;
+  }
+  bool RunInputBox(platform::InputBoxModel*) override { return false; }
+  bool RunDialog(platform::DialogModel&) override { return false; }
+  void OpenModeless(platform::DialogModel&) override {}
+  void CloseModeless(platform::DialogModel&) override {}
+  void Beep(platform::Beep) override {}
+  bool ShiftHeld() override { return false; }
+  void PumpMessages() override {}
+  bool EscapePending() override { return false; }
+  void SetFrameTitle(const std::string&) override {}
+  void SetStatusText(const std::string&) override {}
+};
+
+// What the log was given: extended codes, and numbered events with their
+// first argument. Filled by the stand-ins in settings_link_doubles.cc.
+struct LoggedEvent {
+  uint32_t categories;
+  unsigned message_id;
+  std::string first_argument;
+};
+std::vector<unsigned>& LoggedExtended();
+std::vector<LoggedEvent>& LoggedEvents();
+
+// An AppState on the memory files and the recording Ui, with its settings
+// directory at /cfg.
+struct TestApp {
+  MemoryFiles files;
+  RecordingUi ui;
+  shell::AppState app;
+
+  TestApp() {
+    app.platform.files = &files;
+    app.platform.ui = &ui;
+    app.settings_directory = "/cfg";
+    LoggedExtended().clear();
+    LoggedEvents().clear();
+  }
+};
+
+}  // namespace lexora::settings_test
+
+#endif  // LEXORA_TESTS_SHELL_SETTINGS_FAKES_H_
