@@ -26,11 +26,11 @@ struct TextEntry {
 using C = CountrySettings;
 
 constexpr IntEntry kIntEntries[] = {
-    {"iCountry", &C::i_country},     {"iCurrDigits", &C::i_curr_digits},
-    {"iCurrency", &C::i_currency},   {"iDate", &C::i_date},
-    {"iDigits", &C::i_digits},       {"iLZero", &C::i_lzero},
-    {"iMeasure", &C::i_measure},     {"iNegCurr", &C::i_neg_curr},
-    {"iTime", &C::i_time},           {"iTLZero", &C::i_tlzero},
+    {"iCountry", &C::i_country},   {"iCurrDigits", &C::i_curr_digits},
+    {"iCurrency", &C::i_currency}, {"iDate", &C::i_date},
+    {"iDigits", &C::i_digits},     {"iLZero", &C::i_lzero},
+    {"iMeasure", &C::i_measure},   {"iNegCurr", &C::i_neg_curr},
+    {"iTime", &C::i_time},         {"iTLZero", &C::i_tlzero},
 };
 
 constexpr TextEntry kTextEntries[] = {

@@ -243,10 +243,10 @@ bool ReadLegacySettings(AppState& app, const std::string& path,
   }
   if (outcome == Outcome::kOk) return true;
   *out = LegacyConversion();
-  ShowMessage(app, kNoWindow, kBtnOk,
-              outcome == Outcome::kCorrupt ? kMsgMissingOrCorrupt
-                                           : kMsgCannotRead,
-              {path});
+  ShowMessage(
+      app, kNoWindow, kBtnOk,
+      outcome == Outcome::kCorrupt ? kMsgMissingOrCorrupt : kMsgCannotRead,
+      {path});
   return false;
 }
 

@@ -61,10 +61,10 @@ bool HasLineBreakOrNul(std::string_view text) {
 }
 
 std::string EncodeValue(std::string_view value) {
-  bool quote = !value.empty() &&
-               (IsBlank(value.front()) || IsBlank(value.back()) ||
-                (value.size() >= 2 && IsQuote(value.front()) &&
-                 value.back() == value.front()));
+  bool quote =
+      !value.empty() && (IsBlank(value.front()) || IsBlank(value.back()) ||
+                         (value.size() >= 2 && IsQuote(value.front()) &&
+                          value.back() == value.front()));
   if (!quote) return std::string(value);
   std::string out = "\"";
   out += value;

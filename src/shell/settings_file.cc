@@ -171,16 +171,16 @@ std::string SettingValueText(const SettingsKey& key, const Settings& settings,
                              const std::optional<FrameRectangle>& frame) {
   switch (key.form) {
     case KeyForm::kFlags:
-      return FormatText(
-          "%lu", {settings.*std::get<uint32_t Settings::*>(key.member)});
+      return FormatText("%lu",
+                        {settings.*std::get<uint32_t Settings::*>(key.member)});
     case KeyForm::kNumber:
       return FormatText(
           "%u", {static_cast<unsigned>(
                     settings.*std::get<uint16_t Settings::*>(key.member))});
     case KeyForm::kSigned:
       return FormatText(
-          "%d", {static_cast<int>(
-                    settings.*std::get<int16_t Settings::*>(key.member))});
+          "%d", {static_cast<int>(settings.*
+                                  std::get<int16_t Settings::*>(key.member))});
     case KeyForm::kChar: {
       char c = settings.*std::get<char Settings::*>(key.member);
       return c == '\0' ? std::string() : std::string(1, c);
@@ -188,8 +188,8 @@ std::string SettingValueText(const SettingsKey& key, const Settings& settings,
     case KeyForm::kText:
       return settings.*std::get<std::string Settings::*>(key.member);
     case KeyForm::kCommand:
-      return (settings.*std::get<std::optional<std::string> Settings::*>(
-                             key.member))
+      return (settings.*
+              std::get<std::optional<std::string> Settings::*>(key.member))
           .value_or(std::string());
     case KeyForm::kWindowPos: {
       FrameRectangle r;
@@ -235,7 +235,8 @@ bool WriteSettings(AppState& app, const std::optional<FrameRectangle>& frame) {
     }
   };
   for (const SettingsKey& key : SettingsKeys()) {
-    write(kOptionsSection, key.name, SettingValueText(key, app.settings, frame));
+    write(kOptionsSection, key.name,
+          SettingValueText(key, app.settings, frame));
   }
   for (size_t i = 0; i < app.settings.mru_files.size(); ++i) {
     write(kFilesSection, std::to_string(i + 1), app.settings.mru_files[i]);

@@ -26,7 +26,10 @@ struct FrameRectangle {
 std::string SettingsFilePath(const AppState& app);
 
 // Reads sections "options" and "files" of qlex.ini into app.settings. A key
-// that is absent, empty or unreadable leaves its setting as it was. When the
+// that is absent or empty, or whose value has no digits where its form needs
+// them or lies outside the form's range (a flag value over 32 bits, a number
+// over 65535, a minus on an unsigned form), leaves its setting as it was:
+// wrapping such a value round would put a setting nobody chose. When the
 // file is missing (or cannot be read) extended message 107 is logged, every
 // setting stays as it was, and the result is false.
 bool ReadSettings(AppState& app);

@@ -81,13 +81,20 @@ constexpr size_t Length(const char* s) {
 
 constexpr size_t FormIndex(KeyForm form) {
   switch (form) {
-    case F::kFlags: return 0;
-    case F::kNumber: return 1;
-    case F::kSigned: return 2;
-    case F::kChar: return 3;
-    case F::kText: return 4;
-    case F::kCommand: return 5;
-    case F::kWindowPos: return 6;
+    case F::kFlags:
+      return 0;
+    case F::kNumber:
+      return 1;
+    case F::kSigned:
+      return 2;
+    case F::kChar:
+      return 3;
+    case F::kText:
+      return 4;
+    case F::kCommand:
+      return 5;
+    case F::kWindowPos:
+      return 6;
   }
   return 7;
 }

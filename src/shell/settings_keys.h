@@ -27,9 +27,8 @@ enum class KeyForm : uint8_t {
 // The member of Settings a key holds; the alternative follows from the form.
 using SettingsMember =
     std::variant<uint32_t Settings::*, uint16_t Settings::*,
-                 int16_t Settings::*, char Settings::*,
-                 std::string Settings::*, std::optional<std::string> Settings::*,
-                 WindowPos Settings::*>;
+                 int16_t Settings::*, char Settings::*, std::string Settings::*,
+                 std::optional<std::string> Settings::*, WindowPos Settings::*>;
 
 // One entry of the key table. Names fit the table's 14-byte field with its
 // terminating NUL.

@@ -37,19 +37,21 @@ TEST(CountryTest, EntriesOverrideAndTextsAreCutToTheirFields) {
               "sDecimal=,\r\n"
               "sThousand=\r\n"
               "s1159=morning!!\r\n"
-              "sCountry=" + std::string(40, 'X') + "\r\n"
-              "sShortDate=dd.MM.yyyy\r\n"
-              "sLanguage=deu\r\n");
+              "sCountry=" +
+                  std::string(40, 'X') +
+                  "\r\n"
+                  "sShortDate=dd.MM.yyyy\r\n"
+                  "sLanguage=deu\r\n");
   ASSERT_TRUE(ReadCountrySettings(t.app));
   CountrySettings expected;
   expected.i_country = 44;
   expected.i_neg_curr = -1;
   expected.i_tlzero = 1;
   expected.s_list = ";";
-  expected.s_date = "-";          // field size 2: one character
+  expected.s_date = "-";  // field size 2: one character
   expected.s_decimal = ",";
-  expected.s_thousand = "";       // present and empty: no separator
-  expected.s1159 = "morning";     // field size 8
+  expected.s_thousand = "";    // present and empty: no separator
+  expected.s1159 = "morning";  // field size 8
   expected.s_country = std::string(31, 'X');
   expected.s_short_date = "dd.MM.yyyy";
   expected.s_language = "deu";

@@ -60,7 +60,8 @@ class LegacyFile {
     AddField("");
     Append16(5);
     Append("skip!");
-    const std::string records("Book Title Author_Name\0\r\nDefault=Text\0\0", 39);
+    const std::string records("Book Title Author_Name\0\r\nDefault=Text\0\0",
+                              39);
     Append16(static_cast<uint16_t>(records.size()));
     Append(records);
   }
@@ -78,7 +79,9 @@ class LegacyFile {
   }
   // The count of field definitions.
   size_t count_offset() const { return block_offset_; }
-  std::string bytes() const { return std::string(bytes_.begin(), bytes_.end()); }
+  std::string bytes() const {
+    return std::string(bytes_.begin(), bytes_.end());
+  }
 
  private:
   void AddField(const std::string& name) {
@@ -197,7 +200,8 @@ TEST(LegacySettingsTest, FileWithoutTheMarkIsRefused) {
     const char* what;
     std::string bytes;
   } cases[] = {
-      {"text settings file", "[options]\r\nViewFlags=1\r\n" + std::string(200, ' ')},
+      {"text settings file",
+       "[options]\r\nViewFlags=1\r\n" + std::string(200, ' ')},
       {"no NUL after the mark", "qLexX" + std::string(200, '\0')},
       {"empty", ""},
   };
@@ -232,8 +236,7 @@ TEST(LegacySettingsTest, FileCutAnywhereConvertsNothing) {
     t.app.settings = Before();
     t.files.Put(kLegacy, whole.substr(0, length));
     ASSERT_FALSE(ConvertLegacySettings(t.app, kLegacy)) << length;
-    EXPECT_EQ(t.ui.message_ids,
-              std::vector<unsigned>{length < 5 ? 309u : 356u})
+    EXPECT_EQ(t.ui.message_ids, std::vector<unsigned>{length < 5 ? 309u : 356u})
         << length;
     EXPECT_TRUE(t.app.settings == Before()) << length;
     EXPECT_EQ(t.files.Paths(), std::vector<std::string>{kLegacy}) << length;
@@ -290,9 +293,13 @@ TEST(LegacySettingsTest, LegacyFileStaysUntilBothFilesAreWritten) {
     void (*fault)(settings_test::MemoryFiles&);
   } cases[] = {
       {"definitions",
-       [](settings_test::MemoryFiles& f) { f.fail_writes.insert("/home/qlex.def.new~"); }},
+       [](settings_test::MemoryFiles& f) {
+         f.fail_writes.insert("/home/qlex.def.new~");
+       }},
       {"settings",
-       [](settings_test::MemoryFiles& f) { f.fail_writes.insert("/cfg/qlex.ini.new~"); }},
+       [](settings_test::MemoryFiles& f) {
+         f.fail_writes.insert("/cfg/qlex.ini.new~");
+       }},
   };
   for (const Case& c : cases) {
     TestApp t;

@@ -44,7 +44,7 @@ TEST(ProfileTest, Lookups) {
     const char* key;
     std::optional<std::string> value;
   } cases[] = {
-      {"options", "viewflags", "425"},   // case-blind, trimmed, first wins
+      {"options", "viewflags", "425"},  // case-blind, trimmed, first wins
       {"OPTIONS", "VIEWFLAGS", "425"},
       {"options", "Tick", std::nullopt},  // commented out; other section's
       {"other", "tick", "7"},
@@ -56,8 +56,8 @@ TEST(ProfileTest, Lookups) {
       {"options", "Eq", "a=b"},
       {"options", "Late", std::nullopt},
       {"options", "orphan", std::nullopt},
-      {"files", "1", "/data/one.tex"},    // header without its bracket
-      {"files", "2", "/data/two.tex"},    // lone CR ends a line too
+      {"files", "1", "/data/one.tex"},  // header without its bracket
+      {"files", "2", "/data/two.tex"},  // lone CR ends a line too
       {"missing", "1", std::nullopt},
       {"", "orphan", std::nullopt},
   };
@@ -109,9 +109,9 @@ TEST(ProfileTest, UnchangedValueLeavesProfileUnchanged) {
 }
 
 TEST(ProfileTest, ValuesReadBackAsWritten) {
-  for (std::string value : {"", " lead", "trail\t", "\"quoted\"", "'q'",
-                            "\"", "a \"b\" c", "=", ";not a comment",
-                            "[not a section]", "\xA0\xFF\x01"}) {
+  for (std::string value :
+       {"", " lead", "trail\t", "\"quoted\"", "'q'", "\"", "a \"b\" c", "=",
+        ";not a comment", "[not a section]", "\xA0\xFF\x01"}) {
     Profile profile;
     ASSERT_TRUE(profile.Set("s", "k", value)) << value;
     EXPECT_EQ(Profile(profile.Text()).Get("s", "k"), value) << value;
@@ -206,8 +206,7 @@ TEST_F(ProfileFileTest, FailedFlushKeepsTheOldFile) {
     ASSERT_TRUE(file.Write("s", "k", "new"));
     EXPECT_FALSE(file.Flush()) << fault.what;
     EXPECT_EQ(*files.Contents("/x.ini"), old) << fault.what;
-    EXPECT_EQ(files.Paths(), std::vector<std::string>{"/x.ini"})
-        << fault.what;
+    EXPECT_EQ(files.Paths(), std::vector<std::string>{"/x.ini"}) << fault.what;
   }
 }
 

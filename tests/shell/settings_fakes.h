@@ -37,9 +37,9 @@ class MemoryFiles : public platform::Files {
   }
 
   // Faults.
-  std::set<std::string> read_only;      // opens for writing are refused
-  std::set<std::string> unreadable;     // every open is refused
-  std::set<std::string> fail_writes;    // WriteAt on opens of it fails
+  std::set<std::string> read_only;    // opens for writing are refused
+  std::set<std::string> unreadable;   // every open is refused
+  std::set<std::string> fail_writes;  // WriteAt on opens of it fails
   bool rename_fails = false;
   bool commit_fails = false;
 
@@ -127,7 +127,8 @@ inline std::unique_ptr<platform::File> MemoryFiles::Open(
     if (error != nullptr) *error = e;
     return nullptr;
   };
-  if (unreadable.count(path) > 0) return fail(platform::FileError::kAccessDenied);
+  if (unreadable.count(path) > 0)
+    return fail(platform::FileError::kAccessDenied);
   bool writing = mode != platform::OpenMode::kRead;
   if (writing && read_only.count(path) > 0) {
     return fail(platform::FileError::kAccessDenied);

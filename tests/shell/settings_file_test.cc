@@ -103,11 +103,11 @@ TEST(SettingsFileTest, WritesEveryKeyInTableOrderThenTheFiles) {
 
   // The forms of the defaults.
   for (const char* line :
-       {"\r\nDdeTimeOut=2\r\n", "\r\nViewFlags=425\r\n", "\r\nNameFormat=-1\r\n",
-        "\r\nLogFlags=4294967163\r\n", "\r\nRecordChar=:\r\n",
-        "\r\nDialPrefix=\r\n", "\r\nExportWhat=2\r\n", "\r\nMiddleMouse=\r\n",
-        "\r\nRightMouse=\r\n", "\r\nMainDic=ienm9311.dat\r\n",
-        "\r\nWindowPos=0 0 640 480\r\n"}) {
+       {"\r\nDdeTimeOut=2\r\n", "\r\nViewFlags=425\r\n",
+        "\r\nNameFormat=-1\r\n", "\r\nLogFlags=4294967163\r\n",
+        "\r\nRecordChar=:\r\n", "\r\nDialPrefix=\r\n", "\r\nExportWhat=2\r\n",
+        "\r\nMiddleMouse=\r\n", "\r\nRightMouse=\r\n",
+        "\r\nMainDic=ienm9311.dat\r\n", "\r\nWindowPos=0 0 640 480\r\n"}) {
     EXPECT_NE(text.find(line), std::string::npos) << line;
   }
   EXPECT_EQ(text.find("[options]\r\nDdeTimeOut="), 0u);
@@ -141,40 +141,67 @@ TEST(SettingsFileTest, ValueForms) {
     std::string value;
     Check check;
   } cases[] = {
-      {"ViewFlags", "0x1F", [](const Settings& s) { return s.view_flags == 31; }},
-      {"viewflags", "  0X10  ", [](const Settings& s) { return s.view_flags == 16; }},
+      {"ViewFlags", "0x1F",
+       [](const Settings& s) { return s.view_flags == 31; }},
+      {"viewflags", "  0X10  ",
+       [](const Settings& s) { return s.view_flags == 16; }},
       {"ViewFlags", "4294967295",
        [](const Settings& s) { return s.view_flags == 0xFFFFFFFF; }},
-      {"ViewFlags", "12abc", [](const Settings& s) { return s.view_flags == 12; }},
+      {"ViewFlags", "12abc",
+       [](const Settings& s) { return s.view_flags == 12; }},
       {"ViewFlags", "0x", [](const Settings& s) { return s.view_flags == 0; }},
       // Out of range, negative or without digits: the default stays.
-      {"ViewFlags", "4294967296", [&](const Settings& s) { return s.view_flags == d.view_flags; }},
-      {"ViewFlags", "99999999999999999999999", [&](const Settings& s) { return s.view_flags == d.view_flags; }},
-      {"ViewFlags", "-1", [&](const Settings& s) { return s.view_flags == d.view_flags; }},
-      {"ViewFlags", "abc", [&](const Settings& s) { return s.view_flags == d.view_flags; }},
-      {"ViewFlags", "", [&](const Settings& s) { return s.view_flags == d.view_flags; }},
-      {"MaxLine", "65535", [](const Settings& s) { return s.max_line == 65535; }},
-      {"MaxLine", "0x8000", [](const Settings& s) { return s.max_line == 0x8000; }},
-      {"MaxLine", "65536", [&](const Settings& s) { return s.max_line == d.max_line; }},
-      {"MaxLine", "-5", [&](const Settings& s) { return s.max_line == d.max_line; }},
-      {"NameFormat", "-2", [](const Settings& s) { return s.name_format == -2; }},
-      {"NameFormat", "32767", [](const Settings& s) { return s.name_format == 32767; }},
-      {"NameFormat", "-32769", [&](const Settings& s) { return s.name_format == d.name_format; }},
-      {"NameFormat", "40000", [&](const Settings& s) { return s.name_format == d.name_format; }},
-      {"RecordChar", "#x", [](const Settings& s) { return s.record_char == '#'; }},
-      {"FieldChar", " =", [](const Settings& s) { return s.field_char == '='; }},
+      {"ViewFlags", "4294967296",
+       [&](const Settings& s) { return s.view_flags == d.view_flags; }},
+      {"ViewFlags", "99999999999999999999999",
+       [&](const Settings& s) { return s.view_flags == d.view_flags; }},
+      {"ViewFlags", "-1",
+       [&](const Settings& s) { return s.view_flags == d.view_flags; }},
+      {"ViewFlags", "abc",
+       [&](const Settings& s) { return s.view_flags == d.view_flags; }},
+      {"ViewFlags", "",
+       [&](const Settings& s) { return s.view_flags == d.view_flags; }},
+      {"MaxLine", "65535",
+       [](const Settings& s) { return s.max_line == 65535; }},
+      {"MaxLine", "0x8000",
+       [](const Settings& s) { return s.max_line == 0x8000; }},
+      {"MaxLine", "65536",
+       [&](const Settings& s) { return s.max_line == d.max_line; }},
+      {"MaxLine", "-5",
+       [&](const Settings& s) { return s.max_line == d.max_line; }},
+      {"NameFormat", "-2",
+       [](const Settings& s) { return s.name_format == -2; }},
+      {"NameFormat", "32767",
+       [](const Settings& s) { return s.name_format == 32767; }},
+      {"NameFormat", "-32769",
+       [&](const Settings& s) { return s.name_format == d.name_format; }},
+      {"NameFormat", "40000",
+       [&](const Settings& s) { return s.name_format == d.name_format; }},
+      {"RecordChar", "#x",
+       [](const Settings& s) { return s.record_char == '#'; }},
+      {"FieldChar", " =",
+       [](const Settings& s) { return s.field_char == '='; }},
       {"DialPrefix", std::string(40, '9'),
        [](const Settings& s) { return s.dial_prefix == std::string(32, '9'); }},
-      {"ExtraChars", "abcdefghij", [](const Settings& s) { return s.extra_chars == "abcdefg"; }},
+      {"ExtraChars", "abcdefghij",
+       [](const Settings& s) { return s.extra_chars == "abcdefg"; }},
       {"Units", "inches", [](const Settings& s) { return s.units == "inch"; }},
-      {"MainDic", "", [](const Settings& s) { return s.main_dic == "ienm9311.dat"; }},
-      {"Tick", "0", [](const Settings& s) { return s.tick == 0 && TickInterval(s) == 2000; }},
-      {"VisibleTab", "0", [](const Settings& s) { return VisibleTabChar(s) == '\xBB'; }},
+      {"MainDic", "",
+       [](const Settings& s) { return s.main_dic == "ienm9311.dat"; }},
+      {"Tick", "0",
+       [](const Settings& s) {
+         return s.tick == 0 && TickInterval(s) == 2000;
+       }},
+      {"VisibleTab", "0",
+       [](const Settings& s) { return VisibleTabChar(s) == '\xBB'; }},
       {"LayoutSnap", "0", [](const Settings& s) { return s.layout_snap == 0; }},
       {"LayoutSnap", "2", [](const Settings& s) { return s.layout_snap == 8; }},
-      {"LayoutSnap", "16", [](const Settings& s) { return s.layout_snap == 16; }},
-      {"MiddleMouse", "Find(x)", [](const Settings& s) { return s.middle_mouse == "Find(x)"; }},
-      {"RightMouse", "", [](const Settings& s) { return !s.right_mouse.has_value(); }},
+      {"LayoutSnap", "16",
+       [](const Settings& s) { return s.layout_snap == 16; }},
+      {"MiddleMouse", "Find(x)",
+       [](const Settings& s) { return s.middle_mouse == "Find(x)"; }},
+      {"RightMouse", "",
+       [](const Settings& s) { return !s.right_mouse.has_value(); }},
   };
   for (const Case& c : cases) {
     EXPECT_TRUE(c.check(ReadOne(c.key, c.value))) << c.key << "=" << c.value;
@@ -218,7 +245,8 @@ TEST(SettingsFileTest, AbsentKeysLeaveSettingsAndFilesFillTheMruList) {
   TestApp t;
   t.app.settings.hit_text_color = 0xABCDEF;
   t.app.settings.mru_files = {"old1", "old2", "old3", "old4"};
-  t.files.Put(kIni, "[options]\r\nFlash=9\r\n[files]\r\n2=/b.tex\r\n4= /d.tex \r\n");
+  t.files.Put(kIni,
+              "[options]\r\nFlash=9\r\n[files]\r\n2=/b.tex\r\n4= /d.tex \r\n");
   ASSERT_TRUE(ReadSettings(t.app));
   EXPECT_EQ(t.app.settings.flash, 9);
   EXPECT_EQ(t.app.settings.hit_text_color, 0xABCDEFu);

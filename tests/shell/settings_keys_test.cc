@@ -72,10 +72,10 @@ TEST(SettingsKeysTest, FormsAndMembers) {
   }
   Settings settings;
   EXPECT_EQ(&(settings.*std::get<uint16_t Settings::*>(
-                             FindSettingsKey("TermPageSize")->member)),
+                            FindSettingsKey("TermPageSize")->member)),
             &settings.term_page_size);
   EXPECT_EQ(&(settings.*std::get<uint32_t Settings::*>(
-                             FindSettingsKey("HitBackColor")->member)),
+                            FindSettingsKey("HitBackColor")->member)),
             &settings.hit_back_color);
 }
 
