@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "shell/app_state.h"
-#include "shell/file_replace.h"
+#include "shell/file_text.h"
 #include "shell/profile.h"
 #include "shell/text.h"
 

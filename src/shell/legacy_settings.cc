@@ -9,7 +9,7 @@
 
 #include "shell/app_state.h"
 #include "shell/buttons.h"
-#include "shell/file_replace.h"
+#include "shell/file_text.h"
 #include "shell/log.h"
 #include "shell/messages.h"
 #include "shell/settings_file.h"
@@ -270,8 +270,8 @@ bool ConvertLegacySettings(AppState& app, const std::string& path) {
   platform::Files& files = *app.platform.files;
   const std::string definitions =
       JoinPath(DirectoryOf(path), kLegacyDefinitionsName);
-  bool definitions_written =
-      ReplaceFileText(files, definitions, LegacyDefinitionsText(conversion));
+  bool definitions_written = platform::WriteWholeFile(
+      files, definitions, LegacyDefinitionsText(conversion));
   app.settings = std::move(conversion.settings);
   bool settings_written = WriteSettings(app);
   // The legacy file goes only once what it held is on disk elsewhere.

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "shell/file_replace.h"
+#include "shell/file_text.h"
 #include "shell/text.h"
 
 namespace lexora::shell {
@@ -209,8 +209,7 @@ bool ProfileFile::Write(std::string_view section, std::string_view key,
 bool ProfileFile::Flush() {
   if (unreadable_) return false;
   if (!profile_.changed()) return true;
-  if (files_.Stat(path_).read_only) return false;
-  if (!ReplaceFileText(files_, path_, profile_.Text())) return false;
+  if (!platform::WriteWholeFile(files_, path_, profile_.Text())) return false;
   found_ = true;
   profile_ = Profile(profile_.Text());
   return true;

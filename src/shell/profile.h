@@ -77,9 +77,9 @@ class ProfileFile {
   bool Write(std::string_view section, std::string_view key,
              std::string_view value);
   // Writes the profile to disk when it changed, replacing the file whole
-  // (see ReplaceFileText). False when the file could not be written or may
-  // not be written (it is read-only, or could not be read); the old file is
-  // then as it was.
+  // (platform::WriteWholeFile), so that a failure leaves the old file as it
+  // was. False when the file could not be written or may not be written (it
+  // is read-only, or could not be read).
   bool Flush();
 
  private:

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "shell/app_state.h"
-#include "shell/file_replace.h"
+#include "shell/file_text.h"
 #include "shell/format.h"
 #include "shell/log.h"
 #include "shell/text.h"

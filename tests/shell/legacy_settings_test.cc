@@ -141,7 +141,7 @@ TEST(LegacySettingsTest, ConvertsDefinitionsAndSettingsThenDeletesTheFile) {
   t.files.Put(kLegacy, LegacyFile().bytes());
   ASSERT_TRUE(ConvertLegacySettings(t.app, kLegacy));
 
-  EXPECT_TRUE(t.ui.message_ids.empty());
+  EXPECT_TRUE(t.MessageIds().empty());
   EXPECT_TRUE(t.app.settings == Converted());
   ASSERT_NE(t.files.Contents(kDefinitions), nullptr);
   EXPECT_EQ(*t.files.Contents(kDefinitions),
@@ -210,12 +210,12 @@ TEST(LegacySettingsTest, FileWithoutTheMarkIsRefused) {
     t.files.Put(kLegacy, c.bytes);
     EXPECT_FALSE(IsLegacySettingsFile(t.files, kLegacy)) << c.what;
     EXPECT_FALSE(ConvertLegacySettings(t.app, kLegacy)) << c.what;
-    EXPECT_EQ(t.ui.message_ids, std::vector<unsigned>{309}) << c.what;
+    EXPECT_EQ(t.MessageIds(), std::vector<unsigned>{309}) << c.what;
     EXPECT_EQ(t.files.Paths(), std::vector<std::string>{kLegacy}) << c.what;
   }
   TestApp missing;
   EXPECT_FALSE(ConvertLegacySettings(missing.app, kLegacy));
-  EXPECT_EQ(missing.ui.message_ids, std::vector<unsigned>{309});
+  EXPECT_EQ(missing.MessageIds(), std::vector<unsigned>{309});
 }
 
 TEST(LegacySettingsTest, MarkIsCaseBlind) {
@@ -236,7 +236,7 @@ TEST(LegacySettingsTest, FileCutAnywhereConvertsNothing) {
     t.app.settings = Before();
     t.files.Put(kLegacy, whole.substr(0, length));
     ASSERT_FALSE(ConvertLegacySettings(t.app, kLegacy)) << length;
-    EXPECT_EQ(t.ui.message_ids, std::vector<unsigned>{length < 5 ? 309u : 356u})
+    EXPECT_EQ(t.MessageIds(), std::vector<unsigned>{length < 5 ? 309u : 356u})
         << length;
     EXPECT_TRUE(t.app.settings == Before()) << length;
     EXPECT_EQ(t.files.Paths(), std::vector<std::string>{kLegacy}) << length;
@@ -270,7 +270,7 @@ TEST(LegacySettingsTest, CountsAndLengthsBeyondTheFileAreShortReads) {
     TestApp t;
     t.files.Put(kLegacy, c.bytes);
     EXPECT_FALSE(ConvertLegacySettings(t.app, kLegacy)) << c.what;
-    EXPECT_EQ(t.ui.message_ids, std::vector<unsigned>{356}) << c.what;
+    EXPECT_EQ(t.MessageIds(), std::vector<unsigned>{356}) << c.what;
     EXPECT_TRUE(t.app.settings == Settings()) << c.what;
   }
 }
@@ -294,11 +294,11 @@ TEST(LegacySettingsTest, LegacyFileStaysUntilBothFilesAreWritten) {
   } cases[] = {
       {"definitions",
        [](settings_test::MemoryFiles& f) {
-         f.fail_writes.insert("/home/qlex.def.new~");
+         f.full_directories.insert("/home/");
        }},
       {"settings",
        [](settings_test::MemoryFiles& f) {
-         f.fail_writes.insert("/cfg/qlex.ini.new~");
+         f.full_directories.insert("/cfg/");
        }},
   };
   for (const Case& c : cases) {

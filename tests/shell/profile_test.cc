@@ -192,7 +192,7 @@ TEST_F(ProfileFileTest, FailedFlushKeepsTheOldFile) {
     const char* what;
     void (*apply)(MemoryFiles&);
   } faults[] = {
-      {"write", [](MemoryFiles& f) { f.fail_writes.insert("/x.ini.new~"); }},
+      {"write", [](MemoryFiles& f) { f.full_directories.insert("/"); }},
       {"commit", [](MemoryFiles& f) { f.commit_fails = true; }},
       {"rename", [](MemoryFiles& f) { f.rename_fails = true; }},
       {"read-only", [](MemoryFiles& f) { f.read_only.insert("/x.ini"); }},

@@ -1,8 +1,8 @@
 #ifndef LEXORA_TESTS_SHELL_SETTINGS_FAKES_H_
 #define LEXORA_TESTS_SHELL_SETTINGS_FAKES_H_
 
-// An in-memory file system with faults on request and a Ui that remembers
-// the messages it was asked to show, for the settings tests.
+// An in-memory file system with faults on request, and a process state on
+// it, for the settings tests.
 
 #include <algorithm>
 #include <cstdint>
@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/files.h"
-#include "platform/ui.h"
+#include "platform/headless/headless_ui.h"
 #include "shell/app_state.h"
 
 namespace lexora::settings_test {
@@ -37,9 +37,11 @@ class MemoryFiles : public platform::Files {
   }
 
   // Faults.
-  std::set<std::string> read_only;    // opens for writing are refused
-  std::set<std::string> unreadable;   // every open is refused
-  std::set<std::string> fail_writes;  // WriteAt on opens of it fails
+  std::set<std::string> read_only;   // opens for writing are refused
+  std::set<std::string> unreadable;  // every open is refused
+  // Writes to any file whose path begins with one of these fail: a full
+  // disk under that directory.
+  std::set<std::string> full_directories;
   bool rename_fails = false;
   bool commit_fails = false;
 
@@ -91,7 +93,11 @@ class MemoryFiles::MemoryFile : public platform::File {
     return static_cast<int64_t>(n);
   }
   bool WriteAt(uint64_t offset, std::span<const uint8_t> data) override {
-    if (!writable_ || owner_.fail_writes.count(path_) > 0) {
+    bool full = false;
+    for (const std::string& directory : owner_.full_directories) {
+      full = full || path_.starts_with(directory);
+    }
+    if (!writable_ || full) {
       error_ = platform::FileError::kDiskFull;
       return false;
     }
@@ -151,31 +157,6 @@ inline std::unique_ptr<platform::File> MemoryFiles::Open(
   return std::make_unique<MemoryFile>(*this, path, it->second, writing);
 }
 
-// Remembers every message box; answers OK.
-class RecordingUi : public platform::Ui {
- public:
-  std::vector<unsigned> message_ids;
-
-  uint16_t RunMessageBox(const platform::MessageBoxModel& box) override {
-    message_ids.push_back(box.message_id);
-    return box.unattended_answer;
-  }
-  int RunStandardBox(const std::string&, const std::string&,
-                     uint32_t) override {
-    return 1;
-  }
-  bool RunInputBox(platform::InputBoxModel*) override { return false; }
-  bool RunDialog(platform::DialogModel&) override { return false; }
-  void OpenModeless(platform::DialogModel&) override {}
-  void CloseModeless(platform::DialogModel&) override {}
-  void Beep(platform::Beep) override {}
-  bool ShiftHeld() override { return false; }
-  void PumpMessages() override {}
-  bool EscapePending() override { return false; }
-  void SetFrameTitle(const std::string&) override {}
-  void SetStatusText(const std::string&) override {}
-};
-
 // What the log was given: extended codes, and numbered events with their
 // first argument. Filled by the stand-ins in settings_link_doubles.cc.
 struct LoggedEvent {
@@ -186,11 +167,11 @@ struct LoggedEvent {
 std::vector<unsigned>& LoggedExtended();
 std::vector<LoggedEvent>& LoggedEvents();
 
-// An AppState on the memory files and the recording Ui, with its settings
+// An AppState on the memory files and a headless Ui, with its settings
 // directory at /cfg.
 struct TestApp {
   MemoryFiles files;
-  RecordingUi ui;
+  platform::HeadlessUi ui;
   shell::AppState app;
 
   TestApp() {
@@ -199,6 +180,15 @@ struct TestApp {
     app.settings_directory = "/cfg";
     LoggedExtended().clear();
     LoggedEvents().clear();
+  }
+
+  // The numbers of the messages shown, in order.
+  std::vector<unsigned> MessageIds() const {
+    std::vector<unsigned> ids;
+    for (const platform::MessageBoxModel& box : ui.message_boxes()) {
+      ids.push_back(box.message_id);
+    }
+    return ids;
   }
 };
 

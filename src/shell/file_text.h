@@ -1,5 +1,5 @@
-#ifndef LEXORA_SHELL_FILE_REPLACE_H_
-#define LEXORA_SHELL_FILE_REPLACE_H_
+#ifndef LEXORA_SHELL_FILE_TEXT_H_
+#define LEXORA_SHELL_FILE_TEXT_H_
 
 #include <string>
 #include <string_view>
@@ -8,20 +8,15 @@
 
 namespace lexora::shell {
 
-// What reading a whole file found.
+// What reading a whole file found: unlike platform::ReadWholeFile, a file
+// that is not there is told apart from one that cannot be read, since only
+// the first may be created afresh.
 enum class ReadResult { kRead, kMissing, kFailed };
 
 // Reads the whole of `path` into `out`, without trusting the size the file
 // reports: it reads until a read comes back short.
 ReadResult ReadFileText(platform::Files& files, const std::string& path,
                         std::string* out);
-
-// Replaces `path` with `contents` so that the file holds either its old or
-// its new contents, never a part: the text goes to a temporary file beside
-// it, is committed, and is renamed over the old file. False on any failure,
-// with the old file untouched and the temporary file removed.
-bool ReplaceFileText(platform::Files& files, const std::string& path,
-                     std::string_view contents);
 
 // The directory part of `path` up to and including its last '/', or empty.
 std::string DirectoryOf(std::string_view path);
@@ -31,4 +26,4 @@ std::string JoinPath(std::string_view directory, std::string_view name);
 
 }  // namespace lexora::shell
 
-#endif  // LEXORA_SHELL_FILE_REPLACE_H_
+#endif  // LEXORA_SHELL_FILE_TEXT_H_

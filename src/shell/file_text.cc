@@ -1,4 +1,4 @@
-#include "shell/file_replace.h"
+#include "shell/file_text.h"
 
 #include <cstdint>
 #include <memory>
@@ -29,21 +29,6 @@ ReadResult ReadFileText(platform::Files& files, const std::string& path,
     offset += static_cast<uint64_t>(n);
   }
   return ReadResult::kRead;
-}
-
-bool ReplaceFileText(platform::Files& files, const std::string& path,
-                     std::string_view contents) {
-  const std::string temporary = path + ".new~";
-  std::unique_ptr<platform::File> file =
-      files.Open(temporary, platform::OpenMode::kCreate);
-  if (file == nullptr) return false;
-  std::span<const uint8_t> bytes(
-      reinterpret_cast<const uint8_t*>(contents.data()), contents.size());
-  bool ok = file->WriteAt(0, bytes) && file->Commit();
-  file.reset();
-  if (ok) ok = files.Rename(temporary, path);
-  if (!ok) files.Remove(temporary);
-  return ok;
 }
 
 std::string DirectoryOf(std::string_view path) {
