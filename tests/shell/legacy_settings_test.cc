@@ -14,8 +14,6 @@
 namespace lexora::shell {
 namespace {
 
-using settings_test::LoggedEvents;
-using settings_test::LoggedExtended;
 using settings_test::TestApp;
 
 constexpr char kLegacy[] = "/home/qlex.ini";
@@ -160,10 +158,8 @@ TEST(LegacySettingsTest, ConvertsDefinitionsAndSettingsThenDeletesTheFile) {
   EXPECT_EQ(written.Get("files", "1"), "/kept.tex");
 
   EXPECT_EQ(t.files.Contents(kLegacy), nullptr);
-  ASSERT_EQ(LoggedEvents().size(), 1u);
-  EXPECT_EQ(LoggedEvents()[0].categories, kLogMessages);
-  EXPECT_EQ(LoggedEvents()[0].message_id, 562u);
-  EXPECT_EQ(LoggedEvents()[0].first_argument, kLegacy);
+  EXPECT_EQ(t.LogLines(),
+            std::vector<std::string>{"Deleting '/home/qlex.ini'"});
 }
 
 TEST(LegacySettingsTest, HeaderLengths) {
@@ -240,7 +236,7 @@ TEST(LegacySettingsTest, FileCutAnywhereConvertsNothing) {
         << length;
     EXPECT_TRUE(t.app.settings == Before()) << length;
     EXPECT_EQ(t.files.Paths(), std::vector<std::string>{kLegacy}) << length;
-    EXPECT_TRUE(LoggedEvents().empty()) << length;
+    EXPECT_TRUE(t.LogLines().empty()) << length;
   }
   TestApp t;
   t.files.Put(kLegacy, whole);
@@ -309,7 +305,9 @@ TEST(LegacySettingsTest, LegacyFileStaysUntilBothFilesAreWritten) {
     EXPECT_TRUE(ConvertLegacySettings(t.app, kLegacy)) << c.what;
     EXPECT_TRUE(t.app.settings == Converted()) << c.what;
     EXPECT_NE(t.files.Contents(kLegacy), nullptr) << c.what;
-    EXPECT_TRUE(LoggedEvents().empty()) << c.what;
+    for (const std::string& line : t.LogLines()) {
+      EXPECT_FALSE(line.starts_with("Deleting")) << c.what;
+    }
   }
 }
 

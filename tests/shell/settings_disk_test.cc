@@ -16,14 +16,12 @@
 namespace lexora::shell {
 namespace {
 
-using settings_test::LoggedExtended;
-
 class SettingsDiskTest : public ::testing::Test {
  protected:
   SettingsDiskTest() {
     app_.platform = headless_.platform();
     app_.settings_directory = dir_.path();
-    LoggedExtended().clear();
+    settings_test::StartLogWindow(app_);
   }
 
   std::vector<std::string> DirectoryNames() const {
@@ -53,7 +51,7 @@ TEST_F(SettingsDiskTest, WrittenSettingsReadBack) {
   Settings expected = app_.settings;
   expected.window_pos = {3, 4, 500, 400};
   EXPECT_TRUE(read.settings == expected);
-  EXPECT_TRUE(LoggedExtended().empty());
+  EXPECT_TRUE(settings_test::LoggedExtended(app_).empty());
 }
 
 TEST_F(SettingsDiskTest, FullDiskKeepsTheOldFile) {
@@ -64,7 +62,7 @@ TEST_F(SettingsDiskTest, FullDiskKeepsTheOldFile) {
   headless_.files.set_free_space(100);
   app_.settings.flash = 9;
   EXPECT_FALSE(WriteSettings(app_));
-  EXPECT_EQ(LoggedExtended(), std::vector<unsigned>{108});
+  EXPECT_EQ(settings_test::LoggedExtended(app_), std::vector<unsigned>{108});
   std::string after;
   ASSERT_TRUE(
       platform::ReadWholeFile(headless_.files, SettingsFilePath(app_), &after));

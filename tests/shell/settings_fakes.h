@@ -17,6 +17,8 @@
 #include "platform/files.h"
 #include "platform/headless/headless_ui.h"
 #include "shell/app_state.h"
+#include "shell/log.h"
+#include "shell/run_flags.h"
 
 namespace lexora::settings_test {
 
@@ -157,15 +159,43 @@ inline std::unique_ptr<platform::File> MemoryFiles::Open(
   return std::make_unique<MemoryFile>(*this, path, it->second, writing);
 }
 
-// What the log was given: extended codes, and numbered events with their
-// first argument. Filled by the stand-ins in settings_link_doubles.cc.
-struct LoggedEvent {
-  uint32_t categories;
-  unsigned message_id;
-  std::string first_argument;
-};
-std::vector<unsigned>& LoggedExtended();
-std::vector<LoggedEvent>& LoggedEvents();
+// What the log window of `app` shows, one entry per line without the time
+// in front.
+inline std::vector<std::string> LogLines(const shell::AppState& app) {
+  std::vector<std::string> lines;
+  if (app.log.window == nullptr) return lines;
+  const std::string& text = app.log.window->text();
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find("\r\n", start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    size_t space = line.find(' ');
+    lines.push_back(space == std::string::npos ? line : line.substr(space + 1));
+    start = end + 2;
+  }
+  return lines;
+}
+
+// The codes of the extended messages logged, in order.
+inline std::vector<unsigned> LoggedExtended(const shell::AppState& app) {
+  std::vector<unsigned> codes;
+  const std::string prefix = "Extended Message ";
+  for (const std::string& line : LogLines(app)) {
+    if (line.starts_with(prefix)) {
+      codes.push_back(
+          static_cast<unsigned>(std::stoul(line.substr(prefix.size()))));
+    }
+  }
+  return codes;
+}
+
+// Logs to the log window from now on, with nothing logged yet.
+inline void StartLogWindow(shell::AppState& app) {
+  app.run_flags |= shell::kRunLogWindow;
+  shell::OpenLog(app);
+  app.log.window->Clear();
+}
 
 // An AppState on the memory files and a headless Ui, with its settings
 // directory at /cfg.
@@ -178,8 +208,14 @@ struct TestApp {
     app.platform.files = &files;
     app.platform.ui = &ui;
     app.settings_directory = "/cfg";
-    LoggedExtended().clear();
-    LoggedEvents().clear();
+    StartLogWindow(app);
+  }
+
+  std::vector<unsigned> LoggedExtended() const {
+    return settings_test::LoggedExtended(app);
+  }
+  std::vector<std::string> LogLines() const {
+    return settings_test::LogLines(app);
   }
 
   // The numbers of the messages shown, in order.

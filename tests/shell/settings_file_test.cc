@@ -13,7 +13,6 @@
 namespace lexora::shell {
 namespace {
 
-using settings_test::LoggedExtended;
 using settings_test::TestApp;
 
 constexpr char kIni[] = "/cfg/qlex.ini";
@@ -73,7 +72,7 @@ TEST(SettingsFileTest, EveryKeyRoundTrips) {
   TestApp written;
   written.app.settings = AllChanged();
   ASSERT_TRUE(WriteSettings(written.app));
-  EXPECT_TRUE(LoggedExtended().empty());
+  EXPECT_TRUE(written.LoggedExtended().empty());
 
   TestApp read;
   read.files.Put(kIni, *written.files.Contents(kIni));
@@ -235,7 +234,7 @@ TEST(SettingsFileTest, MissingFileLogsAndKeepsTheSettings) {
   TestApp t;
   t.app.settings.view_flags = 77;  // as set before the file is read
   EXPECT_FALSE(ReadSettings(t.app));
-  EXPECT_EQ(LoggedExtended(), std::vector<unsigned>{107});
+  EXPECT_EQ(t.LoggedExtended(), std::vector<unsigned>{107});
   Settings expected;
   expected.view_flags = 77;
   EXPECT_TRUE(t.app.settings == expected);
@@ -285,7 +284,7 @@ TEST(SettingsFileTest, FailedWritesAreLoggedAndTheRestIsWritten) {
   TestApp t;
   t.app.settings.mru_files = {"/a.tex", "/evil\r\n[options]\r\nTick=1", "", ""};
   EXPECT_FALSE(WriteSettings(t.app));
-  EXPECT_EQ(LoggedExtended(), std::vector<unsigned>{108});
+  EXPECT_EQ(t.LoggedExtended(), std::vector<unsigned>{108});
   Profile written(*t.files.Contents(kIni));
   EXPECT_EQ(written.Get("files", "1"), "/a.tex");
   EXPECT_EQ(written.Get("files", "2"), std::nullopt);
@@ -298,7 +297,7 @@ TEST(SettingsFileTest, FileThatCannotBeReplacedLogsAndStays) {
   t.files.Put(kIni, "[options]\r\nFlash=9\r\n");
   t.files.read_only.insert(kIni);
   EXPECT_FALSE(WriteSettings(t.app));
-  EXPECT_EQ(LoggedExtended(), std::vector<unsigned>{108});
+  EXPECT_EQ(t.LoggedExtended(), std::vector<unsigned>{108});
   EXPECT_EQ(*t.files.Contents(kIni), "[options]\r\nFlash=9\r\n");
 }
 
@@ -307,11 +306,11 @@ TEST(SettingsFileTest, UnreadableFileFailsEveryKeyAndIsKept) {
   t.files.Put(kIni, "[options]\r\nFlash=9\r\n");
   t.files.unreadable.insert(kIni);
   EXPECT_FALSE(ReadSettings(t.app));
-  EXPECT_EQ(LoggedExtended(), std::vector<unsigned>{107});
-  LoggedExtended().clear();
+  EXPECT_EQ(t.LoggedExtended(), std::vector<unsigned>{107});
+  t.app.log.window->Clear();
   EXPECT_FALSE(WriteSettings(t.app));
   // Each key, each of the four files, and the replacement of the file.
-  EXPECT_EQ(LoggedExtended(),
+  EXPECT_EQ(t.LoggedExtended(),
             std::vector<unsigned>(kSettingsKeyCount + 4 + 1, 108));
   EXPECT_EQ(*t.files.Contents(kIni), "[options]\r\nFlash=9\r\n");
 }
