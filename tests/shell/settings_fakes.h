@@ -135,8 +135,9 @@ inline std::unique_ptr<platform::File> MemoryFiles::Open(
     if (error != nullptr) *error = e;
     return nullptr;
   };
-  if (unreadable.count(path) > 0)
+  if (unreadable.count(path) > 0) {
     return fail(platform::FileError::kAccessDenied);
+  }
   bool writing = mode != platform::OpenMode::kRead;
   if (writing && read_only.count(path) > 0) {
     return fail(platform::FileError::kAccessDenied);
@@ -182,9 +183,10 @@ inline std::vector<unsigned> LoggedExtended(const shell::AppState& app) {
   std::vector<unsigned> codes;
   const std::string prefix = "Extended Message ";
   for (const std::string& line : LogLines(app)) {
-    if (line.starts_with(prefix)) {
+    size_t at = line.find(prefix);
+    if (at != std::string::npos) {
       codes.push_back(
-          static_cast<unsigned>(std::stoul(line.substr(prefix.size()))));
+          static_cast<unsigned>(std::stoul(line.substr(at + prefix.size()))));
     }
   }
   return codes;
