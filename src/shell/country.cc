@@ -69,7 +69,7 @@ CountrySettings CountrySettingsFrom(const Profile& profile) {
 
 bool ReadCountrySettings(AppState& app) {
   ProfileFile file(*app.platform.files,
-                   JoinPath(app.settings_directory, kCountryFileName));
+                   PathInDirectory(app.settings_directory, kCountryFileName));
   bool read = file.Load() && file.found();
   app.country = CountrySettingsFrom(file.profile());
   return read;

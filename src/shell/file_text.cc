@@ -31,13 +31,13 @@ ReadResult ReadFileText(platform::Files& files, const std::string& path,
   return ReadResult::kRead;
 }
 
-std::string DirectoryOf(std::string_view path) {
+std::string DirectoryPart(std::string_view path) {
   size_t slash = path.rfind('/');
   if (slash == std::string_view::npos) return std::string();
   return std::string(path.substr(0, slash + 1));
 }
 
-std::string JoinPath(std::string_view directory, std::string_view name) {
+std::string PathInDirectory(std::string_view directory, std::string_view name) {
   std::string path(directory);
   if (!path.empty() && path.back() != '/') path += '/';
   path += name;

@@ -19,10 +19,10 @@ ReadResult ReadFileText(platform::Files& files, const std::string& path,
                         std::string* out);
 
 // The directory part of `path` up to and including its last '/', or empty.
-std::string DirectoryOf(std::string_view path);
+std::string DirectoryPart(std::string_view path);
 // `directory` and `name` joined by one '/'; `name` alone when the directory
 // is empty.
-std::string JoinPath(std::string_view directory, std::string_view name);
+std::string PathInDirectory(std::string_view directory, std::string_view name);
 
 }  // namespace lexora::shell
 

@@ -269,7 +269,7 @@ bool ConvertLegacySettings(AppState& app, const std::string& path) {
   if (!ReadLegacySettings(app, path, &conversion)) return false;
   platform::Files& files = *app.platform.files;
   const std::string definitions =
-      JoinPath(DirectoryOf(path), kLegacyDefinitionsName);
+      PathInDirectory(DirectoryPart(path), kLegacyDefinitionsName);
   bool definitions_written = platform::WriteWholeFile(
       files, definitions, LegacyDefinitionsText(conversion));
   app.settings = std::move(conversion.settings);

@@ -110,7 +110,7 @@ WindowPos MakeWindowPos(int left, int top, int width, int height) {
 }
 
 std::string SettingsFilePath(const AppState& app) {
-  return JoinPath(app.settings_directory, kSettingsFileName);
+  return PathInDirectory(app.settings_directory, kSettingsFileName);
 }
 
 bool ApplySettingValue(const SettingsKey& key, std::string_view value,
