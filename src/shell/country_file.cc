@@ -1,4 +1,4 @@
-#include "shell/country.h"
+#include "shell/country_file.h"
 
 #include <cstddef>
 #include <optional>
