@@ -60,6 +60,9 @@ struct AppState {
 
   // Which bytes are word characters: letters, digits and the underscore.
   std::array<bool, 256> word_chars{};
+  // The Windows character set of this run (1252, 1250, ...): new databases
+  // are marked with it, and it chooses the fold table.
+  uint16_t ansi_code_page = 1252;
   // The character fold table in use; empty path when it is the built-in one.
   std::array<uint8_t, 256> fold_table{};
   std::string fold_table_path;

@@ -67,7 +67,7 @@ bool StartUp(AppState& app, std::string_view command_line) {
   app.run_flags = ParseCommandLine(command_line, ',').run_flags;
 
   app.settings_directory = SettingsDirectory(app.environment);
-  EnsureDirectory(app, app.settings_directory);
+  EnsureDirectory(app.settings_directory);
   app.log.file_path = LogFilePath(app);
   if (app.run_flags & (kRunLogFile | kRunLogWindow)) OpenLog(app);
 
@@ -75,8 +75,7 @@ bool StartUp(AppState& app, std::string_view command_line) {
   BuildWordCharacters(app);
 
   CommandLine line = ParseCommandLine(command_line, app.country.list_separator());
-  app.home_directory = ResolveHomeDirectory(app, line.home_directory);
-  app.help_file = ResolveHelpFile(app);
+  ResolveHomeAndHelp(app, line.home_directory.value_or(""));
   app.work_buffer.reserve(kWorkBufferSize);
 
   ReadSettings(app);
@@ -106,7 +105,9 @@ bool StartUp(AppState& app, std::string_view command_line) {
     // The database named on the command line: its extension becomes "tex"
     // and the name is taken against the current directory. Opening it, and
     // running the search text on it, belongs to the database windows.
-    app.startup_database = MakeAbsolute(app, ChangeExtension(line.database, "tex"));
+    app.startup_database =
+        MakeAbsolute(ChangeExtension(line.database, "tex"),
+                     app.platform.files->CurrentDirectory());
     app.startup_search = line.search;
   }
   return true;
@@ -116,9 +117,9 @@ void SaveOnExit(AppState& app) {
   auto save_if_changed = [&app](std::optional<WordList>& list,
                                 unsigned question) {
     if (!list.has_value() || list->read_only) return;
-    if (WordListChecksum(*list) == list->checksum) return;
+    if (WordListChecksum(list->block) == list->checksum) return;
     if (ShowMessage(app, kFrameWindow, kYesNo, question) != kBtnYes) return;
-    if (WriteWordList(app, *list)) list->checksum = WordListChecksum(*list);
+    if (WriteWordList(app, *list)) list->checksum = WordListChecksum(list->block);
   };
   save_if_changed(app.word_lists.synonyms, 425);
   save_if_changed(app.word_lists.glossary, 429);
