@@ -18,7 +18,8 @@ namespace {
 constexpr unsigned kVersionText = 501;
 // Text inside the system is Windows-1252 throughout.
 constexpr unsigned kAnsiCodePage = 1252;
-constexpr const char* kInternalFoldTable = "(None loaded - using internal table)";
+constexpr const char* kInternalFoldTable =
+    "(None loaded - using internal table)";
 
 std::string ListPath(const std::optional<shell::WordList>& list) {
   return list ? list->path : std::string();

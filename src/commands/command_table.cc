@@ -52,11 +52,10 @@ const CommandRow* CommandTable::Find(std::string_view name) const {
     TableFault("searched before Seal", rows_.front().name);
   }
   if (name.empty() || name.size() > kMaxCommandName) return nullptr;
-  auto it = std::lower_bound(
-      rows_.begin(), rows_.end(), name,
-      [](const CommandRow& row, std::string_view key) {
-        return shell::CompareNoCase(row.name, key) < 0;
-      });
+  auto it = std::lower_bound(rows_.begin(), rows_.end(), name,
+                             [](const CommandRow& row, std::string_view key) {
+                               return shell::CompareNoCase(row.name, key) < 0;
+                             });
   if (it == rows_.end() || shell::CompareNoCase(it->name, name) != 0) {
     return nullptr;
   }

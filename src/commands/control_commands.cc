@@ -81,8 +81,8 @@ void IfStatus(shell::AppState& app) {
   if (ArgumentsMissing(app, 3)) return;
   uint32_t mask = shell::ParseNumber(*Argument(app, 1));
   // Copied: the nested run empties the slots.
-  std::string text =
-      (shell::MenuState(app) & mask) != 0 ? *Argument(app, 2) : *Argument(app, 3);
+  std::string text = (shell::MenuState(app) & mask) != 0 ? *Argument(app, 2)
+                                                         : *Argument(app, 3);
   if (shell::TrimWhiteSpace(text).empty()) return;
   RunNested(app, text);
 }
@@ -116,8 +116,8 @@ void DeleteMenu(shell::AppState& app) {
 
 void UserCommand(shell::AppState& app) {
   if (!shell::InputBox(app, shell::kFrameWindow, kInputCommandTitle,
-                       kInputCommandPrompt, std::nullopt,
-                       app.settings.max_line, shell::kInputRequireText)) {
+                       kInputCommandPrompt, std::nullopt, app.settings.max_line,
+                       shell::kInputRequireText)) {
     return;
   }
   if (app.work_buffer.empty()) return;

@@ -10,15 +10,32 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 void AppendEscape(std::string_view text, size_t* pos, std::string* out) {
   char c = text[(*pos)++];
   switch (c) {
-    case 'a': out->push_back('\a'); return;
-    case 'b': out->push_back('\b'); return;
-    case 'f': out->push_back('\f'); return;
-    case 'n': out->push_back('\n'); return;
-    case 'r': out->push_back('\r'); return;
-    case 's': out->push_back(' '); return;
-    case 't': out->push_back('\t'); return;
-    case 'v': out->push_back('\v'); return;
-    default: break;
+    case 'a':
+      out->push_back('\a');
+      return;
+    case 'b':
+      out->push_back('\b');
+      return;
+    case 'f':
+      out->push_back('\f');
+      return;
+    case 'n':
+      out->push_back('\n');
+      return;
+    case 'r':
+      out->push_back('\r');
+      return;
+    case 's':
+      out->push_back(' ');
+      return;
+    case 't':
+      out->push_back('\t');
+      return;
+    case 'v':
+      out->push_back('\v');
+      return;
+    default:
+      break;
   }
   if (!IsDigit(c)) {
     out->push_back(c);
@@ -35,11 +52,16 @@ void AppendEscape(std::string_view text, size_t* pos, std::string* out) {
 
 char ClosingQuote(char open) {
   switch (static_cast<unsigned char>(open)) {
-    case '"': return '"';
-    case '\'': return '\'';
-    case 0x91: return '\x92';
-    case 0x93: return '\x94';
-    default: return '\0';
+    case '"':
+      return '"';
+    case '\'':
+      return '\'';
+    case 0x91:
+      return '\x92';
+    case 0x93:
+      return '\x94';
+    default:
+      return '\0';
   }
 }
 

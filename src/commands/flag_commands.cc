@@ -38,11 +38,11 @@ constexpr FlagGroup kFlagGroups[] = {
 };
 
 const FlagGroup* FindGroup(std::string_view name) {
-  auto it = std::lower_bound(
-      std::begin(kFlagGroups), std::end(kFlagGroups), name,
-      [](const FlagGroup& group, std::string_view key) {
-        return shell::CompareNoCase(group.name, key) < 0;
-      });
+  auto it =
+      std::lower_bound(std::begin(kFlagGroups), std::end(kFlagGroups), name,
+                       [](const FlagGroup& group, std::string_view key) {
+                         return shell::CompareNoCase(group.name, key) < 0;
+                       });
   if (it == std::end(kFlagGroups) || !shell::EqualsNoCase(it->name, name)) {
     return nullptr;
   }

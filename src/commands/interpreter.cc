@@ -41,7 +41,8 @@ void Cut(const shell::AppState& app, std::string* text) {
 std::string ClipboardText(shell::AppState& app) {
   std::string text;
   if (app.platform.clipboard == nullptr ||
-      app.platform.clipboard->GetText(&text) != platform::ClipboardStatus::kOk) {
+      app.platform.clipboard->GetText(&text) !=
+          platform::ClipboardStatus::kOk) {
     return {};
   }
   return text;
@@ -105,8 +106,9 @@ bool SequenceReader::Run() {
     while (!AtEnd() && shell::IsNameChar(Peek())) ++pos_;
     std::string_view name = text_.substr(start, pos_ - start);
 
-    const CommandRow* row =
-        name.size() > kMaxNameRead ? nullptr : app_.interpreter.table.Find(name);
+    const CommandRow* row = name.size() > kMaxNameRead
+                                ? nullptr
+                                : app_.interpreter.table.Find(name);
     if (row == nullptr) {
       shell::ShowMessage(app_, shell::kFrameWindow, shell::kBtnOk,
                          kMessageUnknownCommand,
@@ -149,7 +151,8 @@ bool SequenceReader::ReadArguments() {
     } else {
       argument = ReadUnquoted();
     }
-    app_.interpreter.slots[count++] = ReplaceArgument(app_, std::move(argument));
+    app_.interpreter.slots[count++] =
+        ReplaceArgument(app_, std::move(argument));
     if (!AtEnd() && IsSeparator(Peek())) ++pos_;
   }
   SkipWhiteSpace();
@@ -177,9 +180,9 @@ void RunCommandRow(shell::AppState& app, const CommandRow& row) {
 void SequenceReader::RunRow(const CommandRow& row) { RunCommandRow(app_, row); }
 
 void Post(shell::AppState& app, shell::WindowId window, std::string text,
-          bool after_run) {
+          bool posted_during_run) {
   app.interpreter.posted.push_back(
-      PostedCommand{window, std::move(text), after_run});
+      PostedCommand{window, std::move(text), posted_during_run});
 }
 
 }  // namespace
@@ -229,19 +232,20 @@ bool RunMenuCommand(shell::AppState& app, int menu) {
 
 void PostCommandText(shell::AppState& app, shell::WindowId window,
                      std::string text) {
-  Post(app, window, std::move(text), false);
+  Post(app, window, std::move(text), app.interpreter.busy_count > 0);
 }
 
 void PostCommandTextAfterRun(shell::AppState& app, shell::WindowId window,
                              std::string text) {
-  Post(app, window, std::move(text), true);
+  Post(app, window, std::move(text), false);
 }
 
 void RunPostedCommands(shell::AppState& app) {
   InterpreterState& interpreter = app.interpreter;
   if (interpreter.busy_count > 0) {
-    std::erase_if(interpreter.posted,
-                  [](const PostedCommand& posted) { return !posted.after_run; });
+    std::erase_if(interpreter.posted, [](const PostedCommand& posted) {
+      return posted.posted_during_run;
+    });
     return;
   }
   while (!interpreter.posted.empty() && interpreter.busy_count <= 0) {

@@ -26,18 +26,19 @@ bool RunCommandText(shell::AppState& app, std::string_view text);
 bool RunMenuCommand(shell::AppState& app, int menu);
 
 // Hands command text over to run after the current event: buttons, bars,
-// mouse buttons and other programs use this. Text that is still waiting
-// while a sequence runs is dropped when the interpreter next meets it
-// (RunPostedCommands while busy): what arrives during a run is lost.
+// mouse buttons and other programs use this. Text posted while a sequence
+// runs is dropped when it arrives during that run, that is when
+// RunPostedCommands meets it while the interpreter is still busy; text
+// posted while idle waits for its turn.
 void PostCommandText(shell::AppState& app, shell::WindowId window,
                      std::string text);
 // As PostCommandText, for a running command that hands text on to run after
-// its own sequence has finished: kept, not dropped, while busy.
+// its own sequence has finished (UserCommand): it always waits its turn.
 void PostCommandTextAfterRun(shell::AppState& app, shell::WindowId window,
                              std::string text);
-// Runs the posted texts in the order they were posted, each in its window;
-// while busy it only drops those that PostCommandText posted. The main loop
-// and PumpMessages call it.
+// While busy, drops the text posted during the run; otherwise runs the
+// waiting texts in the order they were posted, each in its window. The main
+// loop and PumpMessages call it.
 void RunPostedCommands(shell::AppState& app);
 
 // The number of leading arguments present (0 to 10).

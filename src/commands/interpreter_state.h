@@ -21,9 +21,11 @@ using ArgumentSlots = std::array<std::optional<std::string>, kArgumentSlots>;
 struct PostedCommand {
   shell::WindowId window = shell::kNoWindow;  // made active first
   std::string text;
-  // Posted by a running command for after its own sequence (UserCommand):
-  // kept, not dropped, while the interpreter is busy.
-  bool after_run = false;
+  // Posted by an event while a sequence ran: dropped when the interpreter
+  // meets it still busy. Text posted while idle, or handed on by a command
+  // for after its own sequence (UserCommand), waits until the interpreter
+  // is free.
+  bool posted_during_run = false;
 };
 
 // All the interpreter remembers between commands.

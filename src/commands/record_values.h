@@ -30,8 +30,7 @@ std::optional<std::string> CurrentSelection(shell::AppState& app);
 std::optional<std::string> CurrentRecordName(shell::AppState& app);
 std::optional<std::string> CurrentRecordType(shell::AppState& app);
 // The names of the current record's fields in stored order.
-std::optional<std::vector<std::string>> CurrentFieldNames(
-    shell::AppState& app);
+std::optional<std::vector<std::string>> CurrentFieldNames(shell::AppState& app);
 // The record number as the person sees it (number + 1 + the base).
 std::optional<long> CurrentRecordNumber(shell::AppState& app);
 std::optional<uint32_t> CurrentRecordChecksum(shell::AppState& app);

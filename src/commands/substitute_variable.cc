@@ -71,11 +71,10 @@ constexpr std::array<VariableName, 24> kVariables = {{
 }};
 
 const VariableName* FindVariable(std::string_view name) {
-  auto it = std::lower_bound(
-      kVariables.begin(), kVariables.end(), name,
-      [](const VariableName& row, std::string_view key) {
-        return shell::CompareNoCase(row.name, key) < 0;
-      });
+  auto it = std::lower_bound(kVariables.begin(), kVariables.end(), name,
+                             [](const VariableName& row, std::string_view key) {
+                               return shell::CompareNoCase(row.name, key) < 0;
+                             });
   if (it == kVariables.end() || !shell::EqualsNoCase(it->name, name)) {
     return nullptr;
   }
@@ -85,7 +84,8 @@ const VariableName* FindVariable(std::string_view name) {
 std::string ClipboardText(shell::AppState& app) {
   std::string text;
   if (app.platform.clipboard == nullptr ||
-      app.platform.clipboard->GetText(&text) != platform::ClipboardStatus::kOk) {
+      app.platform.clipboard->GetText(&text) !=
+          platform::ClipboardStatus::kOk) {
     return {};
   }
   return text;
@@ -165,9 +165,8 @@ bool WantsCapitals(std::string_view name) {
   if (name.size() < 2 || name[0] != '@' || !shell::IsAlpha(name[1])) {
     return false;
   }
-  return std::none_of(name.begin(), name.end(), [](char c) {
-    return shell::ToUpper(c) != c;
-  });
+  return std::none_of(name.begin(), name.end(),
+                      [](char c) { return shell::ToUpper(c) != c; });
 }
 
 }  // namespace
@@ -189,8 +188,8 @@ size_t SubstituteVariable(shell::AppState& app, std::string_view text,
 }
 
 const char* OrdinalSuffix(long n) {
-  unsigned long magnitude =
-      n < 0 ? 0ul - static_cast<unsigned long>(n) : static_cast<unsigned long>(n);
+  unsigned long magnitude = n < 0 ? 0ul - static_cast<unsigned long>(n)
+                                  : static_cast<unsigned long>(n);
   unsigned long last_two = magnitude % 100;
   if (last_two >= 11 && last_two <= 13) return "th";
   switch (magnitude % 10) {
