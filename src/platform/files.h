@@ -6,6 +6,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace lexora::platform {
 
@@ -47,7 +48,11 @@ class File {
   virtual bool Commit() = 0;
   // Byte-range locks that hold between processes and between two opens of one
   // file in one process. They never wait: a range held elsewhere fails with
-  // kLocked at once.
+  // kLocked at once. Locks belong to the open, not the process: the same
+  // File may lock a range again (changing shared to exclusive and back),
+  // and destroying the File releases all of its locks. An exclusive lock
+  // needs a file opened for writing (kAccessDenied otherwise); a zero length
+  // or a range beyond 2^63 fails with kIo.
   virtual bool Lock(uint64_t offset, uint64_t length, bool exclusive) = 0;
   virtual bool Unlock(uint64_t offset, uint64_t length) = 0;
 
@@ -70,7 +75,9 @@ class Files {
   virtual std::unique_ptr<File> Open(const std::string& path, OpenMode mode,
                                      FileError* error = nullptr) = 0;
   virtual FileInfo Stat(const std::string& path) = 0;
+  // Removes a file, never a directory.
   virtual bool Remove(const std::string& path) = 0;
+  // Renames a file, replacing `to` when it exists.
   virtual bool Rename(const std::string& from, const std::string& to) = 0;
   virtual std::string CurrentDirectory() = 0;
   virtual bool SetCurrentDirectory(const std::string& path) = 0;
@@ -78,9 +85,17 @@ class Files {
   bool Exists(const std::string& path) { return Stat(path).exists; }
 };
 
+// Creates a file no other has had: its name is `prefix` (which may begin
+// with a directory) and a suffix unique to this process and call. Leaves the
+// name in *path; null when no such file could be created.
+std::unique_ptr<File> CreateUniqueFile(Files& files, const std::string& prefix,
+                                       std::string* path);
+
 // Reads a whole file; false when it cannot be opened or read.
 bool ReadWholeFile(Files& files, const std::string& path, std::string* out);
-// Creates or replaces a file with `contents`; false on any failure.
+// Creates or replaces a file with `contents`; false on any failure, which
+// leaves the old file as it was. The new file gets the default mode, not the
+// old one's; a write-protected file or a directory is never replaced.
 bool WriteWholeFile(Files& files, const std::string& path,
                     std::string_view contents);
 

@@ -1,0 +1,49 @@
+#ifndef LEXORA_PLATFORM_HEADLESS_HEADLESS_PLATFORM_H_
+#define LEXORA_PLATFORM_HEADLESS_HEADLESS_PLATFORM_H_
+
+#include "platform/headless/fault_injecting_files.h"
+#include "platform/headless/headless_ui.h"
+#include "platform/headless/memory_clipboard.h"
+#include "platform/headless/settable_clock.h"
+#include "platform/platform.h"
+#include "platform/posix/posix_files.h"
+#include "platform/posix/system_clock.h"
+
+namespace lexora::platform {
+
+// The surroundings of a run without windows, owned in one place: real files
+// behind a fault-injecting wrapper (which does nothing until told), an
+// in-memory clipboard, a headless UI, and either the system clock
+// (lexora-cli) or a settable one (tests). Not copyable: the Platform it
+// hands out points into it.
+class HeadlessPlatform {
+ public:
+  enum class ClockKind { kSystem, kSettable };
+
+  explicit HeadlessPlatform(ClockKind clock = ClockKind::kSettable)
+      : clock_kind_(clock) {}
+  HeadlessPlatform(const HeadlessPlatform&) = delete;
+  HeadlessPlatform& operator=(const HeadlessPlatform&) = delete;
+
+  Platform platform() {
+    Clock* clock = clock_kind_ == ClockKind::kSystem
+                       ? static_cast<Clock*>(&system_clock)
+                       : static_cast<Clock*>(&settable_clock);
+    return Platform{
+        .ui = &ui, .clock = clock, .files = &files, .clipboard = &clipboard};
+  }
+
+  HeadlessUi ui;
+  SystemClock system_clock;
+  SettableClock settable_clock;
+  PosixFiles posix_files;
+  FaultInjectingFiles files{posix_files};
+  MemoryClipboard clipboard;
+
+ private:
+  const ClockKind clock_kind_;
+};
+
+}  // namespace lexora::platform
+
+#endif  // LEXORA_PLATFORM_HEADLESS_HEADLESS_PLATFORM_H_

@@ -1,0 +1,116 @@
+#include "platform/headless/headless_ui.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace lexora::platform {
+
+namespace {
+
+void AppendOneLine(std::string_view text, std::string* out) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == '\r') {
+      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      *out += "\\n";
+    } else if (c == '\n') {
+      *out += "\\n";
+    } else {
+      *out += c;
+    }
+  }
+}
+
+}  // namespace
+
+std::string MessageBoxLine(unsigned message_id, std::string_view text) {
+  char number[16];
+  std::snprintf(number, sizeof(number), "[%03u] ", message_id);
+  std::string line(number);
+  AppendOneLine(text, &line);
+  return line;
+}
+
+std::string StandardBoxLine(std::string_view caption, std::string_view text) {
+  std::string line = "[MessageBox] ";
+  AppendOneLine(caption, &line);
+  line += ": ";
+  AppendOneLine(text, &line);
+  return line;
+}
+
+void HeadlessUi::Emit(std::string line) {
+  if (sink_) sink_(line);
+  lines_.push_back(std::move(line));
+}
+
+uint16_t HeadlessUi::RunMessageBox(const MessageBoxModel& box) {
+  message_boxes_.push_back(box);
+  Emit(MessageBoxLine(box.message_id, box.text));
+  return box.unattended_answer;
+}
+
+int HeadlessUi::RunStandardBox(const std::string& text,
+                               const std::string& caption, uint32_t style) {
+  standard_boxes_.push_back(StandardBox{text, caption, style});
+  Emit(StandardBoxLine(caption, text));
+  return 1;
+}
+
+bool HeadlessUi::RunInputBox(InputBoxModel* box) {
+  input_boxes_.push_back(*box);
+  if (input_answers_.empty()) return false;
+  std::optional<std::string> answer = std::move(input_answers_.front());
+  input_answers_.pop_front();
+  if (!answer.has_value()) return false;
+  if (box->max_chars > 0 &&
+      answer->size() > static_cast<size_t>(box->max_chars)) {
+    answer->resize(static_cast<size_t>(box->max_chars));
+  }
+  if (box->require_text && answer->empty()) return false;
+  box->text = std::move(*answer);
+  return true;
+}
+
+void HeadlessUi::SetDialogHandler(int dialog_id, DialogHandler handler) {
+  if (handler) {
+    dialog_handlers_[dialog_id] = std::move(handler);
+  } else {
+    dialog_handlers_.erase(dialog_id);
+  }
+}
+
+bool HeadlessUi::RunDialog(DialogModel& dialog) {
+  dialogs_run_.push_back(dialog.dialog_id());
+  auto it = dialog_handlers_.find(dialog.dialog_id());
+  if (it == dialog_handlers_.end()) return false;
+  // A copy, so that a handler may replace itself while it runs.
+  DialogHandler handler = it->second;
+  return handler(dialog);
+}
+
+void HeadlessUi::OpenModeless(DialogModel& dialog) {
+  if (!IsOpen(dialog)) open_modeless_.push_back(&dialog);
+}
+
+void HeadlessUi::CloseModeless(DialogModel& dialog) {
+  open_modeless_.erase(
+      std::remove(open_modeless_.begin(), open_modeless_.end(), &dialog),
+      open_modeless_.end());
+}
+
+bool HeadlessUi::IsOpen(const DialogModel& dialog) const {
+  return std::find(open_modeless_.begin(), open_modeless_.end(), &dialog) !=
+         open_modeless_.end();
+}
+
+void HeadlessUi::PumpMessages() {
+  ++pump_count_;
+  if (!pump_callback_ || in_pump_callback_) return;
+  in_pump_callback_ = true;
+  std::function<void()> callback = pump_callback_;
+  callback();
+  in_pump_callback_ = false;
+}
+
+}  // namespace lexora::platform

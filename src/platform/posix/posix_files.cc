@@ -1,0 +1,281 @@
+#include "platform/posix/posix_files.h"
+
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+namespace lexora::platform {
+
+namespace {
+
+constexpr uint64_t kMaxOffset = std::numeric_limits<off_t>::max();
+
+// A range must fit off_t, and a zero length would mean "to the end of the
+// file and beyond" to fcntl, which no caller means.
+bool ValidRange(uint64_t offset, uint64_t length) {
+  return length > 0 && offset <= kMaxOffset && length <= kMaxOffset - offset;
+}
+
+class PosixFile : public File {
+ public:
+  PosixFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+  ~PosixFile() override { ::close(fd_); }
+
+  PosixFile(const PosixFile&) = delete;
+  PosixFile& operator=(const PosixFile&) = delete;
+
+  int64_t ReadAt(uint64_t offset, std::span<uint8_t> data) override {
+    if (offset > kMaxOffset) return Fail(FileError::kIo);
+    size_t done = 0;
+    while (done < data.size()) {
+      uint64_t at = offset + done;
+      if (at > kMaxOffset) break;
+      ssize_t n = ::pread(fd_, data.data() + done, data.size() - done,
+                          static_cast<off_t>(at));
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        return Fail(FileErrorFromErrno(errno));
+      }
+      if (n == 0) break;  // end of file
+      done += static_cast<size_t>(n);
+    }
+    error_ = FileError::kNone;
+    return static_cast<int64_t>(done);
+  }
+
+  bool WriteAt(uint64_t offset, std::span<const uint8_t> data) override {
+    if (offset > kMaxOffset || data.size() > kMaxOffset - offset) {
+      Fail(FileError::kIo);
+      return false;
+    }
+    size_t done = 0;
+    while (done < data.size()) {
+      ssize_t n = ::pwrite(fd_, data.data() + done, data.size() - done,
+                           static_cast<off_t>(offset + done));
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        Fail(FileErrorFromErrno(errno));
+        return false;
+      }
+      // A write that makes no progress would loop for ever.
+      if (n == 0) {
+        Fail(FileError::kIo);
+        return false;
+      }
+      done += static_cast<size_t>(n);
+    }
+    error_ = FileError::kNone;
+    return true;
+  }
+
+  int64_t Size() override {
+    struct stat st;
+    if (::fstat(fd_, &st) != 0) return Fail(FileErrorFromErrno(errno));
+    error_ = FileError::kNone;
+    return static_cast<int64_t>(st.st_size);
+  }
+
+  bool Truncate(uint64_t length) override {
+    if (length > kMaxOffset) {
+      Fail(FileError::kIo);
+      return false;
+    }
+    while (::ftruncate(fd_, static_cast<off_t>(length)) != 0) {
+      if (errno == EINTR) continue;
+      Fail(FileErrorFromErrno(errno));
+      return false;
+    }
+    error_ = FileError::kNone;
+    return true;
+  }
+
+  bool Commit() override {
+    while (::fsync(fd_) != 0) {
+      if (errno == EINTR) continue;
+      // Devices and pipes have nothing to force to a disk.
+      if (errno == EINVAL) break;
+      Fail(FileErrorFromErrno(errno));
+      return false;
+    }
+    error_ = FileError::kNone;
+    return true;
+  }
+
+  bool Lock(uint64_t offset, uint64_t length, bool exclusive) override {
+    return SetLock(offset, length, exclusive ? F_WRLCK : F_RDLCK);
+  }
+
+  bool Unlock(uint64_t offset, uint64_t length) override {
+    return SetLock(offset, length, F_UNLCK);
+  }
+
+  FileError error() const override { return error_; }
+  const std::string& path() const override { return path_; }
+
+ private:
+  // Records the error; returns -1 for the callers that return a count.
+  int64_t Fail(FileError error) {
+    error_ = error;
+    return -1;
+  }
+
+  bool SetLock(uint64_t offset, uint64_t length, short type) {
+    if (!ValidRange(offset, length)) {
+      Fail(FileError::kIo);
+      return false;
+    }
+    struct flock lock = {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = static_cast<off_t>(offset);
+    lock.l_len = static_cast<off_t>(length);
+    lock.l_pid = 0;  // required for open-file-description locks
+    while (::fcntl(fd_, F_OFD_SETLK, &lock) != 0) {
+      if (errno == EINTR) continue;
+      if (errno == EAGAIN || errno == EACCES) {
+        Fail(FileError::kLocked);
+      } else if (errno == EBADF) {
+        // An exclusive lock needs a file opened for writing.
+        Fail(FileError::kAccessDenied);
+      } else {
+        Fail(FileErrorFromErrno(errno));
+      }
+      return false;
+    }
+    error_ = FileError::kNone;
+    return true;
+  }
+
+  const int fd_;
+  const std::string path_;
+  FileError error_ = FileError::kNone;
+};
+
+bool InGroup(gid_t gid) {
+  if (gid == ::getegid()) return true;
+  int count = ::getgroups(0, nullptr);
+  if (count <= 0) return false;
+  std::vector<gid_t> groups(static_cast<size_t>(count));
+  count = ::getgroups(count, groups.data());
+  for (int i = 0; i < count; ++i) {
+    if (groups[static_cast<size_t>(i)] == gid) return true;
+  }
+  return false;
+}
+
+bool ReadOnlyByMode(const struct stat& st) {
+  const uid_t euid = ::geteuid();
+  if (euid == 0) return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+  if (st.st_uid == euid) return (st.st_mode & S_IWUSR) == 0;
+  if (InGroup(st.st_gid)) return (st.st_mode & S_IWGRP) == 0;
+  return (st.st_mode & S_IWOTH) == 0;
+}
+
+}  // namespace
+
+FileError FileErrorFromErrno(int error_number) {
+  switch (error_number) {
+    case 0:
+      return FileError::kNone;
+    case ENOSPC:
+    case EDQUOT:
+      return FileError::kDiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ETXTBSY:
+      return FileError::kAccessDenied;
+    case ENOENT:
+    case ENOTDIR:
+      return FileError::kNotFound;
+    case EISDIR:
+      return FileError::kIsDirectory;
+    case EEXIST:
+      return FileError::kExists;
+    default:
+      return FileError::kIo;
+  }
+}
+
+std::unique_ptr<File> PosixFiles::Open(const std::string& path, OpenMode mode,
+                                       FileError* error) {
+  int flags = O_CLOEXEC;
+  switch (mode) {
+    case OpenMode::kRead:
+      flags |= O_RDONLY;
+      break;
+    case OpenMode::kReadWrite:
+      flags |= O_RDWR;
+      break;
+    case OpenMode::kCreate:
+      flags |= O_RDWR | O_CREAT | O_TRUNC;
+      break;
+    case OpenMode::kCreateNew:
+      flags |= O_RDWR | O_CREAT | O_EXCL;
+      break;
+  }
+  FileError result = FileError::kNone;
+  std::unique_ptr<File> file;
+  int fd;
+  do {
+    fd = ::open(path.c_str(), flags, 0666);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) {
+    result = FileErrorFromErrno(errno);
+  } else {
+    // open(2) lets a directory be opened for reading; a file of ours never
+    // is one.
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+      result = FileErrorFromErrno(errno);
+      ::close(fd);
+    } else if (S_ISDIR(st.st_mode)) {
+      result = FileError::kIsDirectory;
+      ::close(fd);
+    } else {
+      file = std::make_unique<PosixFile>(fd, path);
+    }
+  }
+  if (error != nullptr) *error = result;
+  return file;
+}
+
+FileInfo PosixFiles::Stat(const std::string& path) {
+  FileInfo info;
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return info;
+  info.exists = true;
+  info.is_directory = S_ISDIR(st.st_mode);
+  info.read_only = ReadOnlyByMode(st);
+  info.size = info.is_directory ? 0 : static_cast<uint64_t>(st.st_size);
+  return info;
+}
+
+bool PosixFiles::Remove(const std::string& path) {
+  return ::unlink(path.c_str()) == 0;
+}
+
+bool PosixFiles::Rename(const std::string& from, const std::string& to) {
+  return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+std::string PosixFiles::CurrentDirectory() {
+  std::vector<char> buffer(256);
+  while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
+    if (errno != ERANGE) return std::string();
+    buffer.resize(buffer.size() * 2);
+  }
+  return std::string(buffer.data());
+}
+
+bool PosixFiles::SetCurrentDirectory(const std::string& path) {
+  return ::chdir(path.c_str()) == 0;
+}
+
+}  // namespace lexora::platform

@@ -1,0 +1,181 @@
+#include "platform/headless/headless_ui.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "gtest/gtest.h"
+
+namespace lexora::platform {
+namespace {
+
+class TestDialog : public DialogModel {
+ public:
+  explicit TestDialog(int id) : id_(id) {}
+  int dialog_id() const override { return id_; }
+  std::string field;
+
+ private:
+  int id_;
+};
+
+MessageBoxModel Box(unsigned id, std::string text, uint16_t answer) {
+  MessageBoxModel box;
+  box.message_id = id;
+  box.text = std::move(text);
+  box.unattended_answer = answer;
+  return box;
+}
+
+TEST(HeadlessUiTest, MessageBoxLines) {
+  struct Case {
+    unsigned id;
+    std::string text;
+    std::string line;
+  };
+  const std::vector<Case> cases = {
+      {329, "Disk full", "[329] Disk full"},
+      {6, "x", "[006] x"},
+      {0, "", "[000] "},
+      {12345, "long id", "[12345] long id"},
+      {413, "The index is busy.\r\nRetry?",
+       "[413] The index is busy.\\nRetry?"},
+      {1, "a\nb", "[001] a\\nb"},
+      {1, "a\rb", "[001] a\\nb"},
+      {1, "a\r\n\r\nb", "[001] a\\n\\nb"},
+      {1, "a\n\rb", "[001] a\\n\\nb"},
+      {1, "end\r", "[001] end\\n"},
+      {1, "caf\xE9 \x93q\x94", "[001] caf\xE9 \x93q\x94"},  // bytes as they are
+  };
+  std::vector<std::string> sunk;
+  HeadlessUi ui([&](const std::string& line) { sunk.push_back(line); });
+  std::vector<std::string> expected;
+  for (const Case& c : cases) {
+    EXPECT_EQ(ui.RunMessageBox(Box(c.id, c.text, 4)), 4);
+    expected.push_back(c.line);
+  }
+  EXPECT_EQ(ui.lines(), expected);
+  EXPECT_EQ(sunk, expected);
+  ASSERT_EQ(ui.message_boxes().size(), cases.size());
+  EXPECT_EQ(ui.message_boxes()[4].text, cases[4].text);
+}
+
+TEST(HeadlessUiTest, MessageBoxAnswersTheReplyValueOfTheMoment) {
+  HeadlessUi ui;
+  EXPECT_EQ(ui.RunMessageBox(Box(1, "a", 0x0010)), 0x0010);
+  EXPECT_EQ(ui.RunMessageBox(Box(2, "b", 0)), 0);
+}
+
+TEST(HeadlessUiTest, StandardBoxAnswersOkAndIsReported) {
+  HeadlessUi ui;
+  EXPECT_EQ(ui.RunStandardBox("line one\r\nline two", "Note", 0x30), 1);
+  EXPECT_EQ(ui.RunStandardBox("", "", 0), 1);
+  EXPECT_EQ(ui.lines(),
+            (std::vector<std::string>{"[MessageBox] Note: line one\\nline two",
+                                      "[MessageBox] : "}));
+  ASSERT_EQ(ui.standard_boxes().size(), 2u);
+  EXPECT_EQ(ui.standard_boxes()[0].style, 0x30u);
+}
+
+TEST(HeadlessUiTest, InputBoxesTakeScriptedAnswersThenCancel) {
+  HeadlessUi ui;
+  ui.QueueInput("first");
+  ui.QueueInput(std::nullopt);
+  ui.QueueInput("");
+
+  InputBoxModel box;
+  box.text = "initial";
+  EXPECT_TRUE(ui.RunInputBox(&box));
+  EXPECT_EQ(box.text, "first");
+
+  box.text = "kept";
+  EXPECT_FALSE(ui.RunInputBox(&box));  // Cancel
+  EXPECT_EQ(box.text, "kept");
+
+  EXPECT_TRUE(ui.RunInputBox(&box));  // OK with nothing typed
+  EXPECT_EQ(box.text, "");
+
+  EXPECT_EQ(ui.pending_inputs(), 0u);
+  EXPECT_FALSE(ui.RunInputBox(&box));  // the script has run out
+  EXPECT_EQ(ui.input_boxes().size(), 4u);
+  EXPECT_TRUE(ui.lines().empty());
+}
+
+TEST(HeadlessUiTest, InputBoxKeepsItsOwnLimits) {
+  HeadlessUi ui;
+  InputBoxModel box;
+  box.max_chars = 4;
+  box.require_text = true;
+  ui.QueueInput("toolong");
+  ui.QueueInput("");
+  EXPECT_TRUE(ui.RunInputBox(&box));
+  EXPECT_EQ(box.text, "tool");
+  box.text = "before";
+  EXPECT_FALSE(ui.RunInputBox(&box));  // OK is disabled while empty
+  EXPECT_EQ(box.text, "before");
+}
+
+TEST(HeadlessUiTest, DialogsCancelUnlessAHandlerFillsThem) {
+  HeadlessUi ui;
+  TestDialog search(600), other(1100);
+  EXPECT_FALSE(ui.RunDialog(search));
+
+  ui.SetDialogHandler(600, [](DialogModel& model) {
+    static_cast<TestDialog&>(model).field = "filled";
+    return true;
+  });
+  EXPECT_TRUE(ui.RunDialog(search));
+  EXPECT_EQ(search.field, "filled");
+  EXPECT_FALSE(ui.RunDialog(other));
+
+  ui.SetDialogHandler(600, nullptr);
+  EXPECT_FALSE(ui.RunDialog(search));
+  EXPECT_EQ(ui.dialogs_run(), (std::vector<int>{600, 600, 1100, 600}));
+}
+
+TEST(HeadlessUiTest, ModelessWindowsAreTracked) {
+  HeadlessUi ui;
+  TestDialog progress(1300), log(1400);
+  ui.OpenModeless(progress);
+  ui.OpenModeless(log);
+  ui.OpenModeless(progress);
+  EXPECT_EQ(ui.open_modeless().size(), 2u);
+  ui.CloseModeless(progress);
+  EXPECT_FALSE(ui.IsOpen(progress));
+  EXPECT_TRUE(ui.IsOpen(log));
+  ui.CloseModeless(progress);  // closing twice is harmless
+  EXPECT_EQ(ui.open_modeless().size(), 1u);
+}
+
+TEST(HeadlessUiTest, PumpRunsTheCallbackWithoutReentering) {
+  HeadlessUi ui;
+  int calls = 0;
+  ui.set_pump_callback([&] {
+    ++calls;
+    if (calls == 2) ui.set_escape_pending(true);  // the user presses Escape
+    ui.PumpMessages();
+  });
+  EXPECT_FALSE(ui.EscapePending());
+  ui.PumpMessages();
+  ui.PumpMessages();
+  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(ui.pump_count(), 4);
+  EXPECT_TRUE(ui.EscapePending());
+}
+
+TEST(HeadlessUiTest, RemembersKeysTitlesAndBeeps) {
+  HeadlessUi ui;
+  EXPECT_FALSE(ui.ShiftHeld());
+  ui.set_shift_held(true);
+  EXPECT_TRUE(ui.ShiftHeld());
+  ui.SetFrameTitle("Lexora - books");
+  ui.SetStatusText("Record 3 of 10");
+  EXPECT_EQ(ui.frame_title(), "Lexora - books");
+  EXPECT_EQ(ui.status_text(), "Record 3 of 10");
+  ui.Beep(Beep::kQuestion);
+  ui.Beep(Beep::kDefault);
+  EXPECT_EQ(ui.beeps(), (std::vector<Beep>{Beep::kQuestion, Beep::kDefault}));
+}
+
+}  // namespace
+}  // namespace lexora::platform
