@@ -98,13 +98,12 @@ std::string CallText() {
 CommandsTest::CommandsTest() {
   FakeShell::Get().Reset();
   Calls().clear();
-  app.platform.ui = &ui;
-  app.platform.clipboard = &clipboard;
-  app.platform.clock = &clock;
-  app.platform.files = &files;
+  app.platform = headless.platform();
+  headless.settable_clock.SetLocalTime({2026, 12, 22, 3, 4, 5, 0});
   app.phase = shell::Phase::kRunning;
   RegisterTestCommands(app.interpreter.table);
 
+  start_directory_ = headless.files.CurrentDirectory();
   std::string pattern =
       (std::filesystem::temp_directory_path() / "lexora-commands-XXXXXX")
           .string();
@@ -112,8 +111,15 @@ CommandsTest::CommandsTest() {
 }
 
 CommandsTest::~CommandsTest() {
+  headless.files.SetCurrentDirectory(start_directory_);
   std::error_code ignored;
   if (!directory.empty()) std::filesystem::remove_all(directory, ignored);
+}
+
+std::vector<unsigned> CommandsTest::MessageIds() const {
+  std::vector<unsigned> ids;
+  for (const auto& box : ui.message_boxes()) ids.push_back(box.message_id);
+  return ids;
 }
 
 bool CommandsTest::Run(const std::string& text) {

@@ -8,6 +8,7 @@
 
 #include "commands/command_table.h"
 #include "fake_shell.h"
+#include "platform/headless/headless_platform.h"
 #include "shell/app_state.h"
 
 namespace lexora::testing {
@@ -28,15 +29,18 @@ class CommandsTest : public ::testing::Test {
   // Runs `text` with the interpreter; the calls it made are in CallText().
   bool Run(const std::string& text);
   FakeShell& shell() { return FakeShell::Get(); }
+  // The numbers of the message boxes shown so far.
+  std::vector<unsigned> MessageIds() const;
   // A file in the test's own temporary directory.
   std::string WriteFile(const std::string& name, const std::string& contents);
 
+  platform::HeadlessPlatform headless;
+  platform::HeadlessUi& ui = headless.ui;
   shell::AppState app;
-  FakeUi ui;
-  FakeClipboard clipboard;
-  FakeClock clock;
-  FakeFiles files;
   std::string directory;
+
+ private:
+  std::string start_directory_;
 };
 
 }  // namespace lexora::testing

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -27,8 +28,7 @@ TEST_F(CommandsTest, QuietSequences) {
 TEST_F(CommandsTest, ReplyAnswersQuestionsWhileQuiet) {
   EXPECT_TRUE(Run("[Reply(32) Ask()]"));
   EXPECT_EQ(CallText(), "Ask=32");
-  ASSERT_EQ(shell().messages.size(), 1u);
-  EXPECT_FALSE(shell().messages[0].shown);
+  EXPECT_TRUE(ui.message_boxes().empty());
   EXPECT_TRUE(Run("Reply()"));
   EXPECT_EQ(app.messages.reply_value, 0x0010);
   EXPECT_TRUE(Run("Reply(0x1000)"));
@@ -64,7 +64,7 @@ TEST_F(CommandsTest, IfStatusNestedRunSeesNoArgumentsAndFailsAlone) {
   EXPECT_TRUE(Run("IfStatus(1, \"Probe() Foo() Next()\", \"\") Mark()"));
   // The nested sequence stops at Foo; the outer one goes on.
   EXPECT_EQ(CallText(), "Probe:args=0,busy=1,quiet=0 Mark");
-  EXPECT_EQ(shell().MessageIds(), std::vector<unsigned>{719});
+  EXPECT_EQ(MessageIds(), std::vector<unsigned>{719});
   EXPECT_EQ(app.interpreter.busy_count, 0);
 }
 
@@ -133,7 +133,7 @@ TEST_F(CommandsTest, FileCommandRunsTheFileWithoutCommentsOrBlankLines) {
   EXPECT_EQ(CallText(),
             "Probe:args=0,busy=1,quiet=0 Find<a   b> Widen<x y> Next "
             "Probe:args=1,busy=1,quiet=0");
-  EXPECT_TRUE(shell().messages.empty());
+  EXPECT_TRUE(ui.message_boxes().empty());
 }
 
 TEST_F(CommandsTest, FileCommandRestoresTheCallersSlots) {
@@ -158,9 +158,11 @@ TEST_F(CommandsTest, FileCommandOfUnreadableFilesRunsNothing) {
   const Case cases[] = {
       {directory, 300}, {binary, 303}, {directory + "/missing.cmd", 300}};
   for (const Case& c : cases) {
-    shell().Reset();
+    ui.ClearLines();
+    size_t shown = ui.message_boxes().size();
     EXPECT_TRUE(Run("FileCommand(\"" + c.path + "\")"));
-    EXPECT_EQ(shell().MessageIds(), std::vector<unsigned>{c.message}) << c.path;
+    ASSERT_EQ(ui.message_boxes().size(), shown + 1) << c.path;
+    EXPECT_EQ(ui.message_boxes().back().message_id, c.message) << c.path;
     EXPECT_FALSE(commands::RunCommandFile(app, c.path));
   }
   EXPECT_EQ(CallText(), "");
@@ -185,33 +187,38 @@ TEST_F(CommandsTest, StartUpFileRunsAtTopLevel) {
 
 TEST_F(CommandsTest, MessageBoxIsShownEvenWhileQuiet) {
   EXPECT_TRUE(Run("Quiet(1) MessageBox(\"Done.\", Lexora, 0x30)"));
-  ASSERT_EQ(ui.standard_boxes.size(), 1u);
-  EXPECT_EQ(ui.standard_boxes[0].text, "Done.");
-  EXPECT_EQ(ui.standard_boxes[0].caption, "Lexora");
-  EXPECT_EQ(ui.standard_boxes[0].style, 0x30u);
-  EXPECT_EQ(ui.status_text, "Lexora");
+  ASSERT_EQ(ui.standard_boxes().size(), 1u);
+  EXPECT_EQ(ui.standard_boxes()[0].text, "Done.");
+  EXPECT_EQ(ui.standard_boxes()[0].caption, "Lexora");
+  EXPECT_EQ(ui.standard_boxes()[0].style, 0x30u);
+  EXPECT_EQ(ui.status_text(), "Lexora");
   EXPECT_TRUE(Run("MessageBox(\"Done.\", Lexora)"));
-  EXPECT_EQ(ui.standard_boxes.size(), 1u);
+  EXPECT_EQ(ui.standard_boxes().size(), 1u);
 }
 
 TEST_F(CommandsTest, SetTitleKeepsSixtyThreeCharacters) {
   std::string title(70, 't');
   EXPECT_TRUE(Run("SetTitle(" + title + ")"));
   EXPECT_EQ(app.program_title, title.substr(0, 63));
-  EXPECT_EQ(ui.frame_title, app.program_title);
+  EXPECT_EQ(ui.frame_title(), app.program_title);
   EXPECT_TRUE(Run("SetTitle()"));
   EXPECT_EQ(app.program_title, title.substr(0, 63));
 }
 
 TEST_F(CommandsTest, DirectoryCommands) {
-  app.home_directory = "/opt/lexora/";
-  EXPECT_TRUE(Run("Cd(/data/notes) CdApplication() CdDatabase() Cd()"));
-  EXPECT_EQ(files.requested,
-            (std::vector<std::string>{"/data/notes", "/opt/lexora"}));
-  files.accept = false;
-  EXPECT_TRUE(Run("Cd(/nowhere) Next()"));
-  EXPECT_EQ(files.current, "/opt/lexora");
-  EXPECT_TRUE(shell().messages.empty());
+  platform::Files& files = *app.platform.files;
+  std::filesystem::create_directory(directory + "/notes");
+  EXPECT_TRUE(Run("Cd(\"" + directory + "/notes\")"));
+  EXPECT_EQ(files.CurrentDirectory(), directory + "/notes");
+
+  app.home_directory = directory + "/";
+  EXPECT_TRUE(Run("CdApplication() CdDatabase() Cd()"));
+  EXPECT_EQ(files.CurrentDirectory(), directory);
+
+  // A directory that is not there changes nothing and shows nothing.
+  EXPECT_TRUE(Run("Cd(\"" + directory + "/nowhere\") Next()"));
+  EXPECT_EQ(files.CurrentDirectory(), directory);
+  EXPECT_TRUE(ui.message_boxes().empty());
   EXPECT_EQ(CallText(), "Next");
 }
 
@@ -224,7 +231,7 @@ TEST_F(CommandsTest, SpellingCommandsDoNothing) {
   EXPECT_TRUE(Run("EditSpell() Spell(x) SpellOptions()"));
   EXPECT_TRUE(commands::RunMenuCommand(app, 1109));
   EXPECT_TRUE(commands::RunMenuCommand(app, 1130));
-  EXPECT_TRUE(shell().messages.empty());
+  EXPECT_TRUE(ui.message_boxes().empty());
 }
 
 TEST_F(CommandsTest, HelpAboutChoosesTheBox) {
@@ -238,10 +245,10 @@ TEST_F(CommandsTest, HelpAboutChoosesTheBox) {
                         {"HelpAbout(1)", false, 2700},
                         {"HelpAbout(0)", true, 100}};
   for (const Case& c : cases) {
-    ui.dialogs.clear();
-    ui.shift_held = c.shift;
+    ui.set_shift_held(c.shift);
     EXPECT_TRUE(Run(c.text));
-    EXPECT_EQ(ui.dialogs, std::vector<int>{c.dialog}) << c.text;
+    ASSERT_FALSE(ui.dialogs_run().empty());
+    EXPECT_EQ(ui.dialogs_run().back(), c.dialog) << c.text;
   }
 }
 

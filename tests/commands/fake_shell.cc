@@ -1,5 +1,4 @@
-// Stand-ins for shell functions whose own code is not yet on main; each
-// records what it was asked so that the tests can look.
+// Stand-ins for shell functions whose own code is not yet on main.
 
 #include "fake_shell.h"
 
@@ -23,68 +22,62 @@ FakeShell& FakeShell::Get() {
   return shell;
 }
 
-std::vector<unsigned> FakeShell::MessageIds() const {
-  std::vector<unsigned> ids;
-  for (const RecordedMessage& message : messages) ids.push_back(message.id);
-  return ids;
-}
-
-uint16_t FakeUi::RunMessageBox(const platform::MessageBoxModel&) {
-  return FakeShell::Get().answer;
-}
-
-int FakeUi::RunStandardBox(const std::string& text, const std::string& caption,
-                           uint32_t style) {
-  standard_boxes.push_back({text, caption, style});
-  return 1;
-}
-
-bool FakeUi::RunInputBox(platform::InputBoxModel*) { return false; }
-
-bool FakeUi::RunDialog(platform::DialogModel& dialog) {
-  dialogs.push_back(dialog.dialog_id());
-  if (inspect_dialog != nullptr) inspect_dialog(dialog);
-  return false;
-}
-
 }  // namespace lexora::testing
 
 namespace lexora::shell {
 
 using testing::FakeShell;
 
+namespace {
+
+std::string Text(unsigned id) {
+  return std::string(LoadString(id).value_or(""));
+}
+
+}  // namespace
+
 uint16_t ShowMessage(AppState& app, WindowId, uint16_t, unsigned message_id,
                      FormatArgs args) {
-  std::string text = FormatText(LoadString(message_id).value_or(""), args);
-  bool shown = app.messages.quiet_level <= 0;
-  FakeShell::Get().messages.push_back({message_id, text, shown});
-  return shown ? FakeShell::Get().answer : app.messages.reply_value;
+  if (app.messages.quiet_level > 0) return app.messages.reply_value;
+  platform::MessageBoxModel box;
+  box.message_id = message_id;
+  box.caption = app.program_title;
+  box.text = FormatText(Text(message_id), args);
+  box.unattended_answer = app.messages.reply_value;
+  return app.platform.ui->RunMessageBox(box);
 }
 
 void LogEvent(AppState&, uint32_t, unsigned message_id, FormatArgs args) {
-  FakeShell::Get().log.push_back(
-      FormatText(LoadString(message_id).value_or(""), args));
+  FakeShell::Get().log.push_back(FormatText(Text(message_id), args));
 }
 
 bool InputBox(AppState& app, WindowId, unsigned title_id, unsigned prompt_id,
-              const std::optional<std::string>&, int max_chars,
+              const std::optional<std::string>& initial, int max_chars,
               unsigned flags) {
-  FakeShell& shell = FakeShell::Get();
-  shell.input_boxes.push_back({title_id, prompt_id, max_chars, flags});
-  app.work_buffer = shell.input_answer.value_or("");
-  return shell.input_answer.has_value();
+  platform::InputBoxModel box;
+  box.caption = Text(title_id);
+  box.prompt = Text(prompt_id);
+  box.text = initial.value_or("");
+  box.max_chars = max_chars;
+  box.require_text = (flags & kInputRequireText) != 0;
+  box.hide_text = (flags & kInputHideText) != 0;
+  app.work_buffer.clear();
+  if (!app.platform.ui->RunInputBox(&box)) return false;
+  app.work_buffer = box.text.substr(0, 1023);
+  return true;
 }
 
 uint32_t MenuState(AppState&) { return FakeShell::Get().menu_state; }
 
 // As the shell's pump promises: input first, then the posted text.
 void PumpMessages(AppState& app) {
-  ++FakeShell::Get().pumps;
   if (app.platform.ui != nullptr) app.platform.ui->PumpMessages();
   commands::RunPostedCommands(app);
 }
 
-bool EscapePending(AppState&) { return false; }
+bool EscapePending(AppState& app) {
+  return app.platform.ui != nullptr && app.platform.ui->EscapePending();
+}
 
 std::string FormatTimeOfDay(const CountrySettings&,
                             const platform::LocalTime& time) {
@@ -105,8 +98,8 @@ std::string FormatShortDate(const CountrySettings&,
 std::string FormatLongDate(const CountrySettings&,
                            const platform::LocalTime& time) {
   char text[48];
-  std::snprintf(text, sizeof text, "Tuesday,December %02d,%04d", time.day,
-                time.year);
+  std::snprintf(text, sizeof text, "long %04d-%02d-%02d", time.year, time.month,
+                time.day);
   return text;
 }
 

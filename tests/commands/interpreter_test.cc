@@ -10,6 +10,7 @@
 #include "commands/control_commands.h"
 #include "commands_fixture.h"
 #include "shell/input_box.h"
+#include "shell/time_format.h"
 
 namespace lexora::testing {
 namespace {
@@ -24,7 +25,7 @@ struct SyntaxCase {
   const char* text;
   const char* calls;  // what ran, as CallText() writes it
   bool ok;
-  std::vector<unsigned> messages;  // message numbers shown or not
+  std::vector<unsigned> messages;  // the message boxes shown
 };
 
 class SyntaxTest : public CommandsTest,
@@ -34,7 +35,7 @@ TEST_P(SyntaxTest, RunsWhatTheTextSays) {
   const SyntaxCase& c = GetParam();
   EXPECT_EQ(Run(c.text), c.ok);
   EXPECT_EQ(CallText(), c.calls);
-  EXPECT_EQ(shell().MessageIds(), c.messages);
+  EXPECT_EQ(MessageIds(), c.messages);
   EXPECT_EQ(app.interpreter.busy_count, 0);
   EXPECT_EQ(app.messages.quiet_level, 0);
   EXPECT_EQ(ArgumentCount(app), 0);
@@ -90,7 +91,7 @@ const SyntaxCase kSyntaxCases[] = {
     {"Find(1;2;3;4;5;6;7;8;9;10;11)", "", false, {704}},
     // Brackets: quiet inside, and the messages are not shown.
     {"[Probe()]", "Probe:args=0,busy=1,quiet=1", true, {}},
-    {"[Foo()]", "", false, {719}},
+    {"[Foo()]", "", false, {}},
     {"[[ Next() ]] ", "Next", true, {}},
 };
 
@@ -103,20 +104,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, SyntaxTest, ::testing::ValuesIn(kSyntaxCases),
 
 TEST_F(CommandsTest, UnknownCommandNamesWhatWasRead) {
   EXPECT_FALSE(Run("Foo() Find(x)"));
-  ASSERT_EQ(shell().messages.size(), 1u);
-  EXPECT_EQ(shell().messages[0].text, "Error! Unknown command 'Foo'!");
-  EXPECT_TRUE(shell().messages[0].shown);
+  ASSERT_EQ(ui.message_boxes().size(), 1u);
+  EXPECT_EQ(ui.message_boxes()[0].text, "Error! Unknown command 'Foo'!");
 
-  shell().Reset();
   EXPECT_FALSE(Run("FileExit$"));
-  EXPECT_EQ(shell().messages[0].text, "Error! Unknown command 'FileExit'!");
-  EXPECT_EQ(shell().messages[0].id, 719u);
+  ASSERT_EQ(ui.message_boxes().size(), 2u);
+  EXPECT_EQ(ui.message_boxes()[1].text, "Error! Unknown command 'FileExit'!");
+  EXPECT_EQ(ui.message_boxes()[1].message_id, 719u);
 }
 
-TEST_F(CommandsTest, BracketedErrorIsNotShown) {
-  EXPECT_FALSE(Run("[Foo()]"));
-  ASSERT_EQ(shell().messages.size(), 1u);
-  EXPECT_FALSE(shell().messages[0].shown);
+TEST_F(CommandsTest, BracketedErrorIsNotShownButEndsTheRun) {
+  EXPECT_FALSE(Run("[Next() Foo() Mark()]"));
+  EXPECT_EQ(CallText(), "Next");
+  EXPECT_TRUE(ui.message_boxes().empty());
+  EXPECT_FALSE(Run("Quiet(1) Find(x"));
+  EXPECT_TRUE(ui.message_boxes().empty());
 }
 
 TEST_F(CommandsTest, OverlongNameIsOneUnknownCommand) {
@@ -125,8 +127,8 @@ TEST_F(CommandsTest, OverlongNameIsOneUnknownCommand) {
   name.replace(0, 4, "Next");
   EXPECT_FALSE(Run(name + "() Mark()"));
   EXPECT_EQ(CallText(), "");
-  ASSERT_EQ(shell().messages.size(), 1u);
-  EXPECT_EQ(shell().messages[0].text,
+  ASSERT_EQ(ui.message_boxes().size(), 1u);
+  EXPECT_EQ(ui.message_boxes()[0].text,
             "Error! Unknown command '" + name.substr(0, 31) + "'!");
 }
 
@@ -142,20 +144,19 @@ TEST_F(CommandsTest, ListSeparatorComesFromCountrySettings) {
 }
 
 TEST_F(CommandsTest, ClipboardReplacesTheArgumentQuotedOrNot) {
-  clipboard.text = "apple pie";
+  headless.clipboard.SetText("apple pie");
   EXPECT_TRUE(Run("Find(Clipboard) Find(\"clipboard$\") Find(ClipboardX)"));
   EXPECT_EQ(CallText(), "Find<apple pie> Find<apple pie> Find<ClipboardX>");
 }
 
 TEST_F(CommandsTest, ClipboardWithoutTextGivesEmptyArgument) {
-  clipboard.text = "ignored";
-  for (auto status :
-       {platform::ClipboardStatus::kEmpty, platform::ClipboardStatus::kInUse}) {
-    Calls().clear();
-    clipboard.status = status;
-    EXPECT_TRUE(Run("Find(Clipboard)"));
-    EXPECT_EQ(CallText(), "Find<>");
-  }
+  headless.clipboard.SetText("unseen");
+  headless.clipboard.set_in_use(true);
+  EXPECT_TRUE(Run("Find(Clipboard)"));
+  headless.clipboard.set_in_use(false);
+  headless.clipboard.Clear();
+  EXPECT_TRUE(Run("Find(Clipboard)"));
+  EXPECT_EQ(CallText(), "Find<> Find<>");
   app.platform.clipboard = nullptr;
   Calls().clear();
   EXPECT_TRUE(Run("Find(CLIPBOARD)"));
@@ -164,7 +165,7 @@ TEST_F(CommandsTest, ClipboardWithoutTextGivesEmptyArgument) {
 
 TEST_F(CommandsTest, ReplacedValuesAreCutToMaxLine) {
   app.settings.max_line = 8;
-  clipboard.text = "0123456789";
+  headless.clipboard.SetText("0123456789");
   EXPECT_TRUE(Run("Find(Clipboard; 0123456789)"));
   // Only the replaced value is cut; written text is the caller's.
   EXPECT_EQ(CallText(), "Find<0123456><0123456789>");
@@ -173,7 +174,9 @@ TEST_F(CommandsTest, ReplacedValuesAreCutToMaxLine) {
 TEST_F(CommandsTest, VariablesSelectionAndFieldsWithoutDatabase) {
   EXPECT_TRUE(Run(
       "Find({@Count}; {@Page}; Selection; {Title}; \"{@Date}\"; {@Nothing})"));
-  EXPECT_EQ(CallText(), "Find<0><0><><{Title}><12/22/26><>");
+  std::string date =
+      shell::FormatShortDate(app.country, headless.settable_clock.Now());
+  EXPECT_EQ(CallText(), "Find<0><0><><{Title}><" + date + "><>");
 }
 
 TEST_F(CommandsTest, EachCommandIsLoggedWithItsTableName) {
@@ -184,15 +187,14 @@ TEST_F(CommandsTest, EachCommandIsLoggedWithItsTableName) {
 
 TEST_F(CommandsTest, PumpsAfterEachCommandRun) {
   EXPECT_TRUE(Run("Next Next Mark"));
-  EXPECT_EQ(shell().pumps, 3);
-  EXPECT_EQ(ui.pumps, 3);
+  EXPECT_EQ(ui.pump_count(), 3);
 }
 
 TEST_F(CommandsTest, ExclusiveCommandsAreSkippedSilentlyInSharedMode) {
   app.run_flags = 0x0002;
   EXPECT_TRUE(Run("FileReindex() Next()"));
   EXPECT_EQ(CallText(), "Next");
-  EXPECT_TRUE(shell().messages.empty());
+  EXPECT_TRUE(ui.message_boxes().empty());
   EXPECT_EQ(shell().log, std::vector<std::string>{"Command 'Next'"});
   EXPECT_TRUE(RunMenuCommand(app, 1007));
   EXPECT_EQ(CallText(), "Next");
@@ -208,7 +210,7 @@ TEST_F(CommandsTest, RefusedWhileBusy) {
   EXPECT_FALSE(RunMenuCommand(app, 1301));
   EXPECT_EQ(CallText(), "");
   EXPECT_EQ(app.interpreter.busy_count, 1);
-  EXPECT_TRUE(shell().messages.empty());
+  EXPECT_TRUE(ui.message_boxes().empty());
 }
 
 TEST_F(CommandsTest, HandlerSeesArgumentsAndBusyCount) {
@@ -295,14 +297,14 @@ TEST_F(CommandsTest, TextPostedWhileIdleRunsInOrder) {
 }
 
 TEST_F(CommandsTest, UserCommandRunsItsAnswerAfterTheSequence) {
-  shell().input_answer = "Mark(1)";
+  ui.QueueInput("Mark(1)");
   EXPECT_TRUE(Run("UserCommand() Next()"));
   EXPECT_EQ(CallText(), "Next");
-  ASSERT_EQ(shell().input_boxes.size(), 1u);
-  EXPECT_EQ(shell().input_boxes[0].title_id, 670u);
-  EXPECT_EQ(shell().input_boxes[0].prompt_id, 671u);
-  EXPECT_EQ(shell().input_boxes[0].max_chars, 16384);
-  EXPECT_EQ(shell().input_boxes[0].flags, shell::kInputRequireText);
+  ASSERT_EQ(ui.input_boxes().size(), 1u);
+  EXPECT_EQ(ui.input_boxes()[0].caption, "Input Command");
+  EXPECT_EQ(ui.input_boxes()[0].prompt, "&Command(s):");
+  EXPECT_EQ(ui.input_boxes()[0].max_chars, 16384);
+  EXPECT_TRUE(ui.input_boxes()[0].require_text);
   commands::RunPostedCommands(app);
   EXPECT_EQ(CallText(), "Next Mark<1>");
 }
@@ -310,7 +312,7 @@ TEST_F(CommandsTest, UserCommandRunsItsAnswerAfterTheSequence) {
 TEST_F(CommandsTest, UserCommandCancelledPostsNothing) {
   EXPECT_TRUE(RunMenuCommand(app, 1986));
   EXPECT_TRUE(app.interpreter.posted.empty());
-  shell().input_answer = "";
+  ui.QueueInput("");
   EXPECT_TRUE(RunMenuCommand(app, 1986));
   EXPECT_TRUE(app.interpreter.posted.empty());
 }

@@ -8,6 +8,8 @@
 #include "commands/record_values.h"
 #include "commands_fixture.h"
 #include "shell/checksum.h"
+#include "shell/text.h"
+#include "shell/time_format.h"
 
 namespace lexora::testing {
 namespace {
@@ -41,7 +43,7 @@ class SubstituteTest : public CommandsTest {
 };
 
 TEST_F(SubstituteTest, ValuesWithoutADatabase) {
-  clipboard.text = "Clip text";
+  headless.clipboard.SetText("Clip text");
   struct Case {
     const char* text;
     const char* value;
@@ -52,9 +54,6 @@ TEST_F(SubstituteTest, ValuesWithoutADatabase) {
       {"{@count}", "7"},
       {"{@Page}", "3"},
       {"{~}", "3"},
-      {"{@Date}", "12/22/26"},
-      {"{@LongDate}", "Tuesday,December 22,2026"},
-      {"{@Time}", "3:04:05"},
       {"{@Clipboard}", "Clip text"},
       {"{@CLIPBOARD}", "CLIP TEXT"},
       {"{@clipboard}", "Clip text"},
@@ -86,6 +85,19 @@ TEST_F(SubstituteTest, ValuesWithoutADatabase) {
   for (const Case& c : cases) EXPECT_EQ(Value(c.text), c.value) << c.text;
 }
 
+TEST_F(SubstituteTest, DatesAndTimesAreNowInTheCountryFormats) {
+  platform::LocalTime now = headless.settable_clock.Now();
+  EXPECT_EQ(Value("{@Date}"), shell::FormatShortDate(app.country, now));
+  EXPECT_EQ(Value("{@LongDate}"), shell::FormatLongDate(app.country, now));
+  EXPECT_EQ(Value("{@time}"), shell::FormatTimeOfDay(app.country, now));
+  EXPECT_EQ(Value("{@DATE}"),
+            shell::ToUpper(shell::FormatShortDate(app.country, now)));
+  EXPECT_NE(Value("{@Date}"), "");
+  headless.settable_clock.SetLocalTime({1999, 1, 2, 23, 59, 58, 0});
+  EXPECT_EQ(Value("{@Date}"),
+            shell::FormatShortDate(app.country, headless.settable_clock.Now()));
+}
+
 TEST_F(SubstituteTest, NameIsAtMostThirtyOneCharacters) {
   std::string padded = "{@Count" + std::string(30, ' ') + "}";
   EXPECT_EQ(Value(padded), "");
@@ -93,7 +105,7 @@ TEST_F(SubstituteTest, NameIsAtMostThirtyOneCharacters) {
 }
 
 TEST_F(SubstituteTest, ValueIsCutToTheRoomLeftAndAppended) {
-  clipboard.text = "0123456789";
+  headless.clipboard.SetText("0123456789");
   std::string out = "head:";
   EXPECT_EQ(SubstituteVariable(app, "{@Clipboard}", &out, 4, 0, 0), 4u);
   EXPECT_EQ(out, "head:0123");
@@ -102,8 +114,8 @@ TEST_F(SubstituteTest, ValueIsCutToTheRoomLeftAndAppended) {
 }
 
 TEST_F(SubstituteTest, ClipboardWithoutTextIsEmpty) {
-  clipboard.text = "x";
-  clipboard.status = platform::ClipboardStatus::kInUse;
+  headless.clipboard.SetText("x");
+  headless.clipboard.set_in_use(true);
   EXPECT_EQ(Value("{@Clipboard}"), "");
   app.platform.clock = nullptr;
   EXPECT_EQ(Value("{@Date}"), "");
