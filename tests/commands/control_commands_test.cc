@@ -252,6 +252,26 @@ TEST_F(CommandsTest, HelpAboutChoosesTheBox) {
   }
 }
 
+TEST_F(CommandsTest, HelpAboutShowsTheModelsItMade) {
+  std::string seen;
+  ui.SetDialogHandler(
+      commands::ExtendedAboutModel::kDialog,
+      [&seen](platform::DialogModel& dialog) {
+        seen = static_cast<commands::ExtendedAboutModel&>(dialog).fold_table;
+        return true;
+      });
+  ui.SetDialogHandler(commands::AboutModel::kDialog,
+                      [&seen](platform::DialogModel& dialog) {
+                        seen = static_cast<commands::AboutModel&>(dialog).title;
+                        return true;
+                      });
+  app.program_title = "Notes";
+  EXPECT_TRUE(Run("HelpAbout(1)"));
+  EXPECT_EQ(seen, "(None loaded - using internal table)");
+  EXPECT_TRUE(Run("HelpAbout(0)"));
+  EXPECT_EQ(seen, "Notes");
+}
+
 TEST_F(CommandsTest, ExtendedAboutNamesTheFilesInUse) {
   app.environment.program_directory = "/usr/bin";
   app.definitions_file = "/home/u/qlex.def";
