@@ -5,10 +5,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <string_view>
 
 #include "commands/control_commands.h"
 #include "commands/interpreter.h"
+#include "shell/log_window.h"
 #include "shell/messages.h"
+#include "shell/run_flags.h"
 
 namespace lexora::testing {
 
@@ -101,6 +105,9 @@ CommandsTest::CommandsTest() {
   app.platform = headless.platform();
   headless.settable_clock.SetLocalTime({2026, 12, 22, 3, 4, 5, 0});
   app.phase = shell::Phase::kRunning;
+  // Commands are logged to the window.
+  app.run_flags = shell::kRunLogWindow;
+  app.log.window = std::make_unique<shell::LogWindowModel>();
   RegisterTestCommands(app.interpreter.table);
 
   start_directory_ = headless.files.CurrentDirectory();
@@ -114,6 +121,21 @@ CommandsTest::~CommandsTest() {
   headless.files.SetCurrentDirectory(start_directory_);
   std::error_code ignored;
   if (!directory.empty()) std::filesystem::remove_all(directory, ignored);
+}
+
+std::vector<std::string> CommandsTest::LoggedLines() const {
+  if (!FakeShell::Get().log.empty()) return FakeShell::Get().log;
+  std::vector<std::string> lines;
+  std::string_view text = app.log.window->text();
+  while (!text.empty()) {
+    size_t end = text.find("\r\n");
+    std::string_view line = text.substr(0, end);
+    size_t space = line.find(' ');
+    lines.emplace_back(space == line.npos ? line : line.substr(space + 1));
+    if (end == text.npos) break;
+    text.remove_prefix(end + 2);
+  }
+  return lines;
 }
 
 std::vector<unsigned> CommandsTest::MessageIds() const {

@@ -29,6 +29,8 @@ class CommandsTest : public ::testing::Test {
   // Runs `text` with the interpreter; the calls it made are in CallText().
   bool Run(const std::string& text);
   FakeShell& shell() { return FakeShell::Get(); }
+  // The lines logged so far, without their time.
+  std::vector<std::string> LoggedLines() const;
   // The numbers of the message boxes shown so far.
   std::vector<unsigned> MessageIds() const;
   // A file in the test's own temporary directory.

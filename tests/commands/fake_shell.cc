@@ -1,4 +1,5 @@
-// Stand-ins for shell functions whose own code is not yet on main.
+// Stand-ins for shell functions whose own code is not yet on main. They are
+// weak: once the shell's own definitions are linked in, those are used.
 
 #include "fake_shell.h"
 
@@ -36,8 +37,9 @@ std::string Text(unsigned id) {
 
 }  // namespace
 
-uint16_t ShowMessage(AppState& app, WindowId, uint16_t, unsigned message_id,
-                     FormatArgs args) {
+__attribute__((weak)) uint16_t ShowMessage(AppState& app, WindowId, uint16_t,
+                                           unsigned message_id,
+                                           FormatArgs args) {
   if (app.messages.quiet_level > 0) return app.messages.reply_value;
   platform::MessageBoxModel box;
   box.message_id = message_id;
@@ -47,13 +49,15 @@ uint16_t ShowMessage(AppState& app, WindowId, uint16_t, unsigned message_id,
   return app.platform.ui->RunMessageBox(box);
 }
 
-void LogEvent(AppState&, uint32_t, unsigned message_id, FormatArgs args) {
+__attribute__((weak)) void LogEvent(AppState&, uint32_t, unsigned message_id,
+                                    FormatArgs args) {
   FakeShell::Get().log.push_back(FormatText(Text(message_id), args));
 }
 
-bool InputBox(AppState& app, WindowId, unsigned title_id, unsigned prompt_id,
-              const std::optional<std::string>& initial, int max_chars,
-              unsigned flags) {
+__attribute__((weak)) bool InputBox(AppState& app, WindowId, unsigned title_id,
+                                    unsigned prompt_id,
+                                    const std::optional<std::string>& initial,
+                                    int max_chars, unsigned flags) {
   platform::InputBoxModel box;
   box.caption = Text(title_id);
   box.prompt = Text(prompt_id);
@@ -67,36 +71,38 @@ bool InputBox(AppState& app, WindowId, unsigned title_id, unsigned prompt_id,
   return true;
 }
 
-uint32_t MenuState(AppState&) { return FakeShell::Get().menu_state; }
+__attribute__((weak)) uint32_t MenuState(AppState&) {
+  return FakeShell::Get().menu_state;
+}
 
 // As the shell's pump promises: input first, then the posted text.
-void PumpMessages(AppState& app) {
+__attribute__((weak)) void PumpMessages(AppState& app) {
   if (app.platform.ui != nullptr) app.platform.ui->PumpMessages();
   commands::RunPostedCommands(app);
 }
 
-bool EscapePending(AppState& app) {
+__attribute__((weak)) bool EscapePending(AppState& app) {
   return app.platform.ui != nullptr && app.platform.ui->EscapePending();
 }
 
-std::string FormatTimeOfDay(const CountrySettings&,
-                            const platform::LocalTime& time) {
+__attribute__((weak)) std::string FormatTimeOfDay(
+    const CountrySettings&, const platform::LocalTime& time) {
   char text[32];
   std::snprintf(text, sizeof text, "%d:%02d:%02d", time.hour, time.minute,
                 time.second);
   return text;
 }
 
-std::string FormatShortDate(const CountrySettings&,
-                            const platform::LocalTime& time) {
+__attribute__((weak)) std::string FormatShortDate(
+    const CountrySettings&, const platform::LocalTime& time) {
   char text[32];
   std::snprintf(text, sizeof text, "%d/%d/%02d", time.month, time.day,
                 time.year % 100);
   return text;
 }
 
-std::string FormatLongDate(const CountrySettings&,
-                           const platform::LocalTime& time) {
+__attribute__((weak)) std::string FormatLongDate(
+    const CountrySettings&, const platform::LocalTime& time) {
   char text[48];
   std::snprintf(text, sizeof text, "long %04d-%02d-%02d", time.year, time.month,
                 time.day);

@@ -1,6 +1,7 @@
 // A stand-in for the text reader until its own code is on main: reads a
 // real file, refuses directories (300) and files with a zero byte in their
-// first 512 bytes (303), and splits lines as the reader does.
+// first 512 bytes (303), and splits lines as the reader does. Weak, so that
+// the reader's own code takes its place once it is linked in.
 
 #include <sys/stat.h>
 
@@ -14,13 +15,14 @@
 
 namespace lexora::transfer {
 
+__attribute__((weak))
 TextSource::TextSource(shell::AppState& app, std::string path)
     : app_(app), path_(std::move(path)) {}
 
-TextSource::~TextSource() = default;
+__attribute__((weak)) TextSource::~TextSource() {}
 
-std::unique_ptr<TextSource> TextSource::Open(shell::AppState& app,
-                                             const std::string& path) {
+__attribute__((weak)) std::unique_ptr<TextSource> TextSource::Open(
+    shell::AppState& app, const std::string& path) {
   struct stat info;
   std::ifstream in(path, std::ios::binary);
   if (stat(path.c_str(), &info) != 0 || S_ISDIR(info.st_mode) || !in) {
@@ -39,7 +41,7 @@ std::unique_ptr<TextSource> TextSource::Open(shell::AppState& app,
   return source;
 }
 
-bool TextSource::ReadLine(std::string* line) {
+__attribute__((weak)) bool TextSource::ReadLine(std::string* line) {
   line->clear();
   if (position_ >= text_.size()) return false;
   while (position_ < text_.size()) {

@@ -10,6 +10,7 @@
 #include "commands/control_commands.h"
 #include "commands_fixture.h"
 #include "shell/input_box.h"
+#include "shell/run_flags.h"
 #include "shell/time_format.h"
 
 namespace lexora::testing {
@@ -181,7 +182,7 @@ TEST_F(CommandsTest, VariablesSelectionAndFieldsWithoutDatabase) {
 
 TEST_F(CommandsTest, EachCommandIsLoggedWithItsTableName) {
   EXPECT_TRUE(Run("findall(x) NEXT"));
-  EXPECT_EQ(shell().log,
+  EXPECT_EQ(LoggedLines(),
             (std::vector<std::string>{"Command 'FindAll'", "Command 'Next'"}));
 }
 
@@ -191,15 +192,15 @@ TEST_F(CommandsTest, PumpsAfterEachCommandRun) {
 }
 
 TEST_F(CommandsTest, ExclusiveCommandsAreSkippedSilentlyInSharedMode) {
-  app.run_flags = 0x0002;
+  app.run_flags |= shell::kRunShared;
   EXPECT_TRUE(Run("FileReindex() Next()"));
   EXPECT_EQ(CallText(), "Next");
   EXPECT_TRUE(ui.message_boxes().empty());
-  EXPECT_EQ(shell().log, std::vector<std::string>{"Command 'Next'"});
+  EXPECT_EQ(LoggedLines(), std::vector<std::string>{"Command 'Next'"});
   EXPECT_TRUE(RunMenuCommand(app, 1007));
   EXPECT_EQ(CallText(), "Next");
 
-  app.run_flags = 0;
+  app.run_flags &= ~shell::kRunShared;
   EXPECT_TRUE(Run("FileReindex(now)"));
   EXPECT_EQ(CallText(), "Next FileReindex<now>");
 }
@@ -238,7 +239,7 @@ TEST_F(CommandsTest, MenuCommandRunsFirstRowWithTheNumber) {
   app.interpreter.slots[0] = "stale";
   EXPECT_TRUE(RunMenuCommand(app, 1201));  // Find before SearchFind
   EXPECT_EQ(CallText(), "Find");
-  EXPECT_EQ(shell().log, std::vector<std::string>{"Command 'Find'"});
+  EXPECT_EQ(LoggedLines(), std::vector<std::string>{"Command 'Find'"});
   EXPECT_EQ(app.interpreter.last_command,
             app.interpreter.table.Find("Find")->handler);
   EXPECT_FALSE(RunMenuCommand(app, 4242));
