@@ -1,13 +1,15 @@
 // A stand-in for the text reader until its own code is on main: reads a
 // real file, refuses directories (300) and files with a zero byte in their
 // first 512 bytes (303), and splits lines as the reader does. Weak, so that
-// the reader's own code takes its place once it is linked in.
+// the reader's own code takes its place once it is linked in; it keeps its
+// state beside the reader so that it depends on nothing private but the
+// constructor.
 
 #include <sys/stat.h>
 
 #include <fstream>
 #include <iterator>
-#include <sstream>
+#include <map>
 
 #include "shell/app_state.h"
 #include "shell/messages.h"
@@ -15,11 +17,27 @@
 
 namespace lexora::transfer {
 
-__attribute__((weak))
-TextSource::TextSource(shell::AppState& app, std::string path)
-    : app_(app), path_(std::move(path)) {}
+namespace {
 
-__attribute__((weak)) TextSource::~TextSource() {}
+struct FakeText {
+  std::string text;
+  size_t position = 0;
+};
+
+std::map<const TextSource*, FakeText>& Texts() {
+  static std::map<const TextSource*, FakeText> texts;
+  return texts;
+}
+
+}  // namespace
+
+__attribute__((weak)) TextSource::TextSource(shell::AppState& app,
+                                             std::string path)
+    : app_(app), path_(std::move(path)) {
+  Texts()[this];
+}
+
+__attribute__((weak)) TextSource::~TextSource() { Texts().erase(this); }
 
 __attribute__((weak)) std::unique_ptr<TextSource> TextSource::Open(
     shell::AppState& app, const std::string& path) {
@@ -36,25 +54,26 @@ __attribute__((weak)) std::unique_ptr<TextSource> TextSource::Open(
     return nullptr;
   }
   std::unique_ptr<TextSource> source(new TextSource(app, path));
-  source->size_ = static_cast<int64_t>(text.size());
-  source->text_ = std::move(text);
+  Texts()[source.get()].text = std::move(text);
   return source;
 }
 
 __attribute__((weak)) bool TextSource::ReadLine(std::string* line) {
+  FakeText& fake = Texts()[this];
+  const std::string& text = fake.text;
+  size_t& position = fake.position;
   line->clear();
-  if (position_ >= text_.size()) return false;
-  while (position_ < text_.size()) {
-    char c = text_[position_++];
+  if (position >= text.size()) return false;
+  while (position < text.size()) {
+    char c = text[position++];
     if (c == '\r' || c == '\n') {
       char pair = c == '\r' ? '\n' : '\r';
-      if (position_ < text_.size() && text_[position_] == pair) ++position_;
+      if (position < text.size() && text[position] == pair) ++position;
       break;
     }
     if (c == '\0' || c == '\x0B') break;
     line->push_back(c);
   }
-  ++line_number_;
   return true;
 }
 
