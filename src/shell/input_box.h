@@ -1,6 +1,7 @@
 #ifndef LEXORA_SHELL_INPUT_BOX_H_
 #define LEXORA_SHELL_INPUT_BOX_H_
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,11 @@ struct AppState;
 
 inline constexpr unsigned kInputRequireText = 0x1;  // OK only when not empty
 inline constexpr unsigned kInputHideText = 0x2;     // typed characters hidden
+
+inline constexpr int kInputBoxDialog = 3900;
+inline constexpr int kHiddenInputBoxDialog = 3700;
+// The most an answer keeps.
+inline constexpr size_t kMaxInputText = 1023;
 
 // Asks for one line of text. True on OK, with the text (at most 1,023
 // characters) left in app.work_buffer; after Cancel work_buffer is empty.

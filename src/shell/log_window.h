@@ -9,13 +9,15 @@
 namespace lexora::shell {
 
 // The log window: a top-level window titled "Log" filled by one multi-line
-// edit. The model holds its text; the person may close it at any time.
+// edit. The model holds its text; the person may close it at any time, and
+// a closed window is never shown again (the log makes a new one).
 class LogWindowModel : public platform::DialogModel {
  public:
   static constexpr int kEditControl = 2143;
   int dialog_id() const override { return kEditControl; }
 
-  // Appends one line (already ended by CR LF) at the end of the text.
+  // Appends one line (already ended by CR LF) at the end of the text, where
+  // the caret is left.
   void Append(std::string_view line);
   void Clear();
   // The person closed the window.
@@ -23,6 +25,8 @@ class LogWindowModel : public platform::DialogModel {
 
   bool is_open() const { return open_; }
   const std::string& text() const { return text_; }
+  size_t caret() const { return text_.size(); }
+  const char* title() const { return "Log"; }
   int left() const { return 32; }
   int top() const { return 32; }
   int width() const { return 320; }

@@ -1,0 +1,66 @@
+#include "shell/messages.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "shell/app_state.h"
+#include "shell/log.h"
+#include "shell/string_table.h"
+
+namespace lexora::shell {
+namespace {
+
+constexpr unsigned kMessageLogText = 451;  // "%s"
+// The ViewFlags bit that centres dialogs and boxes on the frame.
+constexpr uint32_t kCentreDialogs = 0x80;
+
+// The platform's own plain box: no owner, one OK button, the exclamation
+// icon. It answers the reply value whatever is pressed, since its one
+// button tells the caller nothing.
+uint16_t ShowStandardBox(AppState& app, unsigned message_id, std::string text) {
+  if (app.platform.ui == nullptr) return app.messages.reply_value;
+  platform::MessageBoxModel box;
+  box.message_id = message_id;
+  box.caption = app.program_title;
+  box.text = std::move(text);
+  box.standard_box = true;
+  platform::MessageBoxModel::Button ok;
+  ok.value = kBtnOk;
+  ok.text = std::string(LoadString(750).value_or("OK"));
+  box.buttons.push_back(std::move(ok));
+  box.escape_value = kBtnOk;
+  box.unattended_answer = app.messages.reply_value;
+  app.platform.ui->RunMessageBox(box);
+  return app.messages.reply_value;
+}
+
+}  // namespace
+
+uint16_t ShowMessage(AppState& app, WindowId owner, uint16_t buttons,
+                     unsigned message_id, FormatArgs args) {
+  if (app.messages.quiet_level > 0) return app.messages.reply_value;
+
+  std::optional<std::string_view> loaded = LoadString(message_id);
+  if (!loaded) {
+    return ShowStandardBox(app, message_id,
+                           FormatText("Message %u not found", {message_id}));
+  }
+  std::string_view format = loaded->substr(0, kMaxMessageFormat);
+  std::string text = FormatText(format, args);
+  if (owner == kNoWindow) {
+    return ShowStandardBox(app, message_id, std::move(text));
+  }
+
+  if (app.platform.ui == nullptr) return kNoAnswer;
+  platform::MessageBoxModel box = LayOutMessageBox(format, text, buttons);
+  box.message_id = message_id;
+  box.caption = app.program_title;
+  box.centred = (app.settings.view_flags & kCentreDialogs) != 0;
+  box.unattended_answer = app.messages.reply_value;
+  LogEvent(app, kLogMessages, kMessageLogText, {text});
+  return app.platform.ui->RunMessageBox(box);
+}
+
+}  // namespace lexora::shell
