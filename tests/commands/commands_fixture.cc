@@ -13,6 +13,7 @@
 #include "shell/log_window.h"
 #include "shell/messages.h"
 #include "shell/run_flags.h"
+#include "shell/time_format.h"
 
 namespace lexora::testing {
 
@@ -123,15 +124,17 @@ CommandsTest::~CommandsTest() {
   if (!directory.empty()) std::filesystem::remove_all(directory, ignored);
 }
 
-std::vector<std::string> CommandsTest::LoggedLines() const {
-  if (!FakeShell::Get().log.empty()) return FakeShell::Get().log;
+std::vector<std::string> CommandsTest::LoggedLines() {
+  // Each line starts with the time, which the settable clock keeps still.
+  std::string time =
+      shell::FormatTimeOfDay(app.country, headless.settable_clock.Now()) + " ";
   std::vector<std::string> lines;
   std::string_view text = app.log.window->text();
   while (!text.empty()) {
     size_t end = text.find("\r\n");
     std::string_view line = text.substr(0, end);
-    size_t space = line.find(' ');
-    lines.emplace_back(space == line.npos ? line : line.substr(space + 1));
+    if (line.starts_with(time)) line.remove_prefix(time.size());
+    lines.emplace_back(line);
     if (end == text.npos) break;
     text.remove_prefix(end + 2);
   }

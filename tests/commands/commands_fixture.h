@@ -30,7 +30,7 @@ class CommandsTest : public ::testing::Test {
   bool Run(const std::string& text);
   FakeShell& shell() { return FakeShell::Get(); }
   // The lines logged so far, without their time.
-  std::vector<std::string> LoggedLines() const;
+  std::vector<std::string> LoggedLines();
   // The numbers of the message boxes shown so far.
   std::vector<unsigned> MessageIds() const;
   // A file in the test's own temporary directory.

@@ -31,8 +31,8 @@ std::map<const TextSource*, FakeText>& Texts() {
 
 }  // namespace
 
-__attribute__((weak)) TextSource::TextSource(shell::AppState& app,
-                                             std::string path)
+__attribute__((weak))
+TextSource::TextSource(shell::AppState& app, std::string path)
     : app_(app), path_(std::move(path)) {
   Texts()[this];
 }
