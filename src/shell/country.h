@@ -33,6 +33,8 @@ struct CountrySettings {
 
   // The list separator, which also separates command arguments.
   char list_separator() const { return s_list.empty() ? ',' : s_list[0]; }
+
+  bool operator==(const CountrySettings&) const = default;
 };
 
 }  // namespace lexora::shell

@@ -12,11 +12,18 @@ namespace lexora::shell {
 // choose.
 struct WindowPos {
   std::optional<int> left, top, width, height;
+
+  bool operator==(const WindowPos&) const = default;
 };
 
 // One member per key of qlex.ini, with the documented defaults. The keys and
 // their forms are listed in settings_keys.h; other subsystems read and change
 // these in memory, and they reach the disk only through WriteSettings.
+//
+// Tick, VisibleTab, VisibleSpace and Pilcrow keep a 0 read from the file, so
+// that the file is written back as it was; read them through TickInterval,
+// VisibleTabChar, VisibleSpaceChar and PilcrowChar below, which turn the 0
+// into the value it stands for.
 struct Settings {
   uint32_t view_flags = 0x1A9;
   uint32_t import_flags = 0;
@@ -45,7 +52,7 @@ struct Settings {
   uint16_t export_what = 2;            // 1-based choice
   uint16_t print_what = 2;
   uint32_t record_flags = 0;
-  uint16_t tick = 1000;
+  uint16_t tick = 1000;                // 0 means 2000: use TickInterval
   uint32_t sort_flags = 0;
   uint32_t spell_flags = 0;
   uint16_t spell_dialect = 32;
@@ -56,9 +63,9 @@ struct Settings {
   std::optional<std::string> middle_mouse;
   std::optional<std::string> right_mouse;
   std::string units = "mm";            // at most 4
-  uint16_t visible_tab = 187;
-  uint16_t visible_space = 183;
-  uint16_t pilcrow = 182;
+  uint16_t visible_tab = 187;          // 0 means 187: use VisibleTabChar
+  uint16_t visible_space = 183;        // 0 means 183: use VisibleSpaceChar
+  uint16_t pilcrow = 182;              // 0 means 182: use PilcrowChar
   uint32_t log_flags = 0xFFFFFF7B;
   uint16_t spell_lang = 16;
   uint16_t hash_prime = 127;
@@ -66,7 +73,25 @@ struct Settings {
 
   // Section "files": the recent databases, most recent first.
   std::array<std::string, 4> mru_files;
+
+  bool operator==(const Settings&) const = default;
 };
+
+// Milliseconds between frames of the progress animation.
+inline uint16_t TickInterval(const Settings& s) {
+  return s.tick == 0 ? 2000 : s.tick;
+}
+// The characters shown for a tab, a space and a line end while hidden
+// characters are visible.
+inline char VisibleTabChar(const Settings& s) {
+  return static_cast<char>(s.visible_tab == 0 ? 187 : s.visible_tab);
+}
+inline char VisibleSpaceChar(const Settings& s) {
+  return static_cast<char>(s.visible_space == 0 ? 183 : s.visible_space);
+}
+inline char PilcrowChar(const Settings& s) {
+  return static_cast<char>(s.pilcrow == 0 ? 182 : s.pilcrow);
+}
 
 }  // namespace lexora::shell
 

@@ -1,0 +1,29 @@
+#ifndef LEXORA_SHELL_FILE_TEXT_H_
+#define LEXORA_SHELL_FILE_TEXT_H_
+
+#include <string>
+#include <string_view>
+
+#include "platform/files.h"
+
+namespace lexora::shell {
+
+// What reading a whole file found: unlike platform::ReadWholeFile, a file
+// that is not there is told apart from one that cannot be read, since only
+// the first may be created afresh.
+enum class ReadResult { kRead, kMissing, kFailed };
+
+// Reads the whole of `path` into `out`, without trusting the size the file
+// reports: it reads until a read comes back short.
+ReadResult ReadFileText(platform::Files& files, const std::string& path,
+                        std::string* out);
+
+// The directory part of `path` up to and including its last '/', or empty.
+std::string DirectoryPart(std::string_view path);
+// `directory` and `name` joined by one '/'; `name` alone when the directory
+// is empty.
+std::string PathInDirectory(std::string_view directory, std::string_view name);
+
+}  // namespace lexora::shell
+
+#endif  // LEXORA_SHELL_FILE_TEXT_H_
