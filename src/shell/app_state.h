@@ -58,6 +58,9 @@ struct AppState {
   ProgressState progress;
   WordLists word_lists;
 
+  // The Windows character set of this run (1252, 1250, ...): new databases
+  // are marked with it, and it chooses the fold table.
+  uint16_t ansi_code_page = 1252;
   // The character fold table in use; empty path when it is the built-in one.
   std::array<uint8_t, 256> fold_table{};
   std::string fold_table_path;

@@ -13,35 +13,57 @@ struct AppState;
 
 namespace lexora::transfer {
 
+// The largest file the reader takes; it holds the whole text in memory.
+inline constexpr int64_t kMaxTextSourceSize = int64_t{1} << 30;
+
 // Reads a text file line by line: plain text, or the text part of the two
 // word-processor formats it recognises. Lines end at CR, LF, CR LF, LF CR, a
 // zero byte or 0x0B; a line longer than the line limit is cut and goes on as
 // the next line.
 class TextSource {
  public:
-  // Opens `path`; on failure shows the message (300, 303 or 356) and
+  enum class Kind { kPlain, kWrite, kWord };
+
+  // Opens `path`; on failure shows the message (300, 303, 324 or 356) and
   // returns null. Logs the opening under Input Files.
   static std::unique_ptr<TextSource> Open(shell::AppState& app,
                                           const std::string& path);
   ~TextSource();  // logs the closing
 
+  TextSource(const TextSource&) = delete;
+  TextSource& operator=(const TextSource&) = delete;
+
   // The next line without its break; false at the end of the text.
   bool ReadLine(std::string* line);
   // The number of the line last read, from 1.
   long line_number() const { return line_number_; }
-  // The size of the file in bytes.
+  // The size of the file's contents in bytes.
   int64_t size() const { return size_; }
+  Kind kind() const { return kind_; }
+  const std::string& path() const { return path_; }
+
+  // The longest line returned; MaxLine unless a caller has less room. At
+  // least 1.
+  size_t line_limit() const { return line_limit_; }
+  void set_line_limit(size_t limit) { line_limit_ = limit > 0 ? limit : 1; }
 
  private:
   TextSource(shell::AppState& app, std::string path);
 
+  // Finds the text part of contents_; false after showing the message.
+  bool SelectText();
+
   shell::AppState& app_;
   std::string path_;
-  std::string text_;   // the text part of the file
+  std::string contents_;  // the whole file, expanded
+  size_t begin_ = 0;      // the text part of contents_
+  size_t end_ = 0;
   size_t position_ = 0;
-  size_t line_limit_ = 0;
+  size_t line_limit_ = 1;
   long line_number_ = 0;
   int64_t size_ = 0;
+  Kind kind_ = Kind::kPlain;
+  bool opened_ = false;  // the opening was logged, so the closing is
 };
 
 }  // namespace lexora::transfer

@@ -1,0 +1,173 @@
+#include "shell/paths.h"
+
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "shell/app_state.h"
+#include "shell/text.h"
+
+namespace lexora::shell {
+namespace {
+
+constexpr std::string_view kHomeVariable = "qLex";
+constexpr std::string_view kHelpFileName = "qlex.html";
+
+std::string WithoutTrailingSlashes(std::string path) {
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  return path;
+}
+
+bool IsFile(platform::Files& files, const std::string& path) {
+  platform::FileInfo info = files.Stat(path);
+  return info.exists && !info.is_directory;
+}
+
+}  // namespace
+
+const std::string* FindVariable(const platform::Environment& env,
+                                std::string_view name) {
+  for (const auto& [key, value] : env.variables) {
+    if (key == name) return &value;
+  }
+  return nullptr;
+}
+
+const std::string* FindVariableNoCase(const platform::Environment& env,
+                                      std::string_view name) {
+  for (const auto& [key, value] : env.variables) {
+    if (EqualsNoCase(key, name)) return &value;
+  }
+  return nullptr;
+}
+
+std::string MakeAbsolute(std::string_view path,
+                         std::string_view current_directory) {
+  std::string joined;
+  if (!path.empty() && path.front() == '/') {
+    joined = path;
+  } else {
+    joined = current_directory;
+    joined += '/';
+    joined += path;
+  }
+  std::string result;
+  size_t i = 0;
+  while (i < joined.size()) {
+    size_t end = joined.find('/', i);
+    if (end == std::string::npos) end = joined.size();
+    std::string_view part(joined.data() + i, end - i);
+    if (!part.empty() && part != ".") {
+      result += '/';
+      result += part;
+    }
+    i = end + 1;
+  }
+  if (result.empty()) return "/";
+  // A name given with a trailing slash names a directory; keep saying so.
+  if (joined.back() == '/') result += '/';
+  return result;
+}
+
+std::string JoinPath(std::string_view directory, std::string_view name) {
+  std::string result(directory);
+  if (!result.empty() && result.back() != '/') result += '/';
+  while (!name.empty() && name.front() == '/') name.remove_prefix(1);
+  result += name;
+  return result;
+}
+
+std::string ChangeExtension(std::string_view path, std::string_view extension) {
+  size_t name_start = path.rfind('/');
+  name_start = name_start == std::string_view::npos ? 0 : name_start + 1;
+  size_t dot = path.rfind('.');
+  std::string result(path);
+  if (dot != std::string_view::npos && dot > name_start) result.resize(dot);
+  if (!extension.empty()) {
+    result += '.';
+    result += extension;
+  }
+  return result;
+}
+
+std::string SettingsDirectory(const platform::Environment& env) {
+  const std::string* windir = FindVariable(env, "LEXORA_WINDIR");
+  if (windir != nullptr && !windir->empty()) {
+    return WithoutTrailingSlashes(*windir);
+  }
+  // A relative XDG_CONFIG_HOME is invalid and is to be ignored.
+  const std::string* config = FindVariable(env, "XDG_CONFIG_HOME");
+  if (config != nullptr && !config->empty() && config->front() == '/') {
+    return JoinPath(WithoutTrailingSlashes(*config), "lexora");
+  }
+  const std::string* home = FindVariable(env, "HOME");
+  if (home != nullptr && !home->empty()) {
+    return JoinPath(WithoutTrailingSlashes(*home), ".config/lexora");
+  }
+  return std::string();
+}
+
+bool EnsureDirectory(const std::string& path) {
+  if (path.empty()) return false;
+  std::error_code error;
+  std::filesystem::create_directories(path, error);
+  return std::filesystem::is_directory(path, error);
+}
+
+std::string ResolveHomeDirectory(std::string_view at_argument,
+                                 const platform::Environment& env,
+                                 std::string_view current_directory) {
+  std::vector<std::string_view> candidates;
+  candidates.push_back(at_argument);
+  if (const std::string* value = FindVariableNoCase(env, kHomeVariable)) {
+    candidates.push_back(*value);
+  }
+  candidates.push_back(env.program_directory);
+  for (std::string_view candidate : candidates) {
+    if (candidate.empty()) continue;
+    std::string home = MakeAbsolute(candidate, current_directory);
+    if (home.back() != '/') home += '/';
+    // Cutting a longer path would name some other directory.
+    if (home.size() > kMaxPath) continue;
+    return home;
+  }
+  return std::string();
+}
+
+std::string ResolveHelpFile(AppState& app) {
+  platform::Files& files = *app.platform.files;
+  const std::string& program = app.environment.program_directory;
+  std::vector<std::string> places;
+  if (!program.empty()) {
+    places.push_back(JoinPath(program, kHelpFileName));
+    places.push_back(
+        JoinPath(JoinPath(program, "../share/lexora"), kHelpFileName));
+  }
+  if (!app.home_directory.empty()) {
+    places.push_back(JoinPath(app.home_directory, kHelpFileName));
+  }
+  if (!app.settings_directory.empty()) {
+    places.push_back(JoinPath(app.settings_directory, kHelpFileName));
+  }
+  for (const std::string& place : places) {
+    if (IsFile(files, place)) return place;
+  }
+  return std::string();
+}
+
+void ResolveHomeAndHelp(AppState& app, std::string_view at_argument) {
+  app.home_directory = ResolveHomeDirectory(
+      at_argument, app.environment, app.platform.files->CurrentDirectory());
+  app.help_file = ResolveHelpFile(app);
+}
+
+std::string FindStartFile(AppState& app, std::string_view name) {
+  platform::Files& files = *app.platform.files;
+  std::string here = MakeAbsolute(name, files.CurrentDirectory());
+  if (IsFile(files, here) || (!name.empty() && name.front() == '/')) {
+    return here;
+  }
+  return app.home_directory + std::string(name);
+}
+
+}  // namespace lexora::shell

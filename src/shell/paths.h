@@ -1,0 +1,69 @@
+#ifndef LEXORA_SHELL_PATHS_H_
+#define LEXORA_SHELL_PATHS_H_
+
+#include <string>
+#include <string_view>
+
+#include "platform/environment.h"
+
+namespace lexora::shell {
+
+struct AppState;
+
+// The longest path the system keeps, in characters.
+inline constexpr size_t kMaxPath = 260;
+
+// The value of the environment variable `name` (compared exactly), or null.
+const std::string* FindVariable(const platform::Environment& env,
+                                std::string_view name);
+// As FindVariable with the name compared without regard to case; the first
+// match in the order of the environment wins.
+const std::string* FindVariableNoCase(const platform::Environment& env,
+                                      std::string_view name);
+
+// `path` made absolute against `current_directory`: "." components and
+// repeated slashes are dropped, ".." is kept because only the file system
+// knows where it leads through a symbolic link. The case is never changed.
+std::string MakeAbsolute(std::string_view path,
+                         std::string_view current_directory);
+
+// Joins a directory and a name with exactly one slash between them.
+std::string JoinPath(std::string_view directory, std::string_view name);
+
+// Replaces the extension of the last component of `path` by `extension`
+// (given without its dot), or adds it when there is none. A leading dot of a
+// name does not start an extension. An empty `extension` removes it.
+std::string ChangeExtension(std::string_view path, std::string_view extension);
+
+// The directory that holds qlex.ini, win.ini, system.ini and the log:
+// $LEXORA_WINDIR, else $XDG_CONFIG_HOME/lexora, else $HOME/.config/lexora;
+// never with a trailing slash (unless it is the root). Empty when none of
+// the variables is set.
+std::string SettingsDirectory(const platform::Environment& env);
+
+// Creates `path` and its missing parents; true when it exists as a directory
+// afterwards.
+bool EnsureDirectory(const std::string& path);
+
+// The home directory: the first non-empty of the at-sign argument of the
+// command line, the variable qLex (name in any case), and the program's
+// directory; absolute, in its own case, ending in "/". A candidate longer
+// than kMaxPath is passed over; empty when none is left.
+std::string ResolveHomeDirectory(std::string_view at_argument,
+                                 const platform::Environment& env,
+                                 std::string_view current_directory);
+
+// The HTML help: qlex.html in the program's directory, its ../share/lexora,
+// the home directory, then the settings directory. Empty when none exists.
+std::string ResolveHelpFile(AppState& app);
+
+// Sets app.home_directory and app.help_file for start-up.
+void ResolveHomeAndHelp(AppState& app, std::string_view at_argument);
+
+// Where a start-up file is: `name` made absolute against the current
+// directory when a file is there, otherwise the home directory + `name`.
+std::string FindStartFile(AppState& app, std::string_view name);
+
+}  // namespace lexora::shell
+
+#endif  // LEXORA_SHELL_PATHS_H_

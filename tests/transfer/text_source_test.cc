@@ -1,0 +1,271 @@
+#include "transfer/text_source.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "gtest/gtest.h"
+#include "shell/fakes.h"
+
+namespace lexora::transfer {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class TextSourceTest : public ::testing::Test {
+ protected:
+  // Every line of `contents` read as the file /t/f.txt.
+  Lines ReadAll(const std::string& contents) {
+    t_.files.AddFile(kPath, contents);
+    std::unique_ptr<TextSource> source = TextSource::Open(t_.app, kPath);
+    EXPECT_NE(source, nullptr);
+    Lines lines;
+    if (source == nullptr) return lines;
+    std::string line;
+    while (source->ReadLine(&line)) {
+      lines.push_back(line);
+      EXPECT_EQ(source->line_number(), static_cast<long>(lines.size()));
+    }
+    return lines;
+  }
+  std::unique_ptr<TextSource> OpenFile(const std::string& contents) {
+    t_.files.AddFile(kPath, contents);
+    return TextSource::Open(t_.app, kPath);
+  }
+
+  static constexpr const char* kPath = "/t/f.txt";
+  testing::TestApp t_;
+};
+
+TEST_F(TextSourceTest, EndsLinesAtEachKindOfBreak) {
+  struct Case {
+    std::string text;
+    Lines lines;
+  } cases[] = {
+      {"a\r\nb", {"a", "b"}},
+      {"a\n\rb", {"a", "b"}},
+      {"a\rb", {"a", "b"}},
+      {"a\nb", {"a", "b"}},
+      {"a\r\rb", {"a", "", "b"}},
+      {"a\n\nb", {"a", "", "b"}},
+      {"a\r\n\r\nb", {"a", "", "b"}},
+      {"a\n\r\nb", {"a", "", "b"}},
+      {std::string("a\0b", 3), {"a", "b"}},
+      {"a\x0B"
+       "b",
+       {"a", "b"}},
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\r\nb\r\n\r\n", {"a", "b", ""}},
+      {"one line", {"one line"}},
+      {"\r\n", {""}},
+      {"\xE9t\xE9\r\n", {"\xE9t\xE9"}},
+  };
+  for (const Case& c : cases) {
+    // A zero byte would make the file a document; put the text past the
+    // first block so that it is still plain text.
+    bool has_zero = c.text.find('\0') != std::string::npos;
+    std::string file =
+        has_zero ? std::string(600, 'x') + "\n" + c.text : c.text;
+    Lines lines = ReadAll(file);
+    if (has_zero && !lines.empty()) lines.erase(lines.begin());
+    EXPECT_EQ(lines, c.lines) << "text of " << c.text.size() << " bytes";
+  }
+}
+
+TEST_F(TextSourceTest, CutsALongLineAndGoesOnWithTheRest) {
+  t_.app.settings.max_line = 4;
+  EXPECT_EQ(ReadAll("abcdefghij\r\nxy"), (Lines{"abcd", "efgh", "ij", "xy"}));
+}
+
+TEST_F(TextSourceTest, ALineAsLongAsTheLimitKeepsItsBreak) {
+  t_.app.settings.max_line = 4;
+  EXPECT_EQ(ReadAll("abcd\r\nefgh\nij"), (Lines{"abcd", "efgh", "ij"}));
+  EXPECT_EQ(ReadAll("abcdefgh"), (Lines{"abcd", "efgh"}));
+}
+
+TEST_F(TextSourceTest, ACallerMayAskForShorterLines) {
+  std::unique_ptr<TextSource> source = OpenFile("abcdef");
+  ASSERT_NE(source, nullptr);
+  source->set_line_limit(0);  // taken as 1, never an endless run of nothing
+  std::string line;
+  ASSERT_TRUE(source->ReadLine(&line));
+  EXPECT_EQ(line, "a");
+  source->set_line_limit(3);
+  ASSERT_TRUE(source->ReadLine(&line));
+  EXPECT_EQ(line, "bcd");
+  EXPECT_EQ(source->line_number(), 2);
+}
+
+TEST_F(TextSourceTest, AnEmptyFileHasNoLinesAndIsLogged) {
+  std::unique_ptr<TextSource> source = OpenFile("");
+  ASSERT_NE(source, nullptr);
+  std::string line;
+  EXPECT_FALSE(source->ReadLine(&line));
+  EXPECT_EQ(source->size(), 0);
+  EXPECT_TRUE(t_.TakeMessages().empty());
+  EXPECT_NE(t_.LogText().find("Extended Message 0051."), std::string::npos)
+      << t_.LogText();
+}
+
+TEST_F(TextSourceTest, LogsOpeningAndClosingUnderInputFiles) {
+  std::unique_ptr<TextSource> source = OpenFile("hello");
+  ASSERT_NE(source, nullptr);
+  EXPECT_EQ(source->size(), 5);
+  EXPECT_NE(t_.LogText().find("'/t/f.txt' opened, 5 bytes\r\n"),
+            std::string::npos)
+      << t_.LogText();
+  EXPECT_EQ(t_.LogText().find("closed"), std::string::npos);
+  source.reset();
+  EXPECT_NE(t_.LogText().find("'/t/f.txt' closed\r\n"), std::string::npos)
+      << t_.LogText();
+
+  // Without the Input Files category neither is logged.
+  std::string before = t_.LogText();
+  t_.app.settings.log_flags &= ~shell::kLogInputFiles;
+  OpenFile("again").reset();
+  EXPECT_EQ(t_.LogText(), before);
+}
+
+TEST_F(TextSourceTest, FilesThatCannotBeReadShowOneMessage) {
+  t_.files.AddDirectory("/t/dir");
+  t_.files.AddFile("/t/locked", "text");
+  t_.files.MakeUnreadable("/t/locked");
+  struct Case {
+    const char* path;
+    unsigned message;
+  } cases[] = {
+      {"/t/missing", 300},
+      {"/t/dir", 300},
+      {"/t/locked", 356},
+  };
+  for (const Case& c : cases) {
+    t_.TakeMessages();
+    EXPECT_EQ(TextSource::Open(t_.app, c.path), nullptr) << c.path;
+    EXPECT_EQ(t_.TakeMessages(), std::vector<unsigned>{c.message}) << c.path;
+  }
+}
+
+// Little-endian fields of made-up document headers.
+void Put16(std::string* bytes, size_t offset, uint16_t value) {
+  (*bytes)[offset] = static_cast<char>(value & 0xFF);
+  (*bytes)[offset + 1] = static_cast<char>(value >> 8);
+}
+void Put32(std::string* bytes, size_t offset, uint32_t value) {
+  Put16(bytes, offset, static_cast<uint16_t>(value & 0xFFFF));
+  Put16(bytes, offset + 2, static_cast<uint16_t>(value >> 16));
+}
+
+// A document of the simple word processor: a 128-byte header, the text, and
+// some formatting after it.
+std::string WriteDocument(char version, const std::string& text,
+                          uint32_t text_end = 0) {
+  std::string doc(128, '\0');
+  doc[0] = version;
+  doc[1] = '\xBE';
+  doc[5] = '\xAB';
+  doc += text;
+  if (text_end == 0) text_end = static_cast<uint32_t>(doc.size());
+  Put32(&doc, 14, text_end);
+  doc += std::string(512, '\0');  // the formatting pages
+  return doc;
+}
+
+// A document of the full word processor with its text at 400.
+std::string WordDocument(const std::string& text, uint16_t flags = 0) {
+  std::string doc(400, '\0');
+  Put16(&doc, 0, 0xA5DB);
+  Put16(&doc, 10, flags);
+  Put32(&doc, 24, 400);
+  Put32(&doc, 28, 400 + static_cast<uint32_t>(text.size()));
+  doc += text;
+  doc += std::string(100, '\0');
+  return doc;
+}
+
+TEST_F(TextSourceTest, ReadsTheTextOfDocuments) {
+  struct Case {
+    std::string file;
+    TextSource::Kind kind;
+  } cases[] = {
+      {WriteDocument('\x31', "First\r\nSecond\r\n"), TextSource::Kind::kWrite},
+      {WriteDocument('\x32', "First\r\nSecond"), TextSource::Kind::kWrite},
+      {WordDocument("First\rSecond\r"), TextSource::Kind::kWord},
+  };
+  for (const Case& c : cases) {
+    t_.files.AddFile(kPath, c.file);
+    std::unique_ptr<TextSource> source = TextSource::Open(t_.app, kPath);
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(source->kind(), c.kind);
+    Lines lines;
+    std::string line;
+    while (source->ReadLine(&line)) lines.push_back(line);
+    EXPECT_EQ(lines, (Lines{"First", "Second"}));
+  }
+  EXPECT_TRUE(t_.TakeMessages().empty());
+}
+
+TEST_F(TextSourceTest, RefusesDocumentsItCannotRead) {
+  std::string short_write = WriteDocument('\x31', "x");
+  short_write.resize(511);  // its first block is not whole
+  std::string bad_signature = WriteDocument('\x33', "text");
+  std::string small_word = WordDocument("text").substr(0, 326);
+  Put32(&small_word, 24, 100);
+  Put32(&small_word, 28, 110);
+
+  struct Case {
+    const char* name;
+    std::string file;
+    unsigned message;
+  } cases[] = {
+      {"write past the end", WriteDocument('\x31', "text", 1u << 20), 356},
+      {"write end before its text", WriteDocument('\x31', "text", 100), 356},
+      {"write end wrapped", WriteDocument('\x31', "text", 0xFFFFFFFFu), 356},
+      {"write short first block", short_write, 303},
+      {"write unknown signature", bad_signature, 303},
+      {"word fast-saved", WordDocument("text", 0x0004), 303},
+      {"word encrypted", WordDocument("text", 0x0100), 303},
+      {"word of 326 bytes", small_word, 303},
+      {"binary",
+       std::string("\x7F"
+                   "ELF\0\0\0\0",
+                   8) +
+           std::string(600, 'b'),
+       303},
+  };
+  for (const Case& c : cases) {
+    t_.TakeMessages();
+    t_.files.AddFile(kPath, c.file);
+    EXPECT_EQ(TextSource::Open(t_.app, kPath), nullptr) << c.name;
+    EXPECT_EQ(t_.TakeMessages(), std::vector<unsigned>{c.message}) << c.name;
+  }
+}
+
+TEST_F(TextSourceTest, RefusesWordOffsetsOutsideTheFile) {
+  struct Case {
+    const char* name;
+    uint32_t begin, end;
+  } cases[] = {
+      {"end past the file", 400, 100000},
+      {"begin after end", 410, 405},
+      {"both past the file", 0xFFFFFF00u, 0xFFFFFFFFu},
+  };
+  for (const Case& c : cases) {
+    std::string doc = WordDocument("text");
+    Put32(&doc, 24, c.begin);
+    Put32(&doc, 28, c.end);
+    t_.TakeMessages();
+    t_.files.AddFile(kPath, doc);
+    EXPECT_EQ(TextSource::Open(t_.app, kPath), nullptr) << c.name;
+    EXPECT_EQ(t_.TakeMessages(), std::vector<unsigned>{356}) << c.name;
+  }
+}
+
+TEST_F(TextSourceTest, ADocumentWithoutTextHasNoLines) {
+  std::unique_ptr<TextSource> source = OpenFile(WriteDocument('\x31', ""));
+  ASSERT_NE(source, nullptr);
+  std::string line;
+  EXPECT_FALSE(source->ReadLine(&line));
+}
+
+}  // namespace
+}  // namespace lexora::transfer
