@@ -5,6 +5,7 @@
 #include <string>
 
 #include "commands/control_commands.h"
+#include "shell/log_commands.h"
 #include "shell/text.h"
 
 namespace lexora::commands {
@@ -120,6 +121,15 @@ TEST(CommandTableTest, ControlCommandRows) {
     EXPECT_EQ(row->flags, c.flags) << c.name;
   }
   EXPECT_EQ(table.rows().size(), 20u);
+}
+
+TEST(CommandTableTest, SubsystemRowsSealTogether) {
+  CommandTable table;
+  RegisterControlCommands(table);
+  shell::RegisterLogCommands(table);
+  table.Seal();
+  EXPECT_NE(table.Find("logon"), nullptr);
+  EXPECT_NE(table.Find("Repeat"), nullptr);
 }
 
 }  // namespace
