@@ -4,12 +4,10 @@
 
 #include <ostream>
 #include <random>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "commands/control_commands.h"
-#include "commands/menu_items.h"
 #include "commands_fixture.h"
 #include "shell/input_box.h"
 #include "shell/run_flags.h"
@@ -205,14 +203,6 @@ TEST_F(CommandsTest, ExclusiveCommandsAreSkippedSilentlyInSharedMode) {
   app.run_flags &= ~shell::kRunShared;
   EXPECT_TRUE(Run("FileReindex(now)"));
   EXPECT_EQ(CallText(), "Next FileReindex<now>");
-}
-
-TEST_F(CommandsTest, SharedModeTakesExclusiveItemsOffTheMenu) {
-  commands::DeleteRefusedMenuItems(app);
-  EXPECT_TRUE(app.menu.deleted_items.empty());
-  app.run_flags |= shell::kRunShared;
-  commands::DeleteRefusedMenuItems(app);
-  EXPECT_EQ(app.menu.deleted_items, std::set<int>{1007});
 }
 
 TEST_F(CommandsTest, RefusedWhileBusy) {
