@@ -135,6 +135,9 @@ bool SequenceReader::Run() {
     RunRow(*row);
     ClearSlots(app_);
     shell::PumpMessages(app_);
+    // Whatever the pump let through posted meanwhile arrives during the run
+    // and is dropped, whoever's pump it was.
+    RunPostedCommands(app_);
   }
 }
 

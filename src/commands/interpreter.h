@@ -38,7 +38,7 @@ void PostCommandTextAfterRun(shell::AppState& app, shell::WindowId window,
                              std::string text);
 // While busy, drops the text posted during the run; otherwise runs the
 // waiting texts in the order they were posted, each in its window. The main
-// loop and PumpMessages call it.
+// loop calls it when idle, the interpreter after each command's pump.
 void RunPostedCommands(shell::AppState& app);
 
 // The number of leading arguments present (0 to 10).

@@ -101,7 +101,6 @@ std::string CallText() {
 }
 
 CommandsTest::CommandsTest() {
-  FakeShell::Get().Reset();
   Calls().clear();
   app.platform = headless.platform();
   headless.settable_clock.SetLocalTime({2026, 12, 22, 3, 4, 5, 0});

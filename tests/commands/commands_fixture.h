@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "commands/command_table.h"
-#include "fake_shell.h"
 #include "platform/headless/headless_platform.h"
 #include "shell/app_state.h"
 
@@ -28,7 +27,6 @@ class CommandsTest : public ::testing::Test {
 
   // Runs `text` with the interpreter; the calls it made are in CallText().
   bool Run(const std::string& text);
-  FakeShell& shell() { return FakeShell::Get(); }
   // The lines logged so far, without their time.
   std::vector<std::string> LoggedLines();
   // The numbers of the message boxes shown so far.

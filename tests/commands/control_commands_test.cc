@@ -36,32 +36,36 @@ TEST_F(CommandsTest, ReplyAnswersQuestionsWhileQuiet) {
 }
 
 TEST_F(CommandsTest, IfStatusRunsThenOrElse) {
+  // Without a database the state word has its clipboard bit (0x40) and its
+  // button-bar bit (0x40000, ViewFlags bit 0x1).
   struct Case {
-    uint32_t state;
+    bool bars;
+    const char* clipboard;
     const char* text;
     const char* calls;
   };
   const Case cases[] = {
-      {0x4, "IfStatus(0x4, \"Next()\", \"\")", "Next"},
-      {0x0, "IfStatus(0x4, \"Next()\", \"\")", ""},
-      {0x5, "IfStatus(4, \"Next()\", \"Mark()\")", "Next"},
-      {0x1, "IfStatus(0x4, \"Next()\", \"Mark()\")", "Mark"},
-      {0x80000000, "IfStatus(0x80000004, 'Next() Mark()', '')", "Next Mark"},
+      {true, "", "IfStatus(0x40000, \"Next()\", \"\")", "Next"},
+      {false, "", "IfStatus(0x40000, \"Next()\", \"\")", ""},
+      {true, "", "IfStatus(262144, \"Next()\", \"Mark()\")", "Next"},
+      {false, "x", "IfStatus(0x40000, \"Next()\", \"Mark()\")", "Mark"},
+      {false, "x", "IfStatus(0x80000040, 'Next() Mark()', '')", "Next Mark"},
       // All three must be present; an empty quoted one is.
-      {0x4, "IfStatus(0x4, \"Next()\")", ""},
-      {0x4, "IfStatus()", ""},
+      {true, "", "IfStatus(0x40000, \"Next()\")", ""},
+      {true, "", "IfStatus()", ""},
   };
   for (const Case& c : cases) {
     Calls().clear();
-    shell().menu_state = c.state;
+    app.settings.view_flags = c.bars ? 0x1A9 : 0x1A8;
+    headless.clipboard.Clear();
+    if (*c.clipboard != '\0') headless.clipboard.SetText(c.clipboard);
     EXPECT_TRUE(Run(c.text)) << c.text;
     EXPECT_EQ(CallText(), c.calls) << c.text;
   }
 }
 
 TEST_F(CommandsTest, IfStatusNestedRunSeesNoArgumentsAndFailsAlone) {
-  shell().menu_state = 0x1;
-  EXPECT_TRUE(Run("IfStatus(1, \"Probe() Foo() Next()\", \"\") Mark()"));
+  EXPECT_TRUE(Run("IfStatus(0x40000, \"Probe() Foo() Next()\", \"\") Mark()"));
   // The nested sequence stops at Foo; the outer one goes on.
   EXPECT_EQ(CallText(), "Probe:args=0,busy=1,quiet=0 Mark");
   EXPECT_EQ(MessageIds(), std::vector<unsigned>{719});

@@ -275,9 +275,14 @@ TEST_F(CommandsTest, RepeatOfNothingOrNoTimes) {
 }
 
 TEST_F(CommandsTest, RepeatedNestingCommandRunsItsText) {
-  shell().menu_state = 0x6;
-  EXPECT_TRUE(Run("IfStatus(4; \"Mark()\"; \"\") Repeat(2; \"Next()\"; \"\")"));
-  EXPECT_EQ(CallText(), "Mark Next Next");
+  // Repeat's first argument is both its count and IfStatus's mask: 64 is
+  // the clipboard bit.
+  headless.clipboard.SetText("x");
+  EXPECT_TRUE(
+      Run("IfStatus(64; \"Mark()\"; \"\") Repeat(64; \"Next()\"; \"\")"));
+  std::vector<std::string> expected(65, "Next");
+  expected[0] = "Mark";
+  EXPECT_EQ(Calls(), expected);
 }
 
 TEST_F(CommandsTest, TextPostedDuringARunIsDropped) {
