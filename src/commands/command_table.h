@@ -25,8 +25,8 @@ inline constexpr int16_t kNoMenu = -1;
 inline constexpr size_t kMaxCommandName = 21;
 
 struct CommandRow {
-  const char* name;    // at most 21 characters
-  int16_t menu;        // kNoMenu when no menu item or key sends it
+  const char* name;  // at most 21 characters
+  int16_t menu;      // kNoMenu when no menu item or key sends it
   uint16_t flags;
   CommandHandler handler;
 };
