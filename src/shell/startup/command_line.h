@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "shell/paths.h"
+
 namespace lexora::shell {
 
 // The program's command line taken apart: an optional switch group, an
@@ -17,8 +19,6 @@ struct CommandLine {
   std::string database;   // as written, without its extension replaced
   std::string search;     // what remains after the database name
 };
-
-inline constexpr size_t kMaxPath = 260;
 
 CommandLine ParseCommandLine(std::string_view text, char list_separator);
 
