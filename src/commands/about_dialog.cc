@@ -16,8 +16,6 @@ namespace lexora::commands {
 namespace {
 
 constexpr unsigned kVersionText = 501;
-// Text inside the system is Windows-1252 throughout.
-constexpr unsigned kAnsiCodePage = 1252;
 constexpr const char* kInternalFoldTable =
     "(None loaded - using internal table)";
 
@@ -40,7 +38,7 @@ ExtendedAboutModel MakeExtendedAboutModel(shell::AppState& app) {
   platform::SystemName system = platform::CurrentSystemName();
   model.system_name = system.name;
   model.system_version = system.version;
-  model.code_page = kAnsiCodePage;
+  model.code_page = app.ansi_code_page;
   model.application_path = app.environment.program_directory;
   model.definitions_file = app.definitions_file;
   model.synonym_file = ListPath(app.word_lists.synonyms);

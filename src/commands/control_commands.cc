@@ -8,6 +8,7 @@
 #include "shell/input_box.h"
 #include "shell/menu_state.h"
 #include "shell/messages.h"
+#include "shell/pump.h"
 #include "shell/text.h"
 
 namespace lexora::commands {
@@ -53,8 +54,8 @@ void Repeat(shell::AppState& app) {
   // The interpreter or the menu path already holds the busy count, so
   // nothing else starts meanwhile; a repeated command that runs nested text
   // lowers it for that run as it always does. The repeated handler reads
-  // Repeat's own argument slots.
-  for (long i = 0; i < times; ++i) handler(app);
+  // Repeat's own argument slots. A waiting Escape stops a long repeat.
+  for (long i = 0; i < times && !shell::EscapePending(app); ++i) handler(app);
 }
 
 void Quiet(shell::AppState& app) {

@@ -274,6 +274,17 @@ TEST_F(CommandsTest, RepeatOfNothingOrNoTimes) {
   EXPECT_EQ(CallText(), "Next");
 }
 
+TEST_F(CommandsTest, AWaitingEscapeStopsRepeat) {
+  EXPECT_TRUE(Run("Next()"));
+  Calls().clear();
+  headless.ui.set_escape_pending(true);
+  EXPECT_TRUE(Run("Repeat(1000000)"));
+  EXPECT_EQ(CallText(), "");
+  headless.ui.set_escape_pending(false);
+  EXPECT_TRUE(Run("Repeat(2)"));
+  EXPECT_EQ(CallText(), "Next<2> Next<2>");
+}
+
 TEST_F(CommandsTest, RepeatedNestingCommandRunsItsText) {
   // Repeat's first argument is both its count and IfStatus's mask: 64 is
   // the clipboard bit.

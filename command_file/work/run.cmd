@@ -1,0 +1,6 @@
+# a comment
+; another
+
+MessageBox("one",
+  "t", 0)
+MessageBox(two, t, 0)

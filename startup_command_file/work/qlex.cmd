@@ -1,0 +1,1 @@
+MessageBox(started, t, 0)
