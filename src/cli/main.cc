@@ -55,7 +55,8 @@ int Run(const Options& options, const char* argv0) {
   bool ok = true;
   for (const Action& action : options.actions) {
     if (action.kind == Action::Kind::kCommandText) {
-      ok &= commands::RunCommandText(app, platform::Utf8ToWindows1252(action.value));
+      ok &= commands::RunCommandText(app,
+                                     platform::Utf8ToWindows1252(action.value));
     } else {
       ok &= commands::RunCommandFile(app, action.value);
     }

@@ -34,9 +34,9 @@ bool ParseOptions(const std::vector<std::string>& args, Options* options,
         *error = "option " + arg + " needs a value";
         return false;
       }
-      options->actions.push_back(
-          {arg == "-c" ? Action::Kind::kCommandText : Action::Kind::kCommandFile,
-           args[++i]});
+      options->actions.push_back({arg == "-c" ? Action::Kind::kCommandText
+                                              : Action::Kind::kCommandFile,
+                                  args[++i]});
     } else if (arg == "--commands") {
       options->list_commands = true;
     } else if (arg == "--version") {

@@ -8,14 +8,13 @@
 #include "platform/system_name.h"
 #include "platform/ui.h"
 #include "shell/app_state.h"
+#include "shell/message_numbers.h"
 #include "shell/string_table.h"
 #include "shell/text.h"
 
 namespace lexora::commands {
 
 namespace {
-
-constexpr unsigned kVersionText = 501;
 constexpr const char* kInternalFoldTable =
     "(None loaded - using internal table)";
 
@@ -28,7 +27,8 @@ std::string ListPath(const std::optional<shell::WordList>& list) {
 AboutModel MakeAboutModel(const shell::AppState& app) {
   AboutModel model;
   model.title = app.program_title;
-  model.version = std::string(shell::LoadString(kVersionText).value_or(""));
+  model.version =
+      std::string(shell::LoadString(shell::kTextVersion).value_or(""));
   return model;
 }
 

@@ -7,6 +7,7 @@
 #include "shell/app_state.h"
 #include "shell/input_box.h"
 #include "shell/menu_state.h"
+#include "shell/message_numbers.h"
 #include "shell/messages.h"
 #include "shell/pump.h"
 #include "shell/text.h"
@@ -16,8 +17,6 @@ namespace lexora::commands {
 namespace {
 
 constexpr size_t kMaxProgramTitle = 63;
-constexpr unsigned kInputCommandTitle = 670;
-constexpr unsigned kInputCommandPrompt = 671;
 
 constexpr CommandRow kControlRows[] = {
     {"Cd", kNoMenu, 0, &Cd},
@@ -116,9 +115,9 @@ void DeleteMenu(shell::AppState& app) {
 }
 
 void UserCommand(shell::AppState& app) {
-  if (!shell::InputBox(app, shell::kFrameWindow, kInputCommandTitle,
-                       kInputCommandPrompt, std::nullopt, app.settings.max_line,
-                       shell::kInputRequireText)) {
+  if (!shell::InputBox(app, shell::kFrameWindow, shell::kTextInputCommandTitle,
+                       shell::kTextInputCommandPrompt, std::nullopt,
+                       app.settings.max_line, shell::kInputRequireText)) {
     return;
   }
   if (app.work_buffer.empty()) return;

@@ -11,6 +11,7 @@
 #include "platform/clipboard.h"
 #include "shell/app_state.h"
 #include "shell/log.h"
+#include "shell/message_numbers.h"
 #include "shell/messages.h"
 #include "shell/pump.h"
 #include "shell/text.h"
@@ -21,10 +22,6 @@ namespace {
 
 // A run of name characters longer than this is not a command name at all.
 constexpr size_t kMaxNameRead = 31;
-
-constexpr unsigned kMessageParenExpected = 704;
-constexpr unsigned kMessageUnknownCommand = 719;
-constexpr unsigned kMessageCommand = 558;
 
 void ClearSlots(shell::AppState& app) {
   for (auto& slot : app.interpreter.slots) slot.reset();
@@ -111,7 +108,7 @@ bool SequenceReader::Run() {
                                 : app_.interpreter.table.Find(name);
     if (row == nullptr) {
       shell::ShowMessage(app_, shell::kFrameWindow, shell::kBtnOk,
-                         kMessageUnknownCommand,
+                         shell::kMsgUnknownCommand,
                          {name.substr(0, kMaxNameRead)});
       return false;
     }
@@ -123,7 +120,7 @@ bool SequenceReader::Run() {
       if (!ReadArguments()) {
         ClearSlots(app_);
         shell::ShowMessage(app_, shell::kFrameWindow, shell::kBtnOk,
-                           kMessageParenExpected);
+                           shell::kMsgParenExpected);
         return false;
       }
     }
@@ -173,7 +170,7 @@ std::string SequenceReader::ReadUnquoted() {
 }
 
 void RunCommandRow(shell::AppState& app, const CommandRow& row) {
-  shell::LogEvent(app, shell::kLogCommands, kMessageCommand,
+  shell::LogEvent(app, shell::kLogCommands, shell::kLineCommand,
                   {std::string_view(row.name)});
   row.handler(app);
   AdviseLastCommand(app, row);

@@ -6,15 +6,13 @@
 #include "shell/app_state.h"
 #include "shell/buttons.h"
 #include "shell/format.h"
+#include "shell/message_numbers.h"
 #include "shell/messages.h"
 #include "shell/paths.h"
 #include "shell/text.h"
 
 namespace lexora::shell {
 namespace {
-
-constexpr unsigned kMsgCannotOpen = 300;
-constexpr unsigned kMsgCannotRead = 356;
 constexpr uint16_t kBuiltInCodePage = 1252;
 
 // Letters fold to lower case without accents, typographic marks to their

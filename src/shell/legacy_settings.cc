@@ -11,6 +11,7 @@
 #include "shell/buttons.h"
 #include "shell/file_text.h"
 #include "shell/log.h"
+#include "shell/message_numbers.h"
 #include "shell/messages.h"
 #include "shell/settings_file.h"
 #include "shell/text.h"
@@ -18,11 +19,6 @@
 namespace lexora::shell {
 
 namespace {
-
-constexpr unsigned kMsgNotEnoughMemory = 304;
-constexpr unsigned kMsgMissingOrCorrupt = 309;
-constexpr unsigned kMsgCannotRead = 356;
-constexpr unsigned kMsgDeleting = 562;
 
 constexpr size_t kFixedHeaderSize = 64;
 constexpr size_t kBlockSize = 100;
@@ -276,7 +272,7 @@ bool ConvertLegacySettings(AppState& app, const std::string& path) {
   bool settings_written = WriteSettings(app);
   // The legacy file goes only once what it held is on disk elsewhere.
   if (definitions_written && settings_written && files.Exists(definitions)) {
-    LogEvent(app, kLogMessages, kMsgDeleting, {path});
+    LogEvent(app, kLogMessages, kLineDeleting, {path});
     files.Remove(path);
   }
   return true;

@@ -7,17 +7,13 @@
 
 #include "platform/files.h"
 #include "shell/app_state.h"
+#include "shell/message_numbers.h"
 #include "shell/run_flags.h"
 #include "shell/string_table.h"
 #include "shell/time_format.h"
 
 namespace lexora::shell {
 namespace {
-
-constexpr unsigned kLogFileName = 208;      // "qlexlog.txt"
-constexpr unsigned kExtendedMessage = 350;  // "Extended Message %04u."
-constexpr unsigned kExtendedValue = 360;    // "Extended Message %04u, %lu."
-constexpr unsigned kLogCreated = 555;       // "'%s' created '%s'"
 
 constexpr uint16_t kLogDestinations = kRunLogFile | kRunLogWindow;
 // Every writer of the log locks this same range, which starts at 0 and
@@ -72,7 +68,7 @@ void OpenLogFile(AppState& app) {
     return;
   }
   file.reset();
-  LogEvent(app, kLogLogFile, kLogCreated,
+  LogEvent(app, kLogLogFile, kLineLogCreated,
            {app.log.file_path, FormatShortDate(app.country, Now(app))});
 }
 
@@ -92,7 +88,7 @@ void OpenLogWindow(AppState& app) {
 std::string LogFilePath(std::string_view settings_directory) {
   std::string path(settings_directory);
   if (!path.empty() && path.back() != '/') path += '/';
-  path += LoadString(kLogFileName).value_or("qlexlog.txt");
+  path += LoadString(kTextLogFile).value_or("qlexlog.txt");
   return path;
 }
 
@@ -109,12 +105,12 @@ void LogEvent(AppState& app, uint32_t categories, unsigned message_id,
 
 void LogExtended(AppState& app, unsigned code) {
   if (!AnyDestination(app)) return;
-  LogFormatted(app, kExtendedMessage, {code});
+  LogFormatted(app, kTextExtendedMessage, {code});
 }
 
 void LogExtendedValue(AppState& app, unsigned code, uint32_t value) {
   if (!AnyDestination(app)) return;
-  LogFormatted(app, kExtendedValue, {code, value});
+  LogFormatted(app, kTextExtendedValue, {code, value});
 }
 
 void LogLine(AppState& app, std::string_view text) {

@@ -12,7 +12,8 @@ uint32_t MenuState(AppState& app) {
   // here as those exist; without a database window none of them is set.
   if (app.platform.clipboard != nullptr) {
     std::string text;
-    if (app.platform.clipboard->GetText(&text) == platform::ClipboardStatus::kOk &&
+    if (app.platform.clipboard->GetText(&text) ==
+            platform::ClipboardStatus::kOk &&
         !text.empty()) {
       state |= kStateClipboardText;
     }

@@ -7,12 +7,11 @@
 
 #include "shell/app_state.h"
 #include "shell/log.h"
+#include "shell/message_numbers.h"
 #include "shell/string_table.h"
 
 namespace lexora::shell {
 namespace {
-
-constexpr unsigned kMessageLogText = 451;  // "%s"
 // The ViewFlags bit that centres dialogs and boxes on the frame.
 constexpr uint32_t kCentreDialogs = 0x80;
 
@@ -59,7 +58,7 @@ uint16_t ShowMessage(AppState& app, WindowId owner, uint16_t buttons,
   box.caption = app.program_title;
   box.centred = (app.settings.view_flags & kCentreDialogs) != 0;
   box.unattended_answer = app.messages.reply_value;
-  LogEvent(app, kLogMessages, kMessageLogText, {text});
+  LogEvent(app, kLogMessages, kMsgText, {text});
   return app.platform.ui->RunMessageBox(box);
 }
 

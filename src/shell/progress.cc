@@ -4,14 +4,12 @@
 #include <utility>
 
 #include "shell/app_state.h"
+#include "shell/message_numbers.h"
 #include "shell/pump.h"
 #include "shell/string_table.h"
 
 namespace lexora::shell {
 namespace {
-
-constexpr unsigned kStopping = 415;  // "Stopping..."
-constexpr unsigned kAskStop = 426;   // "Do you want to stop ...?"
 constexpr size_t kMaxProgressFormat = 80;
 constexpr uint32_t kDefaultInterval = 2000;
 
@@ -20,7 +18,7 @@ uint32_t TickCount(AppState& app) {
 }
 
 std::string StoppingText() {
-  return std::string(LoadString(kStopping).value_or("Stopping..."));
+  return std::string(LoadString(kTextStopping).value_or("Stopping..."));
 }
 
 }  // namespace
@@ -101,7 +99,7 @@ void PressStop(AppState& app) {
   if (dialog == nullptr || dialog->stop_confirmed()) return;
   WindowId owner =
       dialog->owner() != kNoWindow ? dialog->owner() : kFrameWindow;
-  uint16_t answer = ShowMessage(app, owner, kYesNo, kAskStop);
+  uint16_t answer = ShowMessage(app, owner, kYesNo, kMsgAskStop);
   // The question is modal and anything may have ended the progress meanwhile.
   if (answer != kBtnYes || app.progress.dialog.get() != dialog) return;
   app.progress.stop = true;

@@ -8,14 +8,12 @@
 #include "shell/file_text.h"
 #include "shell/format.h"
 #include "shell/log.h"
+#include "shell/message_numbers.h"
 #include "shell/text.h"
 
 namespace lexora::shell {
 
 namespace {
-
-constexpr unsigned kLogSettingsMissing = 107;
-constexpr unsigned kLogSettingWriteFailed = 108;
 
 // Beyond any range a key accepts; keeps overlong digit strings from
 // wrapping round into a valid value.
@@ -214,7 +212,7 @@ std::string SettingValueText(const SettingsKey& key, const Settings& settings,
 bool ReadSettings(AppState& app) {
   ProfileFile file(*app.platform.files, SettingsFilePath(app));
   if (!file.Load() || !file.found()) {
-    LogExtended(app, kLogSettingsMissing);
+    LogExtended(app, kExtSettingsMissing);
     return false;
   }
   ApplySettingsProfile(file.profile(), app.country.list_separator(),
@@ -230,7 +228,7 @@ bool WriteSettings(AppState& app, const std::optional<FrameRectangle>& frame) {
   auto write = [&](const char* section, std::string_view key,
                    const std::string& value) {
     if (!file.Write(section, key, value)) {
-      LogExtended(app, kLogSettingWriteFailed);
+      LogExtended(app, kExtSettingWriteFailed);
       ok = false;
     }
   };
@@ -242,7 +240,7 @@ bool WriteSettings(AppState& app, const std::optional<FrameRectangle>& frame) {
     write(kFilesSection, std::to_string(i + 1), app.settings.mru_files[i]);
   }
   if (!file.Flush()) {
-    LogExtended(app, kLogSettingWriteFailed);
+    LogExtended(app, kExtSettingWriteFailed);
     ok = false;
   }
   return ok;

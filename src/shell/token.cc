@@ -11,11 +11,16 @@ bool IsTokenSeparator(char c, char list_separator) {
 
 char ClosingQuote(char c) {
   switch (static_cast<unsigned char>(c)) {
-    case '"': return '"';
-    case '\'': return '\'';
-    case 0x91: return static_cast<char>(0x92);
-    case 0x93: return static_cast<char>(0x94);
-    default: return 0;
+    case '"':
+      return '"';
+    case '\'':
+      return '\'';
+    case 0x91:
+      return static_cast<char>(0x92);
+    case 0x93:
+      return static_cast<char>(0x94);
+    default:
+      return 0;
   }
 }
 

@@ -6,6 +6,7 @@
 #include "shell/app_state.h"
 #include "shell/buttons.h"
 #include "shell/checksum.h"
+#include "shell/message_numbers.h"
 #include "shell/messages.h"
 #include "shell/paths.h"
 #include "shell/string_table.h"
@@ -14,9 +15,6 @@
 
 namespace lexora::shell {
 namespace {
-
-constexpr unsigned kMsgTooBig = 324;
-constexpr unsigned kMsgCannotWrite = 357;
 
 // Carriers of line breaks inside one entry of a list file.
 constexpr char kCarriedReturn = '\x0E';
@@ -110,7 +108,7 @@ void LoadStartupWordLists(AppState& app) {
   WordLists& lists = app.word_lists;
 
   lists.stopword_path =
-      FindStartFile(app, StartFileName(kStopwordFileId, kStopwordFile));
+      FindStartFile(app, StartFileName(kTextStopwordFile, kStopwordFile));
   lists.stopword_checksum = 0;
   platform::FileInfo info = app.platform.files->Stat(lists.stopword_path);
   std::string text;
@@ -120,15 +118,16 @@ void LoadStartupWordLists(AppState& app) {
     lists.stopword_checksum = Checksum32Text(text);
   }
 
-  lists.synonyms = LoadStartupList(app, kSynonymFileId, kSynonymFile,
+  lists.synonyms = LoadStartupList(app, kTextSynonymFile, kSynonymFile,
                                    /*lower_case=*/true,
                                    /*empty_when_missing=*/true);
   lists.glossary =
-      LoadStartupList(app, kGlossaryFileId, kGlossaryFile, false, true);
-  lists.names = LoadStartupList(app, kNameFileId, kNameFile, false, false);
-  lists.ignore = LoadStartupList(app, kIgnoreFileId, kIgnoreFile, false, false);
+      LoadStartupList(app, kTextGlossaryFile, kGlossaryFile, false, true);
+  lists.names = LoadStartupList(app, kTextNameFile, kNameFile, false, false);
+  lists.ignore =
+      LoadStartupList(app, kTextIgnoreFile, kIgnoreFile, false, false);
   lists.searches =
-      LoadStartupList(app, kSearchesFileId, kSearchesFile, false, true);
+      LoadStartupList(app, kTextSearchesFile, kSearchesFile, false, true);
 }
 
 bool WriteWordList(AppState& app, const WordList& list) {

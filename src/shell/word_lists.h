@@ -10,14 +10,9 @@ namespace lexora::shell {
 
 struct AppState;
 
-// The files of the lists loaded at start-up, by string number; the names
-// stand here too so that the lists load while a table entry is missing.
-inline constexpr unsigned kStopwordFileId = 200;
-inline constexpr unsigned kNameFileId = 201;
-inline constexpr unsigned kIgnoreFileId = 202;
-inline constexpr unsigned kGlossaryFileId = 203;
-inline constexpr unsigned kSynonymFileId = 204;
-inline constexpr unsigned kSearchesFileId = 207;
+// The files of the lists loaded at start-up. Their names come from the
+// string table (kTextStopwordFile and the others); these stand in while a
+// table entry is missing.
 inline constexpr std::string_view kStopwordFile = "stopword.lst";
 inline constexpr std::string_view kNameFile = "name.lst";
 inline constexpr std::string_view kIgnoreFile = "ignore.lst";

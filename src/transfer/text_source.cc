@@ -6,19 +6,12 @@
 #include "shell/app_state.h"
 #include "shell/buttons.h"
 #include "shell/log.h"
+#include "shell/message_numbers.h"
 #include "shell/messages.h"
 #include "transfer/expansion.h"
 
 namespace lexora::transfer {
 namespace {
-
-constexpr unsigned kMsgCannotOpen = 300;
-constexpr unsigned kMsgUnknownFormat = 303;
-constexpr unsigned kMsgTooBig = 324;
-constexpr unsigned kMsgCannotRead = 356;
-constexpr unsigned kMsgOpened = 550;
-constexpr unsigned kMsgClosed = 551;
-constexpr unsigned kExtEmptyFile = 51;
 
 // The kind of a file is decided by its first block.
 constexpr size_t kFirstBlock = 512;
@@ -73,7 +66,8 @@ TextSource::TextSource(shell::AppState& app, std::string path)
 
 TextSource::~TextSource() {
   if (opened_) {
-    shell::LogEvent(app_, shell::kLogInputFiles, kMsgClosed, {path_});
+    shell::LogEvent(app_, shell::kLogInputFiles, shell::kLineFileClosed,
+                    {path_});
   }
 }
 
@@ -82,22 +76,22 @@ std::unique_ptr<TextSource> TextSource::Open(shell::AppState& app,
   platform::Files& files = *app.platform.files;
   // Opening a directory may succeed on this platform; it is still no file.
   if (files.Stat(path).is_directory) {
-    ShowFailure(app, kMsgCannotOpen, path);
+    ShowFailure(app, shell::kMsgCannotOpen, path);
     return nullptr;
   }
   std::unique_ptr<platform::File> file =
       files.Open(path, platform::OpenMode::kRead);
   if (file == nullptr) {
-    ShowFailure(app, kMsgCannotOpen, path);
+    ShowFailure(app, shell::kMsgCannotOpen, path);
     return nullptr;
   }
   int64_t stored_size = file->Size();
   if (stored_size < 0) {
-    ShowFailure(app, kMsgCannotRead, path);
+    ShowFailure(app, shell::kMsgCannotRead, path);
     return nullptr;
   }
   if (stored_size > kMaxTextSourceSize) {
-    ShowFailure(app, kMsgTooBig, path);
+    ShowFailure(app, shell::kMsgTooBig, path);
     return nullptr;
   }
 
@@ -113,7 +107,7 @@ std::unique_ptr<TextSource> TextSource::Open(shell::AppState& app,
         std::span<uint8_t>(reinterpret_cast<uint8_t*>(contents.data()) + filled,
                            want));
     if (n < 0) {
-      ShowFailure(app, kMsgCannotRead, path);
+      ShowFailure(app, shell::kMsgCannotRead, path);
       return nullptr;
     }
     if (n == 0) break;
@@ -122,15 +116,15 @@ std::unique_ptr<TextSource> TextSource::Open(shell::AppState& app,
   contents.resize(filled);
   file.reset();
   if (!ExpandFileContents(&contents)) {
-    ShowFailure(app, kMsgCannotRead, path);
+    ShowFailure(app, shell::kMsgCannotRead, path);
     return nullptr;
   }
 
   source->size_ = static_cast<int64_t>(contents.size());
-  shell::LogEvent(app, shell::kLogInputFiles, kMsgOpened,
+  shell::LogEvent(app, shell::kLogInputFiles, shell::kLineFileOpened,
                   {path, static_cast<long>(source->size_)});
   source->opened_ = true;
-  if (contents.empty()) shell::LogExtended(app, kExtEmptyFile);
+  if (contents.empty()) shell::LogExtended(app, shell::kExtEmptyFile);
   if (!source->SelectText()) return nullptr;
   return source;
 }
@@ -151,7 +145,7 @@ bool TextSource::SelectText() {
                   [&](std::string_view s) { return block.starts_with(s); })) {
     uint32_t text_end = Read32(block, kWriteTextEndOffset);
     if (text_end < kWriteTextStart || text_end > all.size()) {
-      return ShowFailure(app_, kMsgCannotRead, path_);
+      return ShowFailure(app_, shell::kMsgCannotRead, path_);
     }
     kind_ = Kind::kWrite;
     begin_ = kWriteTextStart;
@@ -166,7 +160,7 @@ bool TextSource::SelectText() {
     uint32_t text_begin = Read32(block, kWordTextStartOffset);
     uint32_t text_end = Read32(block, kWordTextEndOffset);
     if (text_begin > text_end || text_end > all.size()) {
-      return ShowFailure(app_, kMsgCannotRead, path_);
+      return ShowFailure(app_, shell::kMsgCannotRead, path_);
     }
     kind_ = Kind::kWord;
     begin_ = text_begin;
@@ -175,7 +169,7 @@ bool TextSource::SelectText() {
     return true;
   }
 
-  return ShowFailure(app_, kMsgUnknownFormat, path_);
+  return ShowFailure(app_, shell::kMsgUnknownFormat, path_);
 }
 
 bool TextSource::ReadLine(std::string* line) {

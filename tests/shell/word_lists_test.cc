@@ -6,6 +6,7 @@
 #include "gtest/gtest.h"
 #include "shell/checksum.h"
 #include "shell/fakes.h"
+#include "shell/message_numbers.h"
 #include "shell/string_table.h"
 
 namespace lexora::shell {
@@ -94,9 +95,9 @@ TEST(WordListNames, MatchTheStringTable) {
     unsigned id;
     std::string_view name;
   } cases[] = {
-      {kStopwordFileId, kStopwordFile}, {kNameFileId, kNameFile},
-      {kIgnoreFileId, kIgnoreFile},     {kGlossaryFileId, kGlossaryFile},
-      {kSynonymFileId, kSynonymFile},   {kSearchesFileId, kSearchesFile},
+      {kTextStopwordFile, kStopwordFile}, {kTextNameFile, kNameFile},
+      {kTextIgnoreFile, kIgnoreFile},     {kTextGlossaryFile, kGlossaryFile},
+      {kTextSynonymFile, kSynonymFile},   {kTextSearchesFile, kSearchesFile},
   };
   for (const Case& c : cases) {
     std::optional<std::string_view> text = LoadString(c.id);

@@ -12,11 +12,16 @@ bool IsClosingBracket(char c) { return c == '}' || c == ']' || c == ')'; }
 
 uint16_t SwitchBit(char c) {
   switch (c) {
-    case 'n': return kRunShared;
-    case 'q': return kRunQuickSplash;
-    case 'l': return kRunLogFile;
-    case 'L': return kRunLogWindow;
-    default: return 0;
+    case 'n':
+      return kRunShared;
+    case 'q':
+      return kRunQuickSplash;
+    case 'l':
+      return kRunLogFile;
+    case 'L':
+      return kRunLogWindow;
+    default:
+      return 0;
   }
 }
 

@@ -16,8 +16,8 @@ namespace lexora::shell {
 struct CommandLine {
   uint16_t run_flags = 0;
   std::optional<std::string> home_directory;
-  std::string database;   // as written, without its extension replaced
-  std::string search;     // what remains after the database name
+  std::string database;  // as written, without its extension replaced
+  std::string search;    // what remains after the database name
 };
 
 CommandLine ParseCommandLine(std::string_view text, char list_separator);

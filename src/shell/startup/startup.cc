@@ -8,6 +8,7 @@
 #include "shell/fold_table.h"
 #include "shell/legacy_settings.h"
 #include "shell/log.h"
+#include "shell/message_numbers.h"
 #include "shell/messages.h"
 #include "shell/paths.h"
 #include "shell/run_flags.h"
@@ -74,7 +75,8 @@ bool StartUp(AppState& app, std::string_view command_line) {
   ReadCountrySettings(app);
   BuildWordCharacters(app);
 
-  CommandLine line = ParseCommandLine(command_line, app.country.list_separator());
+  CommandLine line =
+      ParseCommandLine(command_line, app.country.list_separator());
   ResolveHomeAndHelp(app, line.home_directory.value_or(""));
   app.work_buffer.reserve(kWorkBufferSize);
 
@@ -90,7 +92,7 @@ bool StartUp(AppState& app, std::string_view command_line) {
   LoadStartupWordLists(app);
 
   if ((app.run_flags & kRunShared) && !MachineCanLockFiles(app)) {
-    ShowMessage(app, kFrameWindow, kBtnOk, 446);
+    ShowMessage(app, kFrameWindow, kBtnOk, kMsgNoNetworkLocks);
     return false;
   }
 
@@ -105,9 +107,8 @@ bool StartUp(AppState& app, std::string_view command_line) {
     // The database named on the command line: its extension becomes "tex"
     // and the name is taken against the current directory. Opening it, and
     // running the search text on it, belongs to the database windows.
-    app.startup_database =
-        MakeAbsolute(ChangeExtension(line.database, "tex"),
-                     app.platform.files->CurrentDirectory());
+    app.startup_database = MakeAbsolute(ChangeExtension(line.database, "tex"),
+                                        app.platform.files->CurrentDirectory());
     app.startup_search = line.search;
   }
   return true;
@@ -119,11 +120,13 @@ void SaveOnExit(AppState& app) {
     if (!list.has_value() || list->read_only) return;
     if (WordListChecksum(list->block) == list->checksum) return;
     if (ShowMessage(app, kFrameWindow, kYesNo, question) != kBtnYes) return;
-    if (WriteWordList(app, *list)) list->checksum = WordListChecksum(list->block);
+    if (WriteWordList(app, *list))
+      list->checksum = WordListChecksum(list->block);
   };
-  save_if_changed(app.word_lists.synonyms, 425);
-  save_if_changed(app.word_lists.glossary, 429);
-  if (app.word_lists.searches.has_value() && (app.settings.search_flags & 0x20)) {
+  save_if_changed(app.word_lists.synonyms, kMsgSynonymsChanged);
+  save_if_changed(app.word_lists.glossary, kMsgGlossaryChanged);
+  if (app.word_lists.searches.has_value() &&
+      (app.settings.search_flags & 0x20)) {
     WriteWordList(app, *app.word_lists.searches);
   }
   // Changed global definitions are asked about (459) by the records

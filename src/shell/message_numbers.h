@@ -1,0 +1,56 @@
+#ifndef LEXORA_SHELL_MESSAGE_NUMBERS_H_
+#define LEXORA_SHELL_MESSAGE_NUMBERS_H_
+
+namespace lexora::shell {
+
+// Names for the numbers of the string table that code refers to, so that a
+// number is written once. Add a name here when new code needs one.
+
+// File names.
+inline constexpr unsigned kTextStopwordFile = 200;  // "stopword.lst"
+inline constexpr unsigned kTextNameFile = 201;      // "name.lst"
+inline constexpr unsigned kTextIgnoreFile = 202;    // "ignore.lst"
+inline constexpr unsigned kTextGlossaryFile = 203;  // "glossary.lst"
+inline constexpr unsigned kTextSynonymFile = 204;   // "synonym.lst"
+inline constexpr unsigned kTextSearchesFile = 207;  // "searches.lst"
+inline constexpr unsigned kTextLogFile = 208;       // "qlexlog.txt"
+
+// Messages shown in a box.
+inline constexpr unsigned kMsgCannotOpen = 300;
+inline constexpr unsigned kMsgUnknownFormat = 303;
+inline constexpr unsigned kMsgNotEnoughMemory = 304;
+inline constexpr unsigned kMsgMissingOrCorrupt = 309;
+inline constexpr unsigned kMsgTooBig = 324;
+inline constexpr unsigned kMsgCannotRead = 356;
+inline constexpr unsigned kMsgCannotWrite = 357;
+inline constexpr unsigned kMsgSynonymsChanged = 425;
+inline constexpr unsigned kMsgAskStop = 426;
+inline constexpr unsigned kMsgGlossaryChanged = 429;
+inline constexpr unsigned kMsgNoNetworkLocks = 446;
+inline constexpr unsigned kMsgText = 451;  // "%s"
+inline constexpr unsigned kMsgParenExpected = 704;
+inline constexpr unsigned kMsgUnknownCommand = 719;
+
+// Other texts.
+inline constexpr unsigned kTextExtendedMessage = 350;
+inline constexpr unsigned kTextExtendedValue = 360;
+inline constexpr unsigned kTextStopping = 415;
+inline constexpr unsigned kTextVersion = 501;  // "Nov94"
+inline constexpr unsigned kTextInputCommandTitle = 670;
+inline constexpr unsigned kTextInputCommandPrompt = 671;
+
+// Log lines.
+inline constexpr unsigned kLineFileOpened = 550;
+inline constexpr unsigned kLineFileClosed = 551;
+inline constexpr unsigned kLineLogCreated = 555;
+inline constexpr unsigned kLineCommand = 558;
+inline constexpr unsigned kLineDeleting = 562;
+
+// Extended message codes, which only the log shows.
+inline constexpr unsigned kExtEmptyFile = 51;
+inline constexpr unsigned kExtSettingsMissing = 107;
+inline constexpr unsigned kExtSettingWriteFailed = 108;
+
+}  // namespace lexora::shell
+
+#endif  // LEXORA_SHELL_MESSAGE_NUMBERS_H_
