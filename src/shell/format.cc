@@ -6,7 +6,7 @@
 namespace lexora::shell {
 namespace {
 
-struct Spec {
+struct Directive {
   bool left = false;
   bool zero = false;
   int width = 0;
@@ -15,17 +15,17 @@ struct Spec {
   char conversion = 0;
 };
 
-void Pad(std::string* out, std::string_view body, const Spec& spec,
+void Pad(std::string* out, std::string_view body, const Directive& directive,
          bool numeric) {
-  int fill = spec.width - static_cast<int>(body.size());
+  int fill = directive.width - static_cast<int>(body.size());
   if (fill <= 0) {
     out->append(body);
     return;
   }
-  if (spec.left) {
+  if (directive.left) {
     out->append(body);
     out->append(fill, ' ');
-  } else if (spec.zero && numeric) {
+  } else if (directive.zero && numeric) {
     // Zeros go after the sign.
     size_t sign = (!body.empty() && body[0] == '-') ? 1 : 0;
     out->append(body.substr(0, sign));
@@ -37,34 +37,39 @@ void Pad(std::string* out, std::string_view body, const Spec& spec,
   }
 }
 
-std::string Integer(int64_t value, const Spec& spec) {
-  uint32_t bits = spec.half ? static_cast<uint16_t>(value)
-                            : static_cast<uint32_t>(value);
+std::string Integer(int64_t value, const Directive& directive) {
+  uint32_t bits = directive.half ? static_cast<uint16_t>(value)
+                                 : static_cast<uint32_t>(value);
   char buffer[32];
-  switch (spec.conversion) {
+  switch (directive.conversion) {
     case 'd':
     case 'i': {
-      int32_t signed_value = spec.half ? static_cast<int16_t>(bits)
-                                       : static_cast<int32_t>(bits);
-      std::snprintf(buffer, sizeof buffer, "%ld", static_cast<long>(signed_value));
+      int32_t signed_value = directive.half ? static_cast<int16_t>(bits)
+                                            : static_cast<int32_t>(bits);
+      std::snprintf(buffer, sizeof buffer, "%ld",
+                    static_cast<long>(signed_value));
       break;
     }
     case 'u':
-      std::snprintf(buffer, sizeof buffer, "%lu", static_cast<unsigned long>(bits));
+      std::snprintf(buffer, sizeof buffer, "%lu",
+                    static_cast<unsigned long>(bits));
       break;
     case 'x':
-      std::snprintf(buffer, sizeof buffer, "%lx", static_cast<unsigned long>(bits));
+      std::snprintf(buffer, sizeof buffer, "%lx",
+                    static_cast<unsigned long>(bits));
       break;
     default:  // 'X'
-      std::snprintf(buffer, sizeof buffer, "%lX", static_cast<unsigned long>(bits));
+      std::snprintf(buffer, sizeof buffer, "%lX",
+                    static_cast<unsigned long>(bits));
       break;
   }
   std::string body(buffer);
   // A precision asks for at least that many digits.
-  if (spec.precision > 0) {
+  if (directive.precision > 0) {
     size_t sign = body[0] == '-' ? 1 : 0;
     int digits = static_cast<int>(body.size() - sign);
-    if (digits < spec.precision) body.insert(sign, spec.precision - digits, '0');
+    if (digits < directive.precision)
+      body.insert(sign, directive.precision - digits, '0');
   }
   return body;
 }
@@ -87,36 +92,38 @@ std::string FormatText(std::string_view format,
       continue;
     }
     size_t start = i;
-    Spec spec;
+    Directive directive;
     size_t j = i + 1;
-    while (j < format.size() && (format[j] == '-' || format[j] == '0' ||
-                                 format[j] == '#')) {
-      if (format[j] == '-') spec.left = true;
-      if (format[j] == '0') spec.zero = true;
+    while (j < format.size() &&
+           (format[j] == '-' || format[j] == '0' || format[j] == '#')) {
+      if (format[j] == '-') directive.left = true;
+      if (format[j] == '0') directive.zero = true;
       ++j;
     }
     while (j < format.size() && format[j] >= '0' && format[j] <= '9') {
-      spec.width = std::min(spec.width * 10 + (format[j] - '0'), 1000);
+      directive.width =
+          std::min(directive.width * 10 + (format[j] - '0'), 1000);
       ++j;
     }
     if (j < format.size() && format[j] == '.') {
-      spec.precision = 0;
+      directive.precision = 0;
       ++j;
       while (j < format.size() && format[j] >= '0' && format[j] <= '9') {
-        spec.precision = std::min(spec.precision * 10 + (format[j] - '0'), 1000);
+        directive.precision =
+            std::min(directive.precision * 10 + (format[j] - '0'), 1000);
         ++j;
       }
     }
     if (j < format.size() && (format[j] == 'l' || format[j] == 'h')) {
-      spec.half = format[j] == 'h';
+      directive.half = format[j] == 'h';
       ++j;
     }
     if (j >= format.size()) {
       out.append(format.substr(start));
       break;
     }
-    spec.conversion = format[j];
-    switch (spec.conversion) {
+    directive.conversion = format[j];
+    switch (directive.conversion) {
       case '%':
         out.push_back('%');
         break;
@@ -126,27 +133,29 @@ std::string FormatText(std::string_view format,
       case 'x':
       case 'X': {
         const FormatArg* arg = take();
-        int64_t value = arg && arg->kind() == FormatArg::Kind::kInt
-                            ? arg->integer() : 0;
-        Pad(&out, Integer(value, spec), spec, true);
+        int64_t value =
+            arg && arg->kind() == FormatArg::Kind::kInt ? arg->integer() : 0;
+        Pad(&out, Integer(value, directive), directive, true);
         break;
       }
       case 'c': {
         const FormatArg* arg = take();
         char ch = arg && arg->kind() == FormatArg::Kind::kInt
-                      ? static_cast<char>(arg->integer()) : '\0';
+                      ? static_cast<char>(arg->integer())
+                      : '\0';
         if (ch == '\0') break;
-        Pad(&out, std::string_view(&ch, 1), spec, false);
+        Pad(&out, std::string_view(&ch, 1), directive, false);
         break;
       }
       case 's': {
         const FormatArg* arg = take();
         std::string_view text = arg && arg->kind() == FormatArg::Kind::kText
-                                    ? arg->text() : std::string_view();
-        if (spec.precision >= 0 &&
-            text.size() > static_cast<size_t>(spec.precision))
-          text = text.substr(0, spec.precision);
-        Pad(&out, text, spec, false);
+                                    ? arg->text()
+                                    : std::string_view();
+        if (directive.precision >= 0 &&
+            text.size() > static_cast<size_t>(directive.precision))
+          text = text.substr(0, directive.precision);
+        Pad(&out, text, directive, false);
         break;
       }
       default:

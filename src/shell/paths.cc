@@ -170,4 +170,14 @@ std::string FindStartFile(AppState& app, std::string_view name) {
   return app.home_directory + std::string(name);
 }
 
+std::string WritableStartFile(const AppState& app, const std::string& path) {
+  size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return path;
+  std::string_view directory(path.data(), slash);
+  std::string_view program = app.environment.program_directory;
+  while (program.size() > 1 && program.back() == '/') program.remove_suffix(1);
+  if (directory != program || app.settings_directory.empty()) return path;
+  return JoinPath(app.settings_directory, path.substr(slash + 1));
+}
+
 }  // namespace lexora::shell

@@ -64,6 +64,11 @@ void ResolveHomeAndHelp(AppState& app, std::string_view at_argument);
 // directory when a file is there, otherwise the home directory + `name`.
 std::string FindStartFile(AppState& app, std::string_view name);
 
+// Where the program writes a file that FindStartFile placed: the program's
+// own directory holds only what the program reads, so a file meant to go
+// there goes to the settings directory instead.
+std::string WritableStartFile(const AppState& app, const std::string& path);
+
 }  // namespace lexora::shell
 
 #endif  // LEXORA_SHELL_PATHS_H_

@@ -77,6 +77,9 @@ std::optional<WordList> LoadStartupList(AppState& app, unsigned id,
       break;
     case ListRead::kNothing:
       if (!empty_when_missing) return std::nullopt;
+      if (!app.platform.files->Exists(list.path)) {
+        list.path = WritableStartFile(app, list.path);
+      }
       list.block.assign(1, '\0');
       list.read_only = app.platform.files->Stat(list.path).read_only;
       break;

@@ -197,3 +197,21 @@ TEST_F(StartFileTest, LooksForTheHelpInItsOrder) {
 
 }  // namespace
 }  // namespace lexora::shell
+
+namespace lexora::shell {
+namespace {
+
+TEST(WritableStartFile, MovesFilesOfTheProgramDirectoryToTheSettings) {
+  AppState app;
+  app.environment.program_directory = "/opt/lexora/bin";
+  app.settings_directory = "/home/ann/.config/lexora";
+  EXPECT_EQ(WritableStartFile(app, "/opt/lexora/bin/searches.lst"),
+            "/home/ann/.config/lexora/searches.lst");
+  EXPECT_EQ(WritableStartFile(app, "/home/ann/notes/searches.lst"),
+            "/home/ann/notes/searches.lst");
+  EXPECT_EQ(WritableStartFile(app, "/opt/lexora/bin/sub/x.lst"),
+            "/opt/lexora/bin/sub/x.lst");
+}
+
+}  // namespace
+}  // namespace lexora::shell

@@ -33,8 +33,8 @@ void BuildWordCharacters(AppState& app) {
   }
 }
 
-// The definitions of step 14: the global definitions file, or the binary
-// settings file of an earlier release converted into one.
+// The global definitions: their file, or the binary settings file of an
+// earlier release converted into one.
 void LoadDefinitions(AppState& app) {
   app.definitions_file = FindStartFile(app, kDefinitionsFile);
   if (app.platform.files->Exists(app.definitions_file)) {
@@ -48,7 +48,7 @@ void LoadDefinitions(AppState& app) {
   ConvertLegacySettings(app, legacy);
 }
 
-// Step 18: commands that the run flags refuse lose their menu items.
+// Commands that the run flags refuse lose their menu items.
 void DeleteRefusedMenuItems(AppState& app) {
   for (const commands::CommandRow& row : app.interpreter.table.rows()) {
     if ((row.flags & app.run_flags) != 0 && row.menu != commands::kNoMenu) {

@@ -1,0 +1,198 @@
+#include "shell/startup/startup.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/headless/headless_platform.h"
+#include "platform/temp_dir.h"
+#include "shell/app_state.h"
+#include "shell/buttons.h"
+#include "shell/message_numbers.h"
+#include "shell/run_flags.h"
+
+namespace lexora::shell {
+namespace {
+
+// A whole start-up and shutdown on real files: a current directory, a
+// settings directory and a program directory of its own.
+class StartupTest : public ::testing::Test {
+ protected:
+  StartupTest() {
+    for (const char* dir : {"work", "settings", "program"}) {
+      std::filesystem::create_directory(root_.File(dir));
+    }
+    start_directory_ = std::filesystem::current_path();
+    std::filesystem::current_path(root_.File("work"));
+    app_.platform = headless_.platform();
+    app_.environment.variables = {{"LEXORA_WINDIR", Path("settings")}};
+    app_.environment.program_directory = Path("program");
+  }
+  ~StartupTest() override { std::filesystem::current_path(start_directory_); }
+
+  std::string Path(const std::string& name) const { return root_.File(name); }
+  void Write(const std::string& name, const std::string& contents) {
+    ASSERT_TRUE(platform::WriteWholeFile(headless_.files, Path(name), contents));
+  }
+  std::string Read(const std::string& name) {
+    std::string contents;
+    platform::ReadWholeFile(headless_.files, Path(name), &contents);
+    return contents;
+  }
+  std::vector<unsigned> MessageIds() const {
+    std::vector<unsigned> ids;
+    for (const auto& box : headless_.ui.message_boxes()) {
+      ids.push_back(box.message_id);
+    }
+    return ids;
+  }
+
+  platform::TempDir root_;
+  platform::HeadlessPlatform headless_;
+  AppState app_;
+  std::string start_directory_;
+};
+
+TEST_F(StartupTest, StartsWithDefaultsWhenNothingIsThere) {
+  ASSERT_TRUE(StartUp(app_, "[L]"));
+  EXPECT_EQ(app_.phase, Phase::kRunning);
+  EXPECT_EQ(app_.run_flags, kRunLogWindow);
+  EXPECT_EQ(app_.home_directory, Path("program") + "/");
+  EXPECT_EQ(app_.settings.view_flags, 0x1A9u);
+  ASSERT_NE(app_.log.window, nullptr);
+  // The missing settings file is only logged.
+  EXPECT_NE(app_.log.window->text().find("Extended Message 0107."),
+            std::string::npos);
+  EXPECT_TRUE(MessageIds().empty());
+  EXPECT_TRUE(app_.startup_database.empty());
+  // The word lists that are saved at the end exist, empty, even without
+  // their files.
+  EXPECT_TRUE(app_.word_lists.synonyms.has_value());
+  EXPECT_TRUE(app_.word_lists.glossary.has_value());
+  EXPECT_TRUE(app_.word_lists.searches.has_value());
+}
+
+TEST_F(StartupTest, HomeDirectoryArgumentAndDatabaseName) {
+  std::filesystem::create_directory(Path("home"));
+  ASSERT_TRUE(StartUp(app_, "(q)@" + Path("home") + " notes.old apple pear"));
+  EXPECT_EQ(app_.run_flags, kRunQuickSplash);
+  EXPECT_EQ(app_.home_directory, Path("home") + "/");
+  // The extension becomes "tex", taken in the current directory.
+  EXPECT_EQ(app_.startup_database, Path("work") + "/notes.tex");
+  EXPECT_EQ(app_.startup_search, "apple pear");
+}
+
+TEST_F(StartupTest, StartupCommandFileIsFoundInTheHomeDirectory) {
+  Write("program/qlex.cmd", "# greeting\r\nMessageBox(hello, t, 0)\r\n");
+  ASSERT_TRUE(StartUp(app_, ""));
+  ASSERT_EQ(headless_.ui.standard_boxes().size(), 1u);
+  EXPECT_EQ(headless_.ui.standard_boxes()[0].text, "hello");
+}
+
+TEST_F(StartupTest, CommandFileOfTheCurrentDirectoryComesFirst) {
+  Write("program/qlex.cmd", "MessageBox(home, t, 0)");
+  Write("work/qlex.cmd", "MessageBox(here, t, 0)");
+  ASSERT_TRUE(StartUp(app_, ""));
+  ASSERT_EQ(headless_.ui.standard_boxes().size(), 1u);
+  EXPECT_EQ(headless_.ui.standard_boxes()[0].text, "here");
+}
+
+TEST_F(StartupTest, FoldTableOfTheWrongSizeEndsStartUp) {
+  Write("settings/qlex.ini", "[options]\r\nFoldTable=fold.bin\r\n");
+  for (size_t size : {255u, 257u}) {
+    Write("work/fold.bin", std::string(size, 'a'));
+    AppState app;
+    app.platform = headless_.platform();
+    app.environment = app_.environment;
+    headless_.ui.ClearLines();
+    EXPECT_FALSE(StartUp(app, "")) << size;
+    ASSERT_FALSE(headless_.ui.lines().empty());
+    EXPECT_EQ(headless_.ui.lines().back(),
+              "[356] Cannot read from '" + Path("work") + "/fold.bin'.");
+  }
+}
+
+TEST_F(StartupTest, TheSettingsFileIsNeverTakenForALegacyOne) {
+  // With the home directory on the settings directory, the start-up lookup
+  // of the old binary settings file finds the text one.
+  Write("settings/qlex.ini", "[options]\r\nViewFlags=8\r\n");
+  ASSERT_TRUE(StartUp(app_, "@" + Path("settings")));
+  EXPECT_EQ(app_.settings.view_flags, 8u);
+  EXPECT_TRUE(MessageIds().empty());
+  ShutDown(app_);
+  EXPECT_NE(Read("settings/qlex.ini").find("ViewFlags=8\r\n"),
+            std::string::npos);
+}
+
+TEST_F(StartupTest, SharedModeStartsWhereLocksWork) {
+  ASSERT_TRUE(StartUp(app_, "[n]"));
+  EXPECT_EQ(app_.run_flags, kRunShared);
+  // The scratch file of the locking test is gone again.
+  for (const auto& entry :
+       std::filesystem::directory_iterator(Path("settings"))) {
+    EXPECT_EQ(entry.path().filename().string().rfind("qlexlock", 0),
+              std::string::npos)
+        << entry.path();
+  }
+}
+
+TEST_F(StartupTest, ShutdownWritesTheSettings) {
+  ASSERT_TRUE(StartUp(app_, ""));
+  app_.settings.view_flags = 0x1000;
+  app_.settings.mru_files[0] = "/data/notes.tex";
+  ShutDown(app_);
+  std::string ini = Read("settings/qlex.ini");
+  EXPECT_NE(ini.find("ViewFlags=4096\r\n"), std::string::npos);
+  EXPECT_NE(ini.find("[files]\r\n1=/data/notes.tex\r\n"), std::string::npos);
+}
+
+TEST_F(StartupTest, ChangedSynonymsAreSavedOnlyWhenTheAnswerIsYes) {
+  struct Case {
+    uint16_t reply;
+    bool saved;
+  };
+  for (Case c : {Case{kBtnYes, true}, Case{kBtnCancel, false}}) {
+    Write("work/synonym.lst", "apple pear\r\n");
+    AppState app;
+    app.platform = headless_.platform();
+    app.environment = app_.environment;
+    ASSERT_TRUE(StartUp(app, ""));
+    app.word_lists.synonyms->block = std::string("apple pear\0fig\0\0", 16);
+    app.messages.reply_value = c.reply;
+    headless_.ui.ClearLines();
+    ShutDown(app);
+    ASSERT_FALSE(headless_.ui.lines().empty());
+    EXPECT_EQ(headless_.ui.message_boxes().back().message_id,
+              kMsgSynonymsChanged);
+    EXPECT_EQ(Read("work/synonym.lst") == "apple pear\r\nfig\r\n", c.saved)
+        << c.reply;
+  }
+}
+
+TEST_F(StartupTest, UnchangedOrReadOnlyListsAreNotAskedAbout) {
+  Write("work/synonym.lst", "apple pear\r\n");
+  Write("work/glossary.lst", "abbr expansion\r\n");
+  ASSERT_EQ(::chmod(Path("work/glossary.lst").c_str(), 0444), 0);
+  ASSERT_TRUE(StartUp(app_, ""));
+  if (app_.word_lists.glossary->read_only) {
+    app_.word_lists.glossary->block = std::string("changed\0\0", 9);
+  }
+  size_t boxes = headless_.ui.message_boxes().size();
+  ShutDown(app_);
+  EXPECT_EQ(headless_.ui.message_boxes().size(), boxes);
+}
+
+TEST_F(StartupTest, SavedSearchesAreWrittenWithoutAskingWhenTheFlagIsSet) {
+  Write("settings/qlex.ini", "[options]\r\nSearchFlags=0x34\r\n");
+  ASSERT_TRUE(StartUp(app_, ""));
+  app_.word_lists.searches->block = std::string("apple\0\0", 7);
+  ShutDown(app_);
+  EXPECT_TRUE(MessageIds().empty());
+  // A new list goes to the settings directory, not the program's.
+  EXPECT_EQ(Read("settings/searches.lst"), "apple\r\n");
+}
+
+}  // namespace
+}  // namespace lexora::shell
