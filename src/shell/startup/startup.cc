@@ -68,6 +68,11 @@ bool StartUp(AppState& app, std::string_view command_line) {
   app.run_flags = ParseCommandLine(command_line, ',').run_flags;
 
   app.settings_directory = SettingsDirectory(app.environment);
+  // Without any of the variables that place it, settings stay beside the
+  // work of this run.
+  if (app.settings_directory.empty()) {
+    app.settings_directory = app.platform.files->CurrentDirectory();
+  }
   EnsureDirectory(app.settings_directory);
   app.log.file_path = LogFilePath(app);
   if (app.run_flags & (kRunLogFile | kRunLogWindow)) OpenLog(app);
