@@ -44,6 +44,7 @@ int Run(const Options& options, const char* argv0) {
   platform::HeadlessUi ui;
   platform::MemoryClipboard clipboard;
   ui.set_sink(PrintLine);
+  ui.set_keep_history(false);
 
   shell::AppState app;
   app.platform = {&ui, &clock, &files, &clipboard};

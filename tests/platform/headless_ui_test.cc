@@ -77,6 +77,20 @@ TEST(HeadlessUiTest, StandardBoxAnswersOkAndIsReported) {
   EXPECT_EQ(ui.standard_boxes()[0].style, 0x30u);
 }
 
+TEST(HeadlessUiTest, WithoutHistoryOnlyTheSinkSeesTheLines) {
+  std::vector<std::string> printed;
+  HeadlessUi ui(
+      [&printed](const std::string& line) { printed.push_back(line); });
+  ui.set_keep_history(false);
+  ui.RunMessageBox(Box(300, "x", 0x0010));
+  ui.RunStandardBox("y", "c", 0);
+  EXPECT_EQ(printed,
+            (std::vector<std::string>{"[300] x", "[MessageBox] c: y"}));
+  EXPECT_TRUE(ui.lines().empty());
+  EXPECT_TRUE(ui.message_boxes().empty());
+  EXPECT_TRUE(ui.standard_boxes().empty());
+}
+
 TEST(HeadlessUiTest, InputBoxesTakeScriptedAnswersThenCancel) {
   HeadlessUi ui;
   ui.QueueInput("first");

@@ -41,24 +41,25 @@ std::string StandardBoxLine(std::string_view caption, std::string_view text) {
 
 void HeadlessUi::Emit(std::string line) {
   if (sink_) sink_(line);
-  lines_.push_back(std::move(line));
+  if (keep_history_) lines_.push_back(std::move(line));
 }
 
 uint16_t HeadlessUi::RunMessageBox(const MessageBoxModel& box) {
-  message_boxes_.push_back(box);
+  if (keep_history_) message_boxes_.push_back(box);
   Emit(MessageBoxLine(box.message_id, box.text));
   return box.unattended_answer;
 }
 
 int HeadlessUi::RunStandardBox(const std::string& text,
                                const std::string& caption, uint32_t style) {
-  standard_boxes_.push_back(StandardBox{text, caption, style});
+  if (keep_history_)
+    standard_boxes_.push_back(StandardBox{text, caption, style});
   Emit(StandardBoxLine(caption, text));
   return 1;
 }
 
 bool HeadlessUi::RunInputBox(InputBoxModel* box) {
-  input_boxes_.push_back(*box);
+  if (keep_history_) input_boxes_.push_back(*box);
   if (input_answers_.empty()) return false;
   std::optional<std::string> answer = std::move(input_answers_.front());
   input_answers_.pop_front();

@@ -71,6 +71,9 @@ class HeadlessUi : public Ui {
 
   // Scripting.
   void set_sink(LineSink sink) { sink_ = std::move(sink); }
+  // A long unattended run reports through the sink only, so that what it
+  // has shown does not pile up in memory.
+  void set_keep_history(bool keep) { keep_history_ = keep; }
   void QueueInput(std::optional<std::string> answer) {
     input_answers_.push_back(std::move(answer));
   }
@@ -120,6 +123,7 @@ class HeadlessUi : public Ui {
   int pump_count_ = 0;
   bool shift_held_ = false;
   bool escape_pending_ = false;
+  bool keep_history_ = true;
   std::string frame_title_;
   std::string status_text_;
 };
