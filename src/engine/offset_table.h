@@ -1,0 +1,66 @@
+#ifndef LEXORA_ENGINE_OFFSET_TABLE_H_
+#define LEXORA_ENGINE_OFFSET_TABLE_H_
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+
+namespace lexora::shell {
+struct AppState;
+}
+
+namespace lexora::engine {
+
+// The record offset table (.rot file): entry i is the .tex offset of record
+// i's block, 0 when record number i is free.
+inline constexpr uint32_t kEntriesPerBlock = 1024;
+inline constexpr size_t kOffsetBlockBytes = 4096;
+inline constexpr int kMaxOffsetBlocks = 16;
+// In direct mode the file may not grow beyond this many bytes.
+inline constexpr uint64_t kDirectTableLimit = 65200;
+// The reindex walk treats an entry of this value as free.
+inline constexpr uint32_t kOffsetDamaged = 0xFFFFFFFF;
+
+using OffsetBlock = std::array<uint32_t, kEntriesPerBlock>;
+
+struct OffsetTable {
+  std::string path;
+  std::unique_ptr<platform::File> file;
+  // Direct mode reads and writes the file on every operation (read-only
+  // databases and shared mode); memory mode holds up to 16 blocks.
+  bool direct = false;
+  std::vector<OffsetBlock> blocks;
+};
+
+// The offset of `number`'s block, or -1 when the number has no record.
+int64_t RecordOffset(OffsetTable& table, int64_t number);
+// Gives the lowest free record number to the block at `offset`; -1 when no
+// number is left.
+int64_t AssignRecordNumber(OffsetTable& table, uint32_t offset);
+bool SetRecordOffset(OffsetTable& table, int64_t number, uint32_t offset);
+void FreeRecordNumber(OffsetTable& table, int64_t number);
+int64_t CountRecords(OffsetTable& table);
+// Every record number with a record, ascending.
+std::vector<uint32_t> ListRecords(OffsetTable& table);
+// The next stored entry after *number (start with -1) that is neither free
+// nor damaged, read from the file itself; false at its end.
+bool NextStoredRecord(platform::File& file, int64_t* number, uint32_t* offset);
+// Zeros the first `byte_count` bytes of the file and, in memory mode,
+// reloads the blocks.
+bool ClearOffsetTable(OffsetTable& table, uint64_t byte_count);
+
+// Creating, opening (and loading) and closing (writing back) the file; each
+// shows its message on failure (328, 300, 329).
+bool CreateOffsetTable(shell::AppState& app, OffsetTable& table,
+                       const std::string& path, bool direct);
+bool OpenOffsetTable(shell::AppState& app, OffsetTable& table,
+                     const std::string& path, bool direct, bool read_only);
+void CloseOffsetTable(shell::AppState& app, OffsetTable& table);
+
+}  // namespace lexora::engine
+
+#endif  // LEXORA_ENGINE_OFFSET_TABLE_H_
