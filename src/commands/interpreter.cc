@@ -10,6 +10,7 @@
 #include "commands/window_hooks.h"
 #include "platform/clipboard.h"
 #include "shell/app_state.h"
+#include "shell/clipboard_text.h"
 #include "shell/log.h"
 #include "shell/message_numbers.h"
 #include "shell/messages.h"
@@ -35,22 +36,12 @@ void Cut(const shell::AppState& app, std::string* text) {
   if (text->size() > ArgumentLimit(app)) text->resize(ArgumentLimit(app));
 }
 
-std::string ClipboardText(shell::AppState& app) {
-  std::string text;
-  if (app.platform.clipboard == nullptr ||
-      app.platform.clipboard->GetText(&text) !=
-          platform::ClipboardStatus::kOk) {
-    return {};
-  }
-  return text;
-}
-
 // The values that stand in for an argument's written text.
 std::string ReplaceArgument(shell::AppState& app, std::string argument) {
   std::string value;
   if (shell::EqualsNoCase(argument, "Clipboard") ||
       shell::EqualsNoCase(argument, "Clipboard$")) {
-    value = ClipboardText(app);
+    value = shell::ClipboardText(app);
   } else if (shell::EqualsNoCase(argument, "Selection") ||
              shell::EqualsNoCase(argument, "Selection$")) {
     value = CurrentSelection(app).value_or("");

@@ -8,6 +8,7 @@
 #include "platform/clipboard.h"
 #include "platform/clock.h"
 #include "shell/app_state.h"
+#include "shell/clipboard_text.h"
 #include "shell/format.h"
 #include "shell/text.h"
 #include "shell/time_format.h"
@@ -81,16 +82,6 @@ const VariableName* FindVariable(std::string_view name) {
   return &*it;
 }
 
-std::string ClipboardText(shell::AppState& app) {
-  std::string text;
-  if (app.platform.clipboard == nullptr ||
-      app.platform.clipboard->GetText(&text) !=
-          platform::ClipboardStatus::kOk) {
-    return {};
-  }
-  return text;
-}
-
 std::string Now(shell::AppState& app, Variable variable) {
   if (app.platform.clock == nullptr) return {};
   platform::LocalTime now = app.platform.clock->Now();
@@ -132,7 +123,7 @@ std::string Value(shell::AppState& app, Variable variable, long count,
     case Variable::kParents:
       return {};
     case Variable::kClipboard:
-      return ClipboardText(app);
+      return shell::ClipboardText(app);
     case Variable::kDate:
     case Variable::kLongDate:
     case Variable::kTime:

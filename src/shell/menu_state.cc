@@ -1,8 +1,7 @@
 #include "shell/menu_state.h"
 
-#include <string>
-
 #include "shell/app_state.h"
+#include "shell/clipboard_text.h"
 
 namespace lexora::shell {
 
@@ -10,14 +9,7 @@ uint32_t MenuState(AppState& app) {
   uint32_t state = 0;
   // The bits of the active database, its hit list, record and field join
   // here as those exist; without a database window none of them is set.
-  if (app.platform.clipboard != nullptr) {
-    std::string text;
-    if (app.platform.clipboard->GetText(&text) ==
-            platform::ClipboardStatus::kOk &&
-        !text.empty()) {
-      state |= kStateClipboardText;
-    }
-  }
+  if (!ClipboardText(app).empty()) state |= kStateClipboardText;
   if (app.settings.view_flags & 0x1) state |= kStateButtonBars;
   if (app.word_lists.synonyms.has_value() &&
       app.word_lists.synonyms->block.size() > 1 &&
