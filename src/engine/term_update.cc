@@ -25,27 +25,31 @@ void RebuildThroughScratch(TermIndex& index, int slot,
   MarkDirty(index, slot);
 }
 
-// Where a chain split divides `entries`: near the middle, never between two
-// entries of one value. 0 when the page holds a single value.
-size_t ChainSplitPosition(const std::vector<PageEntry>& entries) {
+// Where a chain split divides `entries` so that `key` can go in: near the
+// middle, never between two entries of one value. A page of one value puts
+// the key's own page before or after it. -1 when the key has the value of
+// the whole page, which no split can help.
+int ChainSplitPosition(const std::vector<PageEntry>& entries, KeyView key) {
   size_t n = entries.size();
   auto same = [&](size_t i) {
     return CompareValues(entries[i].key, entries[i - 1].key) == 0;
   };
   size_t pos = n / 2;
   while (pos > 0 && same(pos)) --pos;
-  if (pos > 0) return pos;
-  // The first half is one value; the split may still fall after it.
+  if (pos > 0) return static_cast<int>(pos);
   for (pos = n / 2 + 1; pos < n; ++pos) {
-    if (!same(pos)) return pos;
+    if (!same(pos)) return static_cast<int>(pos);
   }
-  return 0;
+  int c = n == 0 ? -1 : CompareValues(key, entries[0].key);
+  if (c == 0) return -1;
+  return c < 0 ? 0 : static_cast<int>(n);
 }
 
-// Divides the full page in `slot` (the page of the key's bucket `bucket`)
-// with a new page. kTermOk, or a negative result.
+// Divides the full page in `slot`, where `key` goes, with a new page. The
+// slot of the one of the two that `key` now belongs to (with *bucket its
+// bucket), or a negative result.
 int SplitPage(shell::AppState& app, TermIndex& index, int kind, int slot,
-              uint32_t bucket) {
+              KeyView key, uint32_t* bucket) {
   TermDirectory& directory = index.directories[kind];
   uint16_t p_page = index.cache.slots[slot].page;
   uint16_t depth = LocalDepth(SlotBytes(index, slot));
@@ -55,16 +59,16 @@ int SplitPage(shell::AppState& app, TermIndex& index, int kind, int slot,
   }
   std::vector<PageEntry> entries = PageEntries(SlotBytes(index, slot));
   bool chain = depth == directory.depth && depth >= kMaxDirectoryDepth;
-  size_t split_at = 0;
+  int split_at = 0;
+  uint32_t span = 1u << (directory.depth - depth);
+  uint32_t start = *bucket & ~(span - 1);
   if (chain) {
-    split_at = ChainSplitPosition(entries);
-    if (split_at == 0) {
+    split_at = ChainSplitPosition(entries, key);
+    if (split_at < 0) {
       shell::LogExtended(app, shell::kExtTermUnsplittable);
       return kTermError;
     }
   } else if (depth < directory.depth) {
-    uint32_t span = 1u << (directory.depth - depth);
-    uint32_t start = bucket & ~(span - 1);
     for (uint32_t i = start; i < start + span; ++i) {
       if (directory.pages[i] != p_page) {
         shell::LogExtended(app, shell::kExtTermPageRead);
@@ -80,21 +84,23 @@ int SplitPage(shell::AppState& app, TermIndex& index, int kind, int slot,
   SetNextBucketLink(w, NextBucketLink(p));
   std::vector<PageEntry> stay;
   std::vector<PageEntry> move;
+  int next_slot = slot;
   if (chain) {
     SetOverflowLink(w, OverflowLink(p));
     SetOverflowLink(p, w_page);
     SetNextBucketLink(p, 0);
     stay.assign(entries.begin(), entries.begin() + split_at);
     move.assign(entries.begin() + split_at, entries.end());
+    if (move.empty() || CompareValues(key, move.front().key) >= 0) {
+      next_slot = w_slot;
+    }
   } else {
     SetNextBucketLink(p, w_page);
     SetOverflowLink(w, 0);
     if (depth == directory.depth) {
       DoubleDirectory(directory);
-      directory.pages[2 * bucket + 1] = w_page;
+      directory.pages[2 * *bucket + 1] = w_page;
     } else {
-      uint32_t span = 1u << (directory.depth - depth);
-      uint32_t start = bucket & ~(span - 1);
       std::fill(directory.pages.begin() + start + span / 2,
                 directory.pages.begin() + start + span, w_page);
     }
@@ -106,10 +112,12 @@ int SplitPage(shell::AppState& app, TermIndex& index, int kind, int slot,
       bool upper = (code >> (14 - depth)) & 1;
       (upper ? move : stay).push_back(std::move(e));
     }
+    *bucket = BucketOf(CodeOfKey(index, kind, key), directory.depth);
+    if (directory.pages[*bucket] == w_page) next_slot = w_slot;
   }
   RebuildThroughScratch(index, w_slot, move);
   RebuildThroughScratch(index, slot, stay);
-  return kTermOk;
+  return next_slot;
 }
 
 // The room a key needs beside its entry, against what a page offers: two
@@ -140,24 +148,27 @@ int InsertTerm(shell::AppState& app, TermIndex& index, int kind,
       !KeyFitsPages(index, key)) {
     return kTermError;
   }
+  TermCursor c;
+  bool found = false;
+  int slot =
+      LocatePage(app, index, kind, key, TermCompare::kWholeKey, &c, &found);
+  if (slot < 0) return slot;
+  if (found) {
+    shell::LogExtended(app, shell::kExtTermDuplicate);
+    return kTermDuplicate;
+  }
   for (int round = 0; round < kMaxSplitRounds; ++round) {
-    TermCursor c;
-    bool found = false;
-    int slot =
-        LocatePage(app, index, kind, key, TermCompare::kWholeKey, &c, &found);
-    if (slot < 0) return slot;
-    if (found) {
-      shell::LogExtended(app, shell::kExtTermDuplicate);
-      return kTermDuplicate;
-    }
-    if (HasRoom(SlotBytes(index, slot), key.value.size())) {
-      InsertEntry(SlotBytes(index, slot), c.entry, key, datum);
+    PageBytes p = SlotBytes(index, slot);
+    if (HasRoom(p, key.value.size())) {
+      size_t entry = LowerBound(p, key, false);
+      InsertEntry(p, entry, key, datum);
       MarkDirty(index, slot);
-      index.cursors[kind] = c;
+      index.cursors[kind] = TermCursor{c.bucket, index.cache.slots[slot].page,
+                                       static_cast<uint16_t>(entry)};
       return kTermOk;
     }
-    int split = SplitPage(app, index, kind, slot, c.bucket);
-    if (split < 0) return split;
+    slot = SplitPage(app, index, kind, slot, key, &c.bucket);
+    if (slot < 0) return slot;
   }
   shell::LogExtended(app, shell::kExtTermUnsplittable);
   return kTermError;
