@@ -6,6 +6,7 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/term_index.h"
@@ -41,8 +42,9 @@ struct Placed {
   uint32_t run_end = 0;
 };
 
-class TermRandomTest : public TermIndexTest,
-                       public ::testing::WithParamInterface<uint32_t> {
+class TermRandomTest
+    : public TermIndexTest,
+      public ::testing::WithParamInterface<std::pair<uint32_t, size_t>> {
  protected:
   // The model's entries in key order.
   std::vector<Entry> ModelEntries(int kind) const {
@@ -207,8 +209,11 @@ std::string RandomValueKey(std::mt19937& rng) {
 }
 
 TEST_P(TermRandomTest, MatchesAMapThroughInsertsAndDeletes) {
-  std::mt19937 rng(GetParam());
+  // The seed, and the cache size: with the fewest slots every split has to
+  // keep its full page while the new one is placed.
+  std::mt19937 rng(GetParam().first);
   ASSERT_TRUE(Create(8, kMinPageSize));
+  ASSERT_TRUE(SetCacheSize(app_, index_, GetParam().second));
   const int kKinds[] = {kKindWord, kKindNumber};
   for (int step = 1; step <= 2500; ++step) {
     platform_.settable_clock.set_tick_count(rng());
@@ -253,6 +258,7 @@ TEST_P(TermRandomTest, MatchesAMapThroughInsertsAndDeletes) {
     }
     if (step % 1200 == 0) {
       ASSERT_TRUE(Reopen());
+      ASSERT_TRUE(SetCacheSize(app_, index_, GetParam().second));
     }
   }
   EXPECT_EQ(index_.directories[kKindWord].depth, kMaxDirectoryDepth);
@@ -262,7 +268,11 @@ TEST_P(TermRandomTest, MatchesAMapThroughInsertsAndDeletes) {
   EXPECT_GT(chained_pages_, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, TermRandomTest, ::testing::Values(1u, 2u, 3u));
+INSTANTIATE_TEST_SUITE_P(
+    Seeds, TermRandomTest,
+    ::testing::Values(std::pair<uint32_t, size_t>{1, kNormalCacheSlots},
+                      std::pair<uint32_t, size_t>{2, kNormalCacheSlots},
+                      std::pair<uint32_t, size_t>{3, kMinCacheSlots}));
 
 }  // namespace
 }  // namespace lexora::engine
