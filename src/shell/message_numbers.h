@@ -21,6 +21,8 @@ inline constexpr unsigned kMsgUnknownFormat = 303;
 inline constexpr unsigned kMsgNotEnoughMemory = 304;
 inline constexpr unsigned kMsgMissingOrCorrupt = 309;
 inline constexpr unsigned kMsgTooBig = 324;
+inline constexpr unsigned kMsgCannotCreate = 328;  // "Cannot create '%s'."
+inline constexpr unsigned kMsgDiskFull = 329;      // Retry or Cancel
 inline constexpr unsigned kMsgCannotRead = 356;
 inline constexpr unsigned kMsgCannotWrite = 357;
 inline constexpr unsigned kMsgSynonymsChanged = 425;
@@ -47,6 +49,7 @@ inline constexpr unsigned kLineCommand = 558;
 inline constexpr unsigned kLineDeleting = 562;
 
 // Extended message codes, which only the log shows.
+inline constexpr unsigned kExtOffsetTableShortWrite = 47;
 inline constexpr unsigned kExtEmptyFile = 51;
 inline constexpr unsigned kExtSettingsMissing = 107;
 inline constexpr unsigned kExtSettingWriteFailed = 108;
