@@ -6,6 +6,7 @@
 #include <new>
 
 #include "shell/app_state.h"
+#include "shell/disk_full.h"
 #include "shell/log.h"
 #include "shell/message_numbers.h"
 #include "shell/messages.h"
@@ -48,6 +49,7 @@ bool WriteDirectories(shell::AppState& app, TermIndex& index) {
   std::span<const uint8_t> data(reinterpret_cast<const uint8_t*>(bytes.data()),
                                 bytes.size());
   platform::Files& files = *app.platform.files;
+  int tries = 0;
   for (;;) {
     auto file = files.Open(index.dir_path, platform::OpenMode::kReadWrite);
     if (file == nullptr) {
@@ -59,9 +61,7 @@ bool WriteDirectories(shell::AppState& app, TermIndex& index) {
       return true;
     }
     shell::LogExtended(app, shell::kExtDirectoryWrite);
-    uint16_t answer = shell::ShowMessage(
-        app, shell::kFrameWindow, shell::kRetryCancel, shell::kMsgDiskFull);
-    if (answer != shell::kBtnRetry) return false;
+    if (!shell::RetryAfterDiskFull(app, &tries)) return false;
   }
 }
 

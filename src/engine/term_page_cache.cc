@@ -4,6 +4,7 @@
 
 #include "engine/term_index.h"
 #include "shell/app_state.h"
+#include "shell/disk_full.h"
 #include "shell/log.h"
 #include "shell/message_numbers.h"
 #include "shell/messages.h"
@@ -96,12 +97,11 @@ int NewPage(shell::AppState& app, TermIndex& index, int avoid_slot,
   InitTermPage(page, depth);
   // The page is written now, so that a full disk is found while the index
   // can still be left as it was.
+  int tries = 0;
   while (!index.trm->WriteAt(end, page)) {
     shell::LogExtended(app, shell::kExtTermExtendFailed);
     index.trm->Truncate(end);
-    uint16_t answer = shell::ShowMessage(
-        app, shell::kFrameWindow, shell::kRetryCancel, shell::kMsgDiskFull);
-    if (answer != shell::kBtnRetry) return -1;
+    if (!shell::RetryAfterDiskFull(app, &tries)) return -1;
   }
   int chosen = ChooseSlot(app, index, avoid_slot);
   if (chosen < 0) return -1;
