@@ -60,7 +60,6 @@ inline constexpr unsigned kExtTermHeaderWrite = 16;
 inline constexpr unsigned kExtTermUnsplittable = 27;
 inline constexpr unsigned kExtTermDuplicate = 28;
 inline constexpr unsigned kExtTermPageRead = 41;
-inline constexpr unsigned kExtTermPageSeek = 42;
 inline constexpr unsigned kExtTermPageWrite = 43;
 inline constexpr unsigned kExtOffsetTableShortWrite = 47;
 inline constexpr unsigned kExtDirectoryRead = 50;

@@ -372,8 +372,42 @@ TEST_F(TermIndexTest, DiskFullWhileGrowingAsksAndGivesUp) {
   EXPECT_EQ(FileSize(trm_path_) / kMinPageSize, index_.page_count);
 }
 
+TEST_F(TermIndexTest, DirectoryEntriesOutsideTheFileFail) {
+  for (uint16_t page : {uint16_t{0}, uint16_t{9}, uint16_t{0xFFFF}}) {
+    SCOPED_TRACE(page);
+    ASSERT_TRUE(Create());
+    CloseTermIndex(app_, index_);
+    Patch(dir_path_, 0, {uint8_t(page), uint8_t(page >> 8)});
+    ASSERT_TRUE(Reopen());
+    TermKey key{"a", 0};
+    uint32_t datum;
+    EXPECT_EQ(FindTerm(app_, index_, 0, &key, &datum, TermCompare::kWholeKey),
+              kTermError);
+    EXPECT_EQ(FirstTerm(app_, index_, 0, &key, &datum), kTermError);
+    EXPECT_EQ(Insert("a", 0, 0), kTermError);
+    EXPECT_TRUE(Logged(shell::kExtTermPageRead));
+  }
+}
+
+TEST_F(TermIndexTest, NoPageBeyondTheSixteenBitNumbers) {
+  ASSERT_TRUE(Create(8, kMinPageSize));
+  CloseTermIndex(app_, index_);
+  // A sparse file as long as 65535 pages: the next page has no number.
+  std::filesystem::resize_file(trm_path_, uint64_t{65535} * kMinPageSize);
+  ASSERT_TRUE(Reopen());
+  int result = kTermOk;
+  for (int i = 0; i < 100 && result == kTermOk; ++i) {
+    result = Insert("w" + std::to_string(i), 1, i);
+  }
+  EXPECT_EQ(result, kTermError);
+  EXPECT_TRUE(Logged(shell::kExtTermPageLimit));
+  uint32_t datum;
+  EXPECT_EQ(LookupTerm(app_, index_, 0, TermKey{"w0", 1}, &datum), kTermOk);
+}
+
 TEST_F(TermIndexTest, CacheGrowsForReindexAndLogsIt) {
   ASSERT_TRUE(Create());
+  ASSERT_EQ(Insert("kept", 1, 42), kTermOk);
   app_.settings.log_flags = shell::kLogMetrics;
   ASSERT_TRUE(GrowCacheForReindex(app_, index_, 3 * 4096 * 20 + 1000));
   EXPECT_EQ(index_.cache.slots.size(), 20u);
@@ -385,6 +419,11 @@ TEST_F(TermIndexTest, CacheGrowsForReindexAndLogsIt) {
   EXPECT_EQ(index_.cache.slots.size(), kMaxCacheSlots);
   ASSERT_TRUE(SetCacheSize(app_, index_, kNormalCacheSlots));
   EXPECT_EQ(index_.cache.slots.size(), kNormalCacheSlots);
+  // The page changed before the cache was rebuilt reached the file.
+  ASSERT_TRUE(Reopen());
+  uint32_t datum = 0;
+  ASSERT_EQ(LookupTerm(app_, index_, 0, TermKey{"kept", 1}, &datum), kTermOk);
+  EXPECT_EQ(datum, 42u);
 }
 
 }  // namespace
