@@ -228,13 +228,13 @@ bool GrowCacheForReindex(shell::AppState& app, TermIndex& index,
   uint64_t fit = free_bytes / 3 / PageSize(index);
   size_t used = static_cast<size_t>(
       std::clamp<uint64_t>(fit, kMinCacheSlots, kMaxCacheSlots));
-  bool ok = ResizeCache(app, index, used);
+  if (!ResizeCache(app, index, used)) return false;
   shell::LogEvent(
       app, shell::kLogMetrics, shell::kLineCacheExpansion,
       {static_cast<long>(free_bytes / 1024),
        static_cast<unsigned>(std::min<uint64_t>(fit, 0xFFFFFFFF)),
        static_cast<unsigned>(PageSize(index)), static_cast<unsigned>(used)});
-  return ok;
+  return true;
 }
 
 uint64_t FreeMemoryBytes() {

@@ -29,7 +29,9 @@ bool WriteSlot(shell::AppState& app, TermIndex& index, CacheSlot& slot) {
 }
 
 // The first empty slot, else a random one other than `avoid`, written back
-// first when dirty; -1 when that write fails.
+// first when dirty; -1 when that write fails, which keeps the page in its
+// slot, still dirty, so that no change is lost and a later write-back can
+// try again.
 int ChooseSlot(shell::AppState& app, TermIndex& index, int avoid) {
   auto& slots = index.cache.slots;
   for (size_t i = 0; i < slots.size(); ++i) {
@@ -40,11 +42,7 @@ int ChooseSlot(shell::AppState& app, TermIndex& index, int avoid) {
   int victim = static_cast<int>(Ticks(app) % slots.size());
   if (victim == avoid) victim = (victim + 1) % static_cast<int>(slots.size());
   CacheSlot& slot = slots[victim];
-  if (!WriteSlot(app, index, slot)) {
-    slot.page = 0;
-    slot.dirty = false;
-    return -1;
-  }
+  if (!WriteSlot(app, index, slot)) return -1;
   slot.page = 0;
   return victim;
 }
@@ -116,20 +114,17 @@ int NewPage(shell::AppState& app, TermIndex& index, int avoid_slot,
 bool WriteDirtyPages(shell::AppState& app, TermIndex& index) {
   bool ok = true;
   for (CacheSlot& slot : index.cache.slots) {
-    if (!WriteSlot(app, index, slot)) {
-      slot.page = 0;
-      slot.dirty = false;
-      ok = false;
-    }
+    if (!WriteSlot(app, index, slot)) ok = false;
   }
   return ok;
 }
 
 bool ResizeCache(shell::AppState& app, TermIndex& index, size_t slots) {
-  bool ok = WriteDirtyPages(app, index);
+  // Pages that cannot be written stay where they are.
+  if (!WriteDirtyPages(app, index)) return false;
   slots = std::clamp(slots, kMinCacheSlots, kMaxCacheSlots);
   index.cache.slots.assign(slots, CacheSlot{});
-  return ok;
+  return true;
 }
 
 }  // namespace lexora::engine

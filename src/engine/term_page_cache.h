@@ -32,8 +32,9 @@ struct PageCache {
 };
 
 // The slot holding page `page`, read from the file when needed and checked;
-// -1 after logging why (a page outside the file or damaged: 41; a failed
-// write-back of the slot's old page: 43). A failed slot is left empty.
+// -1 after logging why (a page outside the file or damaged: 41, which
+// leaves the slot empty; a failed write-back of the slot's old page: 43,
+// which keeps that page in the slot, still dirty).
 int GetPage(shell::AppState& app, TermIndex& index, uint16_t page);
 // Appends an empty page of local depth `depth` to the file and gives it a
 // slot other than `avoid_slot` (-1: none to avoid); the slot, or -1.
@@ -41,9 +42,11 @@ int NewPage(shell::AppState& app, TermIndex& index, int avoid_slot,
             uint16_t depth);
 PageBytes SlotBytes(TermIndex& index, int slot);
 void MarkDirty(TermIndex& index, int slot);
-// Writes every dirty page; false after logging a failure.
+// Writes every dirty page; false after logging a failure, with the pages
+// that failed still dirty.
 bool WriteDirtyPages(shell::AppState& app, TermIndex& index);
-// Writes the dirty pages and sets up `slots` empty slots (2 to 50).
+// Writes the dirty pages and sets up `slots` empty slots (2 to 50); false,
+// changing nothing, when a page cannot be written.
 bool ResizeCache(shell::AppState& app, TermIndex& index, size_t slots);
 
 }  // namespace lexora::engine
