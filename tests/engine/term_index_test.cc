@@ -1,6 +1,7 @@
 #include "engine/term_index.h"
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -247,6 +248,37 @@ TEST_F(TermIndexTest, BuddySplitChangesOnlyDirectoryEntries) {
   EXPECT_EQ(index_.cursors[0].page, f_page);
   ASSERT_EQ(PreviousTerm(app_, index_, 0, &key, &datum), kTermOk);
   EXPECT_EQ(key.value, "a9");
+}
+
+TEST_F(TermIndexTest, OneBucketGrowsByChainedPagesKeepingTermsTogether) {
+  ASSERT_TRUE(Create(8, kMinPageSize));
+  // Every word starts with "abc": one code, so one bucket at any depth.
+  for (int n = 0; n < 60; ++n) {
+    for (uint16_t field = 0; field < 3; ++field) {
+      ASSERT_EQ(Insert("abc" + std::to_string(n), field, n), kTermOk);
+    }
+  }
+  const TermDirectory& directory = index_.directories[0];
+  EXPECT_EQ(directory.depth, kMaxDirectoryDepth);
+  uint16_t page = directory.pages[TermCode(index_.codes, 0, "abc")];
+  std::map<std::string, uint16_t> page_of;
+  int pages = 0;
+  std::string last;
+  for (; page != 0; ++pages) {
+    int slot = GetPage(app_, index_, page);
+    ASSERT_GE(slot, 0);
+    ConstPageBytes p = SlotBytes(index_, slot);
+    for (size_t i = 0; i < EntryCount(p); ++i) {
+      std::string value(EntryKey(p, i).value);
+      EXPECT_GE(value, last);
+      last = value;
+      auto [at, fresh] = page_of.emplace(value, page);
+      EXPECT_TRUE(fresh || at->second == page) << value;
+    }
+    page = OverflowLink(p);
+  }
+  EXPECT_GT(pages, 5);
+  EXPECT_EQ(page_of.size(), 60u);
 }
 
 TEST_F(TermIndexTest, OneTermInTooManyFieldsFailsTheInsert) {
