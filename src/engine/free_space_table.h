@@ -15,6 +15,7 @@ struct FreeSpaceEntry {
   uint32_t length = 0;
 
   bool empty() const { return offset == 0; }
+  bool operator==(const FreeSpaceEntry&) const = default;
 };
 
 // The deleted blocks known while a database is open for writing by this

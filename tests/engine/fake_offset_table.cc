@@ -11,7 +11,7 @@ __attribute__((weak)) int64_t RecordOffset(OffsetTable& table, int64_t number) {
   size_t block = static_cast<size_t>(number) / kEntriesPerBlock;
   if (block >= table.blocks.size()) return -1;
   uint32_t offset = table.blocks[block][number % kEntriesPerBlock];
-  return offset == 0 ? -1 : offset;
+  return offset == 0 ? -1 : static_cast<int64_t>(offset);
 }
 
 __attribute__((weak)) int64_t AssignRecordNumber(OffsetTable& table,
