@@ -43,7 +43,8 @@ bool ScanDeletedSpace(shell::AppState& app, DatabaseState& db) {
     }
     BlockHeader header;
     if (offset > UINT32_MAX || !ReadBlockHeader(app, file, offset, &header) ||
-        !IsValidBlockHeader(header, offset)) {
+        !IsValidBlockHeader(header, offset) ||
+        offset + header.length() > static_cast<uint64_t>(size)) {
       shell::ShowMessage(app, owner, shell::kBtnOk, shell::kMsgMayBeCorrupt);
       completed = false;
       break;

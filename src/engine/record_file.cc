@@ -30,13 +30,19 @@ void ShowCorrupt(shell::AppState& app, const DatabaseState& db) {
   shell::ShowMessage(app, Owner(db), shell::kBtnOk, shell::kMsgMayBeCorrupt);
 }
 
-// Reads the block header at `offset`; false unless it is valid there.
+// Reads the block header at `offset`; false unless it is valid there and
+// the block lies after the file header and within the file, so that writing
+// the block's length there changes nothing else.
 bool ReadValidHeader(shell::AppState& app, DatabaseState& db, int64_t offset,
                      BlockHeader* header) {
-  return offset > 0 &&
-         ReadBlockHeader(app, *db.tex_file, static_cast<uint64_t>(offset),
-                         header) &&
-         IsValidBlockHeader(*header, static_cast<uint64_t>(offset));
+  if (offset < static_cast<int64_t>(kTexHeaderSize) ||
+      !ReadBlockHeader(app, *db.tex_file, static_cast<uint64_t>(offset),
+                       header) ||
+      !IsValidBlockHeader(*header, static_cast<uint64_t>(offset))) {
+    return false;
+  }
+  int64_t size = db.tex_file->Size();
+  return size >= 0 && offset + header->length() <= size;
 }
 
 // Where a block goes when it does not stay in place.

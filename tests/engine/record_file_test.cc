@@ -224,6 +224,27 @@ TEST_F(RecordFileTest, MissingOffsetsAndDamagedBlocks) {
   ExpectRecord(b, 40, 2);
 }
 
+TEST_F(RecordFileTest, BlocksOutsideTheDataAreNotWritten) {
+  int64_t a = AddRecord(40, 1);
+  // A block header that claims to run past the end of the file.
+  Poke(64 + 2, {200, 0, 0, 0});
+  const std::string before = FileBytes();
+  PrepareImage(30, 2);
+  EXPECT_FALSE(RewriteRecord(app_, db_, a));
+  EXPECT_EQ(TakeMessages(), Messages{317});
+  // An offset table entry inside the file header, where a plausible block
+  // header has been planted.
+  Poke(16, HeaderBytes(16, 20, 1));
+  const std::string header = FileBytes();
+  ASSERT_TRUE(SetRecordOffset(db_.offsets, a, 16));
+  EXPECT_FALSE(RewriteRecord(app_, db_, a));
+  EXPECT_EQ(TakeMessages(), Messages{317});
+  EXPECT_FALSE(DeleteRecord(app_, db_, a));
+  EXPECT_EQ(TakeMessages(), Messages{317});
+  EXPECT_EQ(FileBytes(), header);
+  EXPECT_EQ(FreeCount(), 0);
+}
+
 TEST_F(RecordFileTest, DeletingTwiceIsLoggedAndSucceeds) {
   int64_t a = AddRecord(40, 1);
   ASSERT_TRUE(DeleteRecord(app_, db_, a));
