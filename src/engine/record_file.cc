@@ -11,6 +11,7 @@
 #include "engine/record_block.h"
 #include "engine/tex_header.h"
 #include "shell/app_state.h"
+#include "shell/disk_full.h"
 #include "shell/log.h"
 #include "shell/message_numbers.h"
 #include "shell/messages.h"
@@ -96,6 +97,7 @@ int64_t StoreNewRecord(shell::AppState& app, DatabaseState& db) {
   uint32_t bound = ImageSizeBound(app);
   if (bound == 0) return -1;
   platform::File& file = *db.tex_file;
+  int tries = 0;
   for (;;) {
     std::optional<FreeSpaceTable> saved = db.free_space;
     Placement place = PlaceBlock(db, bound);
@@ -122,10 +124,7 @@ int64_t StoreNewRecord(shell::AppState& app, DatabaseState& db) {
     }
     shell::LogExtended(app, shell::kExtAppendFailed);
     file.Truncate(static_cast<uint64_t>(place.offset));
-    if (shell::ShowMessage(app, Owner(db), shell::kRetryCancel,
-                           shell::kMsgDiskFull) != shell::kBtnRetry) {
-      return -1;
-    }
+    if (!shell::RetryAfterDiskFull(app, &tries)) return -1;
   }
 }
 

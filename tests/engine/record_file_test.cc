@@ -300,6 +300,18 @@ TEST_F(RecordFileTest, UndeleteGivesTheLowestFreeNumber) {
   EXPECT_EQ(AddRecord(40, 0x33), 6);
 }
 
+TEST_F(RecordFileTest, AnUnattendedRetryGivesUpOnAFullDisk) {
+  int64_t a = AddRecord(100, 0xA1);
+  const std::string before = FileBytes();
+  platform_.files.set_free_space(30);
+  app_.messages.reply_value = shell::kBtnRetry;
+  PrepareImage(200, 0xB1);
+  EXPECT_EQ(StoreNewRecord(app_, db_), -1);
+  EXPECT_EQ(TakeMessages(), (Messages{329, 329, 329}));
+  EXPECT_EQ(FileBytes(), before);
+  ExpectRecord(a, 100, 0xA1);
+}
+
 // A Ui that answers the disk-full question with Retry and gives space back
 // before the `give_back_at`th question, or answers Cancel.
 class DiskFullUi : public platform::HeadlessUi {
@@ -320,13 +332,13 @@ class DiskFullUi : public platform::HeadlessUi {
   platform::FaultInjectingFiles& files_;
 };
 
-class DiskFullTest : public RecordFileTest {
+class RecordDiskFullTest : public RecordFileTest {
  protected:
-  DiskFullTest() { app_.platform.ui = &ui_; }
+  RecordDiskFullTest() { app_.platform.ui = &ui_; }
   DiskFullUi ui_{platform_.files};
 };
 
-TEST_F(DiskFullTest, RetrySucceedsOnceSpaceReturns) {
+TEST_F(RecordDiskFullTest, RetrySucceedsOnceSpaceReturns) {
   int64_t a = AddRecord(100, 0xA1);
   const std::string before = FileBytes();
   platform_.files.set_free_space(30);
@@ -341,7 +353,7 @@ TEST_F(DiskFullTest, RetrySucceedsOnceSpaceReturns) {
   ExpectRecord(b, 200, 0xB1);
 }
 
-TEST_F(DiskFullTest, CancelLeavesTheFileAsItWas) {
+TEST_F(RecordDiskFullTest, CancelLeavesTheFileAsItWas) {
   int64_t a = AddRecord(100, 0xA1);
   const std::string before = FileBytes();
   platform_.files.set_free_space(30);
@@ -355,7 +367,7 @@ TEST_F(DiskFullTest, CancelLeavesTheFileAsItWas) {
   ExpectRecord(a, 100, 0xA1);
 }
 
-TEST_F(DiskFullTest, AMoveThatCannotBeWrittenKeepsTheStoredRecord) {
+TEST_F(RecordDiskFullTest, AMoveThatCannotBeWrittenKeepsTheStoredRecord) {
   int64_t a = AddRecord(100, 0xA1);
   int64_t b = AddRecord(50, 0xB1);
   ASSERT_TRUE(DeleteRecord(app_, db_, b));
