@@ -72,6 +72,10 @@ int64_t NextValidBlock(platform::File& file, uint64_t offset) {
     if (got < static_cast<int64_t>(kBlockHeaderSize)) return -1;
     size_t positions = static_cast<size_t>(got) - kBlockHeaderSize + 1;
     for (size_t i = 0; i < positions; ++i) {
+      // Word 0 rules out nearly every position before the rest is decoded.
+      if (Get16Le(&chunk[i]) != static_cast<uint16_t>((offset + i) & 0xFFFF)) {
+        continue;
+      }
       if (IsValidBlockHeader(DecodeBlockHeader(&chunk[i]), offset + i)) {
         return static_cast<int64_t>(offset + i);
       }
