@@ -32,15 +32,14 @@ bool ScanDeletedSpace(shell::AppState& app, DatabaseState& db) {
        offset < static_cast<uint64_t>(size) && listed < kFreeSpaceEntries;) {
     const int64_t percent =
         static_cast<int64_t>(offset * 100 / static_cast<uint64_t>(size) / 2);
-    const bool go_on =
-        percent != shown ? shell::StepProgress(app, shell::kTextScanning,
-                                               {static_cast<unsigned>(percent)})
-                         : !app.progress.stop;
-    shown = percent;
-    if (!go_on) {
+    // A stop can only come while StepProgress pumps the waiting input.
+    if (percent != shown &&
+        !shell::StepProgress(app, shell::kTextScanning,
+                             {static_cast<unsigned>(percent)})) {
       completed = false;
       break;
     }
+    shown = percent;
     BlockHeader header;
     if (offset > UINT32_MAX || !ReadBlockHeader(app, file, offset, &header) ||
         !IsValidBlockHeader(header, offset) ||
