@@ -178,34 +178,21 @@ TEST_F(TexHeaderFileTest, MagicAndLength) {
     size_t size;
     bool accepted;
   } cases[] = {
-      {"qLex", 5, true},  {"QLEX", 5, false},  // case-blind, but summed
-      {"qLeX", 5, false}, {"QLXD", 4, true},  {"qLexX", 5, false},
-      {"qLe", 4, false},  {"TEXT", 4, false},
+      {"qLex", 5, true}, {"QLEX", 5, true},  {"qlEX", 5, true},
+      {"QLXD", 4, true}, {"qlxd", 4, false}, {"qLexX", 5, false},
+      {"qLe", 4, false}, {"TEXT", 4, false},
   };
   for (const Case& c : cases) {
     TexHeader h = NewHeader();
     h.app_name = {};
     std::memcpy(h.app_name.data(), c.magic, c.size);
-    TexHeaderBytes b = EncodeTexHeader(h);
-    // Summed after the change unless the case says it breaks the sum.
-    bool resum = c.accepted || std::string(c.magic) == "qLexX" ||
-                 std::string(c.magic) == "TEXT" ||
-                 std::string(c.magic) == "qLe";
-    if (resum) {
-      h.alt_stop_crc = TexHeaderChecksum(h);
-      b = EncodeTexHeader(h);
-    } else {
-      std::memcpy(&b[60], &good[60], 4);
-    }
+    h.alt_stop_crc = TexHeaderChecksum(h);
     TexHeader read;
-    EXPECT_EQ(ReadBack(b, &read), c.accepted) << c.magic;
+    ForgetLog();
+    EXPECT_EQ(ReadBack(EncodeTexHeader(h), &read), c.accepted) << c.magic;
+    EXPECT_EQ(Logged(83), !c.accepted);
   }
-  // Case-blind magic with its own checksum.
-  TexHeader upper = NewHeader();
-  std::memcpy(upper.app_name.data(), "QLEX", 4);
-  upper.alt_stop_crc = TexHeaderChecksum(upper);
   TexHeader read;
-  EXPECT_TRUE(ReadBack(EncodeTexHeader(upper), &read));
 
   // Shorter than 64 bytes.
   for (size_t size : {0, 1, 63}) {
