@@ -3,27 +3,24 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/byte_order.h"
+
 namespace lexora::engine {
 
 uint16_t GetU16(ConstPageBytes b, size_t offset) {
-  return static_cast<uint16_t>(b[offset] | (b[offset + 1] << 8));
+  return Get16Le(b.subspan(offset, 2).data());
 }
 
 uint32_t GetU32(ConstPageBytes b, size_t offset) {
-  return static_cast<uint32_t>(b[offset]) |
-         (static_cast<uint32_t>(b[offset + 1]) << 8) |
-         (static_cast<uint32_t>(b[offset + 2]) << 16) |
-         (static_cast<uint32_t>(b[offset + 3]) << 24);
+  return Get32Le(b.subspan(offset, 4).data());
 }
 
 void PutU16(PageBytes b, size_t offset, uint16_t v) {
-  b[offset] = static_cast<uint8_t>(v);
-  b[offset + 1] = static_cast<uint8_t>(v >> 8);
+  Put16Le(b.subspan(offset, 2).data(), v);
 }
 
 void PutU32(PageBytes b, size_t offset, uint32_t v) {
-  for (int i = 0; i < 4; ++i)
-    b[offset + i] = static_cast<uint8_t>(v >> (8 * i));
+  Put32Le(b.subspan(offset, 4).data(), v);
 }
 
 namespace {
