@@ -8,6 +8,7 @@
 
 #include "engine/free_space_table.h"
 #include "engine/offset_table.h"
+#include "engine/term_index.h"
 #include "engine/tex_header.h"
 #include "platform/files.h"
 #include "shell/messages.h"
@@ -37,7 +38,6 @@ struct CurrentRecord {};
 // long as it is open; the work that owns each group fills in its struct.
 struct StopwordState {};    // the stopword key set; old_keys of the record
 struct HitListState {};     // the hit list, its stack and the hit terms
-struct TermIndexState {};   // directories, .trm file, page cache, cursors
 struct OccurrenceState {};  // .occ file and its free-block table
 
 // The state of one open database, from the window's creation to its end.
@@ -63,7 +63,7 @@ struct DatabaseState {
   std::optional<FreeSpaceTable> free_space;
 
   OffsetTable offsets;
-  TermIndexState term_index;
+  TermIndex term_index;
   OccurrenceState occurrences;
   // The lock file in shared mode.
   std::unique_ptr<platform::File> net_file;
