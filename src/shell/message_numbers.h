@@ -48,6 +48,7 @@ inline constexpr unsigned kLineDeleting = 562;
 
 // Extended message codes, which only the log shows.
 inline constexpr unsigned kExtEmptyFile = 51;
+inline constexpr unsigned kExtKeySetFull = 87;
 inline constexpr unsigned kExtSettingsMissing = 107;
 inline constexpr unsigned kExtSettingWriteFailed = 108;
 
