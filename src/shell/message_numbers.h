@@ -21,6 +21,8 @@ inline constexpr unsigned kMsgUnknownFormat = 303;
 inline constexpr unsigned kMsgNotEnoughMemory = 304;
 inline constexpr unsigned kMsgMissingOrCorrupt = 309;
 inline constexpr unsigned kMsgTooBig = 324;
+inline constexpr unsigned kMsgCannotCreate = 328;
+inline constexpr unsigned kMsgDiskFull = 329;
 inline constexpr unsigned kMsgCannotRead = 356;
 inline constexpr unsigned kMsgCannotWrite = 357;
 inline constexpr unsigned kMsgSynonymsChanged = 425;
@@ -35,7 +37,8 @@ inline constexpr unsigned kMsgUnknownCommand = 719;
 inline constexpr unsigned kTextExtendedMessage = 350;
 inline constexpr unsigned kTextExtendedValue = 360;
 inline constexpr unsigned kTextStopping = 415;
-inline constexpr unsigned kTextVersion = 501;  // "Nov94"
+inline constexpr unsigned kTextScanning = 419;  // "Scanning %u%%"
+inline constexpr unsigned kTextVersion = 501;   // "Nov94"
 inline constexpr unsigned kTextInputCommandTitle = 670;
 inline constexpr unsigned kTextInputCommandPrompt = 671;
 
@@ -47,10 +50,22 @@ inline constexpr unsigned kLineCommand = 558;
 inline constexpr unsigned kLineDeleting = 562;
 
 // Extended message codes, which only the log shows.
+inline constexpr unsigned kExtTermMissing = 8;
+inline constexpr unsigned kExtOccAppendFailed = 19;
+inline constexpr unsigned kExtOccFreeWriteFailed = 20;
+inline constexpr unsigned kExtOccReadFailed = 44;
+inline constexpr unsigned kExtOccShortRead = 45;
+inline constexpr unsigned kExtSetDatumFailed = 48;
+inline constexpr unsigned kExtOccBlockIsFree = 49;
+inline constexpr unsigned kExtDeleteTermFailed = 66;
+inline constexpr unsigned kExtOccRemoveFailed = 67;
 inline constexpr unsigned kExtEmptyFile = 51;
 inline constexpr unsigned kExtKeySetFull = 87;
 inline constexpr unsigned kExtSettingsMissing = 107;
 inline constexpr unsigned kExtSettingWriteFailed = 108;
+inline constexpr unsigned kExtOccBufferFailed = 112;
+inline constexpr unsigned kExtOccBlockDamaged = 113;  // also a damaged list
+inline constexpr unsigned kExtOccListUnwritten = 114;
 
 }  // namespace lexora::shell
 

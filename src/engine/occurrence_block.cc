@@ -1,0 +1,78 @@
+#include "engine/occurrence_block.h"
+
+#include "engine/packed_records.h"
+
+namespace lexora::engine {
+namespace {
+
+constexpr uint32_t kDoublingLimit = 8192;
+constexpr uint32_t kLargeSlack = 1024;
+
+uint32_t Le32(const uint8_t* b) {
+  return uint32_t{b[0]} | (uint32_t{b[1]} << 8) | (uint32_t{b[2]} << 16) |
+         (uint32_t{b[3]} << 24);
+}
+
+void PutLe32(uint32_t value, uint8_t* out) {
+  for (int i = 0; i < 4; ++i) out[i] = static_cast<uint8_t>(value >> (8 * i));
+}
+
+}  // namespace
+
+BlockHeader DecodeBlockHeader(std::span<const uint8_t, kBlockHeaderBytes> b) {
+  uint32_t word = Le32(&b[4]);
+  return BlockHeader{.capacity = Le32(&b[0]),
+                     .used = word & ~kPackedListBit,
+                     .packed = (word & kPackedListBit) != 0};
+}
+
+void EncodeBlockHeader(const BlockHeader& header,
+                       std::span<uint8_t, kBlockHeaderBytes> out) {
+  PutLe32(header.capacity, &out[0]);
+  PutLe32(header.used | (header.packed ? kPackedListBit : 0), &out[4]);
+}
+
+uint32_t BlockCapacity(uint32_t used) {
+  uint32_t rounded = (used + 7) & ~uint32_t{7};
+  return rounded < kDoublingLimit ? 2 * rounded : rounded + kLargeSlack;
+}
+
+uint32_t ListUsedLength(std::span<const uint32_t> records, bool packed) {
+  size_t list = packed ? PackedLength(records) : 4 * records.size();
+  return static_cast<uint32_t>(kBlockHeaderBytes + list);
+}
+
+std::vector<uint8_t> EncodeListBlock(std::span<const uint32_t> records,
+                                     bool packed, uint32_t capacity) {
+  std::vector<uint8_t> block(kBlockHeaderBytes);
+  if (packed) {
+    PackRecords(records, &block);
+  } else {
+    for (uint32_t record : records) {
+      block.resize(block.size() + 4);
+      PutLe32(record, &block[block.size() - 4]);
+    }
+  }
+  BlockHeader header{.capacity = capacity,
+                     .used = static_cast<uint32_t>(block.size()),
+                     .packed = packed};
+  EncodeBlockHeader(header, std::span<uint8_t, kBlockHeaderBytes>(
+                                block.data(), kBlockHeaderBytes));
+  return block;
+}
+
+bool DecodeList(std::span<const uint8_t> list, bool packed,
+                std::vector<uint32_t>* records) {
+  if (packed) return UnpackRecords(list, kMaxListRecords, records);
+  records->clear();
+  size_t count = list.size() / 4;
+  if (count > kMaxListRecords) return false;
+  for (size_t i = 0; i < count; ++i) {
+    uint32_t record = Le32(&list[4 * i]);
+    if (!records->empty() && record <= records->back()) return false;
+    records->push_back(record);
+  }
+  return true;
+}
+
+}  // namespace lexora::engine
