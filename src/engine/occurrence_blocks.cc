@@ -23,11 +23,10 @@ bool Fail(shell::AppState& app, unsigned code) {
   return false;
 }
 
-// Appends a free block of `capacity` bytes; false after the file has been
-// cut back to where it was.
-bool AppendBlock(OccurrenceFile& occ, uint32_t capacity, uint32_t* offset) {
-  int64_t size = occ.file->Size();
-  if (size < 0 || static_cast<uint64_t>(size) > kMaxBlockOffset) return false;
+// Appends a free block of `capacity` bytes at `size`, the end of the file;
+// false after the file has been cut back to where it was.
+bool AppendBlock(OccurrenceFile& occ, int64_t size, uint32_t capacity,
+                 uint32_t* offset) {
   // The slack is written too, so that the space is the block's on disk.
   std::vector<uint8_t> image(capacity, 0);
   EncodeBlockHeader(
@@ -45,6 +44,7 @@ bool AppendBlock(OccurrenceFile& occ, uint32_t capacity, uint32_t* offset) {
 
 bool ReadListBlock(shell::AppState& app, OccurrenceFile& occ, uint32_t offset,
                    BlockHeader* header, std::vector<uint32_t>* records) {
+  if (occ.file == nullptr) return Fail(app, shell::kExtOccReadFailed);
   std::vector<uint8_t>& buffer = occ.block_buffer;
   if (buffer.size() < kInitialBuffer) buffer.resize(kInitialBuffer);
   int64_t read =
@@ -93,7 +93,13 @@ bool AllocateListBlock(shell::AppState& app, OccurrenceFile& occ,
       TakeFreeBlock(*occ.free_table, capacity, offset, block_capacity)) {
     return true;
   }
-  while (!AppendBlock(occ, capacity, offset)) {
+  // A file that cannot be measured, or whose end a datum cannot hold, is
+  // not helped by room on the disk.
+  int64_t size = occ.file != nullptr ? occ.file->Size() : -1;
+  if (size < 0 || static_cast<uint64_t>(size) > kMaxBlockOffset) {
+    return Fail(app, shell::kExtOccAppendFailed);
+  }
+  while (!AppendBlock(occ, size, capacity, offset)) {
     shell::LogExtended(app, shell::kExtOccAppendFailed);
     uint16_t answer = shell::ShowMessage(
         app, shell::kFrameWindow, shell::kRetryCancel, shell::kMsgDiskFull);

@@ -163,6 +163,20 @@ TEST_F(OccurrenceTest, AFailedSetDatumLeavesTheTermOnItsOldList) {
   EXPECT_EQ(ListOf(pair), (Records{1, 2}));
 }
 
+TEST_F(OccurrenceTest, AClosedFileReadsNothingAndTakesNoBlock) {
+  Create();
+  CloseOccurrenceFile(app(), occ, false);
+  Records records;
+  EXPECT_FALSE(ReadOccurrences(app(), occ, 0, &records));
+  EXPECT_EQ(t.TakeExtended(), Codes{44});
+  FakeTerm term;
+  ASSERT_TRUE(Add(term, 1));
+  EXPECT_FALSE(Add(term, 2));
+  EXPECT_EQ(t.TakeExtended(), Codes{19});
+  EXPECT_TRUE(t.TakeMessages().empty());
+  EXPECT_EQ(term.datum, OneRecordDatum(1));
+}
+
 TEST_F(OccurrenceTest, IndexFailuresAreReported) {
   Create();
   FakeTerm missing;
