@@ -48,9 +48,9 @@ std::vector<uint8_t> EncodeListBlock(std::span<const uint32_t> records,
   if (packed) {
     PackRecords(records, &block);
   } else {
-    for (uint32_t record : records) {
-      block.resize(block.size() + 4);
-      PutLe32(record, &block[block.size() - 4]);
+    block.resize(kBlockHeaderBytes + 4 * records.size());
+    for (size_t i = 0; i < records.size(); ++i) {
+      PutLe32(records[i], &block[kBlockHeaderBytes + 4 * i]);
     }
   }
   BlockHeader header{.capacity = capacity,
@@ -67,6 +67,7 @@ bool DecodeList(std::span<const uint8_t> list, bool packed,
   records->clear();
   size_t count = list.size() / 4;
   if (count > kMaxListRecords) return false;
+  records->reserve(count);
   for (size_t i = 0; i < count; ++i) {
     uint32_t record = Le32(&list[4 * i]);
     if (!records->empty() && record <= records->back()) return false;

@@ -123,7 +123,14 @@ bool FreeListBlock(shell::AppState& app, OccurrenceFile& occ, uint32_t offset,
 
 bool WriteListBlock(shell::AppState& app, OccurrenceFile& occ, uint32_t offset,
                     uint32_t capacity, std::span<const uint32_t> records) {
-  std::vector<uint8_t> block = EncodeListBlock(records, occ.packed, capacity);
+  return WriteEncodedBlock(app, occ, offset,
+                           EncodeListBlock(records, occ.packed, capacity));
+}
+
+bool WriteEncodedBlock(shell::AppState& app, OccurrenceFile& occ,
+                       uint32_t offset, std::span<const uint8_t> block) {
+  uint32_t capacity =
+      DecodeBlockHeader(block.first<kBlockHeaderBytes>()).capacity;
   if (block.size() > capacity || !occ.file->WriteAt(offset, block)) {
     return Fail(app, shell::kExtOccListUnwritten);
   }

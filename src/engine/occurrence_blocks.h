@@ -42,6 +42,9 @@ bool FreeListBlock(shell::AppState& app, OccurrenceFile& occ, uint32_t offset,
 // 114.
 bool WriteListBlock(shell::AppState& app, OccurrenceFile& occ, uint32_t offset,
                     uint32_t capacity, std::span<const uint32_t> records);
+// The same with the block already encoded (EncodeListBlock).
+bool WriteEncodedBlock(shell::AppState& app, OccurrenceFile& occ,
+                       uint32_t offset, std::span<const uint8_t> block);
 
 }  // namespace lexora::engine
 

@@ -15,7 +15,6 @@ void Reset(OccurrenceFile& occ, const std::string& path, int version_number) {
   occ.file.reset();
   occ.free_table.reset();
   occ.packed = ListsArePacked(version_number);
-  occ.block_buffer.clear();
 }
 
 }  // namespace
@@ -57,8 +56,8 @@ void CloseOccurrenceFile(shell::AppState& /*app*/, OccurrenceFile& occ,
   occ.free_table.reset();
   if (occ.file != nullptr && shared) occ.file->Commit();
   occ.file.reset();
-  occ.block_buffer.clear();
-  occ.block_buffer.shrink_to_fit();
+  occ.block_buffer = {};
+  occ.record_list = {};
 }
 
 bool ScanFreeListBlocks(shell::AppState& app, OccurrenceFile& occ) {

@@ -31,8 +31,10 @@ struct OccurrenceFile {
   // in the form each block's header names.
   bool packed = true;
   std::unique_ptr<OccFreeTable> free_table;
-  // Scratch for the bytes of one block.
+  // Scratch for the bytes of one block and for the list being changed, kept
+  // so that a list growing record by record is not reallocated each time.
   std::vector<uint8_t> block_buffer;
+  std::vector<uint32_t> record_list;
 };
 
 // Creates an empty file (message 328 when it cannot be made) and, for a

@@ -48,8 +48,10 @@ bool MoveToNewBlock(shell::AppState& app, OccurrenceFile& occ, TermEntry& term,
 bool StoreList(shell::AppState& app, OccurrenceFile& occ, TermEntry& term,
                uint32_t offset, const BlockHeader& header,
                const std::vector<uint32_t>& records) {
-  if (ListUsedLength(records, occ.packed) <= header.capacity) {
-    return WriteListBlock(app, occ, offset, header.capacity, records);
+  std::vector<uint8_t> block =
+      EncodeListBlock(records, occ.packed, header.capacity);
+  if (block.size() <= header.capacity) {
+    return WriteEncodedBlock(app, occ, offset, block);
   }
   return MoveToNewBlock(app, occ, term, records, &offset, header.capacity);
 }
@@ -90,7 +92,7 @@ bool AddOccurrence(shell::AppState& app, OccurrenceFile& occ, TermEntry& term,
     return MoveToNewBlock(app, occ, term, records, nullptr, 0);
   }
   BlockHeader header;
-  std::vector<uint32_t> records;
+  std::vector<uint32_t>& records = occ.record_list;
   if (!ReadListBlock(app, occ, datum, &header, &records)) return false;
   auto at = std::lower_bound(records.begin(), records.end(), record);
   if (at != records.end() && *at == record) return true;
@@ -122,7 +124,7 @@ bool RemoveOccurrence(shell::AppState& app, OccurrenceFile& occ,
     return false;
   }
   BlockHeader header;
-  std::vector<uint32_t> records;
+  std::vector<uint32_t>& records = occ.record_list;
   if (!ReadListBlock(app, occ, datum, &header, &records)) {
     shell::LogExtended(app, shell::kExtOccRemoveFailed);
     return false;

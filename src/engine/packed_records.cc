@@ -83,8 +83,14 @@ bool UnpackRecords(std::span<const uint8_t> packed, size_t max_count,
     uint64_t previous = records->back();
     if (tag == kRunTag) {
       if (packed.size() - pos < 2 || packed[pos + 1] == 0) return false;
-      for (uint32_t k = 1; k <= packed[pos + 1]; ++k) {
-        if (!add(previous + k)) return false;
+      uint32_t run = packed[pos + 1];
+      // The whole run is checked at once: its records ascend by themselves.
+      if (previous + run > kMaxPackedRecord ||
+          records->size() + run > max_count) {
+        return false;
+      }
+      for (uint32_t k = 1; k <= run; ++k) {
+        records->push_back(static_cast<uint32_t>(previous + k));
       }
       pos += 2;
     } else if (tag <= kMaxOneByteStep) {
