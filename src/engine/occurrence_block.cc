@@ -70,6 +70,8 @@ bool DecodeList(std::span<const uint8_t> list, bool packed,
   records->reserve(count);
   for (size_t i = 0; i < count; ++i) {
     uint32_t record = Le32(&list[4 * i]);
+    // Numbers past the packed form's reach are no record of any database.
+    if (record > kMaxPackedRecord) return false;
     if (!records->empty() && record <= records->back()) return false;
     records->push_back(record);
   }

@@ -45,8 +45,8 @@ uint32_t ListUsedLength(std::span<const uint32_t> records, bool packed);
 
 // Decodes the list bytes after the header (used - 8 of them) in the form
 // the header names. False when they are damaged: a packed list that does
-// not decode, a plain one that does not ascend, or more than
-// kMaxListRecords records.
+// not decode, a plain one that does not ascend or holds a number above
+// kMaxPackedRecord, or more than kMaxListRecords records.
 bool DecodeList(std::span<const uint8_t> list, bool packed,
                 std::vector<uint32_t>* records);
 

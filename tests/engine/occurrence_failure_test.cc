@@ -45,6 +45,8 @@ TEST_F(OccurrenceTest, HostileBlocksFailWithTheirMessageAndChangeNothing) {
        BlockImage(16, 0x8000000D, {7, 0, 0, 1, 4}, 16), 0, 113},
       {"plain list going back", BlockImage(16, 16, {9, 0, 0, 0, 2, 0, 0, 0}), 0,
        113},
+      {"plain list past any record",
+       BlockImage(16, 16, {9, 0, 0, 0, 0, 0, 0, 1}), 0, 113},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
