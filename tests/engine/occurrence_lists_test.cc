@@ -47,6 +47,8 @@ TEST_F(OccurrenceTest, FirstRecordLivesInTheDatumTheSecondMakesABlock) {
 }
 
 TEST_F(OccurrenceTest, OldDatabasesGetPlainLists) {
+  EXPECT_FALSE(ListsArePacked(9305));
+  EXPECT_TRUE(ListsArePacked(9306));
   Create(kPlainVersion);
   FakeTerm term;
   ASSERT_TRUE(Add(term, 2));
