@@ -5,10 +5,9 @@
 #include <new>
 
 #include "shell/app_state.h"
-#include "shell/buttons.h"
+#include "shell/disk_full.h"
 #include "shell/log.h"
 #include "shell/message_numbers.h"
-#include "shell/messages.h"
 
 namespace lexora::engine {
 namespace {
@@ -99,11 +98,10 @@ bool AllocateListBlock(shell::AppState& app, OccurrenceFile& occ,
   if (size < 0 || static_cast<uint64_t>(size) > kMaxBlockOffset) {
     return Fail(app, shell::kExtOccAppendFailed);
   }
+  int tries = 0;
   while (!AppendBlock(occ, size, capacity, offset)) {
     shell::LogExtended(app, shell::kExtOccAppendFailed);
-    uint16_t answer = shell::ShowMessage(
-        app, shell::kFrameWindow, shell::kRetryCancel, shell::kMsgDiskFull);
-    if (answer != shell::kBtnRetry) return false;
+    if (!shell::RetryAfterDiskFull(app, &tries)) return false;
   }
   *block_capacity = capacity;
   return true;

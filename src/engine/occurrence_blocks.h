@@ -26,8 +26,8 @@ bool ReadListBlock(shell::AppState& app, OccurrenceFile& occ, uint32_t offset,
 // Finds room for a block of at least `capacity` bytes: the first free-block
 // table entry large enough, else the end of the file, where a free block of
 // exactly that capacity is written. When the disk is full the file is cut
-// back, extended message 19 logged and message 329 asks Retry or Cancel;
-// Cancel fails.
+// back, extended message 19 logged and the disk-full question (message
+// 329, Retry or Cancel) asked; Cancel fails.
 bool AllocateListBlock(shell::AppState& app, OccurrenceFile& occ,
                        uint32_t capacity, uint32_t* offset,
                        uint32_t* block_capacity);

@@ -7,6 +7,7 @@
 #include "engine/offset_table.h"
 #include "shell/app_state.h"
 #include "shell/buttons.h"
+#include "shell/disk_full.h"
 #include "shell/log.h"
 #include "shell/message_numbers.h"
 #include "shell/messages.h"
@@ -31,13 +32,11 @@ void WriteBackBlocks(shell::AppState& app, OffsetTable& table) {
   for (size_t k = 0; k < table.blocks.size(); ++k) {
     EncodeOffsetBlock(table.blocks[k], bytes);
     const uint64_t position = uint64_t{kOffsetBlockBytes} * k;
+    int tries = 0;
     while (!table.file->WriteAt(position, bytes)) {
       shell::LogExtended(app, shell::kExtOffsetTableShortWrite);
       table.file->Truncate(position);
-      if (shell::ShowMessage(app, shell::kFrameWindow, shell::kRetryCancel,
-                             shell::kMsgDiskFull) != shell::kBtnRetry) {
-        return;
-      }
+      if (!shell::RetryAfterDiskFull(app, &tries)) return;
     }
   }
 }

@@ -13,37 +13,37 @@ namespace lexora::platform {
 // draw it and everything a headless run needs to report it.
 struct MessageBoxModel {
   struct Button {
-    uint16_t value = 0;    // the button's bit, returned when pressed
-    std::string text;      // "&Yes", "Cancel", ...
-    int x = 0, y = 0;      // dialog units
+    uint16_t value = 0;  // the button's bit, returned when pressed
+    std::string text;    // "&Yes", "Cancel", ...
+    int x = 0, y = 0;    // dialog units
     int width = 40, height = 14;
   };
 
-  unsigned message_id = 0;   // the string number shown
+  unsigned message_id = 0;  // the string number shown
   std::string caption;
-  std::string text;          // formatted, Windows-1252
+  std::string text;  // formatted, Windows-1252
   // A plain box without an owner (the message was missing, or no window owns
   // it): one OK button, the exclamation icon.
   bool standard_box = false;
   int x = 30, y = 30, width = 200, height = 60;  // dialog units
   int text_x = 28, text_y = 8, text_width = 168, text_height = 30;
   std::vector<Button> buttons;
-  int default_button = 0;       // index into buttons
-  uint16_t escape_value = 0;    // what Escape answers
+  int default_button = 0;     // index into buttons
+  uint16_t escape_value = 0;  // what Escape answers
   bool question_sound = false;
-  bool centred = false;         // centred on the frame window
+  bool centred = false;  // centred on the frame window
   // What an unattended run answers: the reply value of the moment.
   uint16_t unattended_answer = 0;
 };
 
 // One line of text asked for in a small modal box.
 struct InputBoxModel {
-  int dialog_id = 3900;        // 3700 when the typed characters are hidden
+  int dialog_id = 3900;  // 3700 when the typed characters are hidden
   std::string caption;
   std::string prompt;
-  std::string text;            // initial text in, entered text out
+  std::string text;  // initial text in, entered text out
   int max_chars = 0;
-  bool require_text = false;   // OK only while the entry is not empty
+  bool require_text = false;  // OK only while the entry is not empty
   bool hide_text = false;
 };
 
@@ -69,6 +69,11 @@ class Ui {
   // Modeless windows and dialogs: the progress dialog, the log window.
   virtual void OpenModeless(DialogModel& dialog) = 0;
   virtual void CloseModeless(DialogModel& dialog) = 0;
+
+  // False when nobody sits at the screen, so that answers come from a
+  // script: a question that would repeat while its answer cannot change
+  // the outcome is then given up.
+  virtual bool attended() const { return true; }
 
   virtual void Beep(Beep kind) = 0;
   virtual bool ShiftHeld() = 0;

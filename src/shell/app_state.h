@@ -7,6 +7,7 @@
 #include <string>
 
 #include "commands/interpreter_state.h"
+#include "engine/record_buffer.h"
 #include "platform/environment.h"
 #include "platform/platform.h"
 #include "shell/country.h"
@@ -69,6 +70,10 @@ struct AppState {
 
   MenuModel menu;
   commands::InterpreterState interpreter;
+
+  // Every record block is read and written through this one buffer, whatever
+  // the database.
+  engine::RecordBuffer record_buffer;
 
   // The database of the active window, or none.
   engine::DatabaseState* active_database = nullptr;

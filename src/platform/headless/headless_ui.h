@@ -57,6 +57,7 @@ class HeadlessUi : public Ui {
   void OpenModeless(DialogModel& dialog) override;
   void CloseModeless(DialogModel& dialog) override;
 
+  bool attended() const override { return false; }
   void Beep(platform::Beep kind) override { beeps_.push_back(kind); }
   bool ShiftHeld() override { return shift_held_; }
   // Counts the call and runs the pump callback, so that a test can act

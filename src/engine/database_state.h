@@ -1,0 +1,78 @@
+#ifndef LEXORA_ENGINE_DATABASE_STATE_H_
+#define LEXORA_ENGINE_DATABASE_STATE_H_
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/free_space_table.h"
+#include "engine/offset_table.h"
+#include "engine/tex_header.h"
+#include "platform/files.h"
+#include "shell/messages.h"
+
+namespace lexora::engine {
+
+// Bits of DatabaseState::state_flags.
+inline constexpr uint16_t kStateReadOnly = 0x0001;
+// The open failed: the files are closed, the window is going, and every
+// file operation does nothing.
+inline constexpr uint16_t kStateAbandoned = 0x0002;
+// The header has the Macintosh edition's magic.
+inline constexpr uint16_t kStateForeign = 0x0004;
+// Records are loaded as stored, without pictures or computed texts.
+inline constexpr uint16_t kStateSourceView = 0x0008;
+
+// Bits of DatabaseState::record_flags.
+inline constexpr uint16_t kRecordModified = 0x0001;
+inline constexpr uint16_t kRecordLockedElsewhere = 0x0002;
+
+// The decoded current record. The record structure work fills it (field
+// slots, trailer); until then the record lives only as the block image in
+// the RecordBuffer.
+struct CurrentRecord {};
+
+// The groups below are held here because each database keeps them for as
+// long as it is open; the work that owns each group fills in its struct.
+struct StopwordState {};    // the stopword key set; old_keys of the record
+struct HitListState {};     // the hit list, its stack and the hit terms
+struct TermIndexState {};   // directories, .trm file, page cache, cursors
+struct OccurrenceState {};  // .occ file and its free-block table
+
+// The state of one open database, from the window's creation to its end.
+struct DatabaseState {
+  // Identity.
+  shell::WindowId window = shell::kNoWindow;
+  std::string path;  // of the .tex file; the others differ in extension
+  int version = 0;   // of the header's version text
+  uint16_t state_flags = 0;
+
+  TexHeader header;
+
+  uint16_t record_flags = 0;
+  CurrentRecord current_record;
+
+  StopwordState stopwords;
+  HitListState hit_list;
+
+  // The open .tex file, or none while the window is not active.
+  std::unique_ptr<platform::File> tex_file;
+  // Only while open for writing and not shared; otherwise deleted space is
+  // never used again.
+  std::optional<FreeSpaceTable> free_space;
+
+  OffsetTable offsets;
+  TermIndexState term_index;
+  OccurrenceState occurrences;
+  // The lock file in shared mode.
+  std::unique_ptr<platform::File> net_file;
+
+  bool read_only() const { return (state_flags & kStateReadOnly) != 0; }
+  bool abandoned() const { return (state_flags & kStateAbandoned) != 0; }
+  bool foreign() const { return (state_flags & kStateForeign) != 0; }
+};
+
+}  // namespace lexora::engine
+
+#endif  // LEXORA_ENGINE_DATABASE_STATE_H_

@@ -1,0 +1,87 @@
+#include "engine/record_block.h"
+
+#include <algorithm>
+#include <span>
+#include <vector>
+
+#include "engine/byte_order.h"
+#include "shell/app_state.h"
+#include "shell/log.h"
+#include "shell/message_numbers.h"
+
+namespace lexora::engine {
+namespace {
+// NextValidBlock reads this much at a time; consecutive chunks overlap by a
+// header less one byte so that no position is missed.
+constexpr size_t kScanChunk = 64 * 1024;
+}  // namespace
+
+BlockHeader DecodeBlockHeader(const uint8_t* bytes, bool foreign) {
+  BlockHeader header;
+  if (foreign) {
+    header.offset_check = Get16Be(bytes);
+    header.length_field = Get32Be(bytes + 2);
+    header.entry_count = Get16Be(bytes + 6);
+  } else {
+    header.offset_check = Get16Le(bytes);
+    header.length_field = Get32Le(bytes + 2);
+    header.entry_count = Get16Le(bytes + 6);
+  }
+  return header;
+}
+
+void EncodeBlockHeader(const BlockHeader& header, uint8_t* bytes) {
+  Put16Le(bytes, header.offset_check);
+  Put32Le(bytes + 2, header.length_field);
+  Put16Le(bytes + 6, header.entry_count);
+}
+
+bool IsValidBlockHeader(const BlockHeader& header, uint64_t offset) {
+  return header.offset_check == static_cast<uint16_t>(offset & 0xFFFF) &&
+         header.length() > kBlockHeaderSize &&
+         header.length() < kMaxBlockLength && header.entry_count >= 1 &&
+         header.entry_count <= kMaxEntryCount;
+}
+
+bool ReadBlockHeader(shell::AppState& app, platform::File& file,
+                     uint64_t offset, BlockHeader* header) {
+  BlockHeaderBytes bytes{};
+  if (file.ReadAt(offset, bytes) != static_cast<int64_t>(bytes.size())) {
+    shell::LogExtended(app, shell::kExtShortBlockHeaderRead);
+    return false;
+  }
+  *header = DecodeBlockHeader(bytes.data());
+  return true;
+}
+
+bool WriteBlockHeader(shell::AppState& app, platform::File& file,
+                      uint64_t offset, const BlockHeader& header) {
+  BlockHeaderBytes bytes{};
+  EncodeBlockHeader(header, bytes.data());
+  if (!file.WriteAt(offset, bytes)) {
+    shell::LogExtended(app, shell::kExtShortBlockHeaderWrite);
+    return false;
+  }
+  return true;
+}
+
+int64_t NextValidBlock(platform::File& file, uint64_t offset) {
+  std::vector<uint8_t> chunk(kScanChunk);
+  for (;;) {
+    int64_t got = file.ReadAt(offset, chunk);
+    if (got < static_cast<int64_t>(kBlockHeaderSize)) return -1;
+    size_t positions = static_cast<size_t>(got) - kBlockHeaderSize + 1;
+    for (size_t i = 0; i < positions; ++i) {
+      // Word 0 rules out nearly every position before the rest is decoded.
+      if (Get16Le(&chunk[i]) != static_cast<uint16_t>((offset + i) & 0xFFFF)) {
+        continue;
+      }
+      if (IsValidBlockHeader(DecodeBlockHeader(&chunk[i]), offset + i)) {
+        return static_cast<int64_t>(offset + i);
+      }
+    }
+    offset += positions;
+  }
+}
+
+}  // namespace lexora::engine
