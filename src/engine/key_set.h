@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/byte_order.h"
+
 namespace lexora::shell {
 struct AppState;
 }
@@ -59,12 +61,9 @@ class KeySet {
   std::span<const uint8_t> block() const { return block_; }
 
  private:
-  uint16_t Word(size_t offset) const {
-    return static_cast<uint16_t>(block_[offset] | (block_[offset + 1] << 8));
-  }
+  uint16_t Word(size_t offset) const { return Get16Le(&block_[offset]); }
   void SetWord(size_t offset, uint16_t value) {
-    block_[offset] = static_cast<uint8_t>(value);
-    block_[offset + 1] = static_cast<uint8_t>(value >> 8);
+    Put16Le(&block_[offset], value);
   }
   size_t HeadOffset(uint16_t bucket) const {
     return kHeaderBytes + 2 * size_t{bucket};

@@ -1,5 +1,6 @@
 #include "engine/occurrence_block.h"
 
+#include "engine/byte_order.h"
 #include "engine/packed_records.h"
 
 namespace lexora::engine {
@@ -8,28 +9,19 @@ namespace {
 constexpr uint32_t kDoublingLimit = 8192;
 constexpr uint32_t kLargeSlack = 1024;
 
-uint32_t Le32(const uint8_t* b) {
-  return uint32_t{b[0]} | (uint32_t{b[1]} << 8) | (uint32_t{b[2]} << 16) |
-         (uint32_t{b[3]} << 24);
-}
-
-void PutLe32(uint32_t value, uint8_t* out) {
-  for (int i = 0; i < 4; ++i) out[i] = static_cast<uint8_t>(value >> (8 * i));
-}
-
 }  // namespace
 
 BlockHeader DecodeBlockHeader(std::span<const uint8_t, kBlockHeaderBytes> b) {
-  uint32_t word = Le32(&b[4]);
-  return BlockHeader{.capacity = Le32(&b[0]),
+  uint32_t word = Get32Le(&b[4]);
+  return BlockHeader{.capacity = Get32Le(&b[0]),
                      .used = word & ~kPackedListBit,
                      .packed = (word & kPackedListBit) != 0};
 }
 
 void EncodeBlockHeader(const BlockHeader& header,
                        std::span<uint8_t, kBlockHeaderBytes> out) {
-  PutLe32(header.capacity, &out[0]);
-  PutLe32(header.used | (header.packed ? kPackedListBit : 0), &out[4]);
+  Put32Le(&out[0], header.capacity);
+  Put32Le(&out[4], header.used | (header.packed ? kPackedListBit : 0));
 }
 
 uint32_t BlockCapacity(uint32_t used) {
@@ -50,7 +42,7 @@ std::vector<uint8_t> EncodeListBlock(std::span<const uint32_t> records,
   } else {
     block.resize(kBlockHeaderBytes + 4 * records.size());
     for (size_t i = 0; i < records.size(); ++i) {
-      PutLe32(records[i], &block[kBlockHeaderBytes + 4 * i]);
+      Put32Le(&block[kBlockHeaderBytes + 4 * i], records[i]);
     }
   }
   BlockHeader header{.capacity = capacity,
@@ -69,7 +61,7 @@ bool DecodeList(std::span<const uint8_t> list, bool packed,
   if (count > kMaxListRecords) return false;
   records->reserve(count);
   for (size_t i = 0; i < count; ++i) {
-    uint32_t record = Le32(&list[4 * i]);
+    uint32_t record = Get32Le(&list[4 * i]);
     // Numbers past the packed form's reach are no record of any database.
     if (record > kMaxPackedRecord) return false;
     if (!records->empty() && record <= records->back()) return false;
