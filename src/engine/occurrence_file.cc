@@ -60,11 +60,15 @@ void CloseOccurrenceFile(shell::AppState& /*app*/, OccurrenceFile& occ,
   occ.record_list = {};
 }
 
-bool ScanFreeListBlocks(shell::AppState& app, OccurrenceFile& occ) {
+bool ScanFreeListBlocks(shell::AppState& app, OccurrenceFile& occ,
+                        shell::WindowId owner) {
   if (occ.free_table == nullptr || occ.file == nullptr) return true;
   int64_t size = occ.file->Size();
   if (size <= 0) return true;
   uint64_t length = static_cast<uint64_t>(size);
+  const bool own_progress = app.progress.dialog == nullptr;
+  shell::BeginProgress(app, owner);
+  bool completed = true;
   int filled = 0;
   unsigned shown = 0;
   uint64_t offset = 0;
@@ -75,7 +79,8 @@ bool ScanFreeListBlocks(shell::AppState& app, OccurrenceFile& occ) {
     if (percent != shown) {
       shown = percent;
       if (!shell::StepProgress(app, shell::kTextScanning, {percent})) {
-        return false;
+        completed = false;
+        break;
       }
     }
     std::array<uint8_t, kBlockHeaderBytes> bytes;
@@ -96,7 +101,8 @@ bool ScanFreeListBlocks(shell::AppState& app, OccurrenceFile& occ) {
     }
     offset += header.capacity;
   }
-  return true;
+  if (own_progress) shell::EndProgress(app);
+  return completed;
 }
 
 }  // namespace lexora::engine

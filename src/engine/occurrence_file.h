@@ -8,6 +8,7 @@
 
 #include "engine/occurrence_free_table.h"
 #include "platform/files.h"
+#include "shell/messages.h"
 
 namespace lexora::shell {
 struct AppState;
@@ -55,10 +56,12 @@ void CloseOccurrenceFile(shell::AppState& app, OccurrenceFile& occ,
 
 // Fills the free-block table with the free blocks of the file, walking it
 // from the start until a header cannot be read or does not fit the file.
-// Progress goes on from the scan of the record file, with "Scanning %u%%"
-// from 50 to 100. False when the person stopped it; nothing happens
-// without a table.
-bool ScanFreeListBlocks(shell::AppState& app, OccurrenceFile& occ);
+// Its progress is the second half of the record file's scan, "Scanning
+// %u%%" from 50 to 100: a progress already open is continued and left
+// open; otherwise one is opened for `owner` and closed. False when the
+// person stopped it; nothing happens without a table.
+bool ScanFreeListBlocks(shell::AppState& app, OccurrenceFile& occ,
+                        shell::WindowId owner = shell::kFrameWindow);
 
 }  // namespace lexora::engine
 

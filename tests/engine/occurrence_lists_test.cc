@@ -223,6 +223,8 @@ TEST_F(OccurrenceTest, ScanFindsFreeBlocksAndProgressRunsFrom50To100) {
   });
   shell::BeginProgress(app(), shell::kFrameWindow);
   EXPECT_TRUE(ScanFreeListBlocks(app(), occ));
+  // The progress of the whole scan stays open for its opener.
+  EXPECT_NE(app().progress.dialog, nullptr);
   shell::EndProgress(app());
   EXPECT_EQ(occ.free_table->entries[0].offset, 16u);
   EXPECT_EQ(occ.free_table->entries[0].capacity, 32u);
@@ -260,6 +262,16 @@ TEST_F(OccurrenceTest, ScanStopsAtDamageAndWhenStopped) {
   EXPECT_FALSE(ScanFreeListBlocks(app(), occ));
   shell::EndProgress(app());
   EXPECT_EQ(occ.free_table->entries[0].capacity, 0u);
+
+  // Alone, the scan opens and closes a progress of its own.
+  std::vector<std::string> shown;
+  t.headless.ui.set_pump_callback([&] {
+    if (app().progress.dialog) shown.push_back(app().progress.dialog->buffer());
+  });
+  EXPECT_TRUE(ScanFreeListBlocks(app(), occ));
+  EXPECT_EQ(shown, std::vector<std::string>{"Scanning 50%"});
+  EXPECT_EQ(app().progress.dialog, nullptr);
+  EXPECT_EQ(occ.free_table->entries[0].capacity, 16u);
 }
 
 TEST_F(OccurrenceTest, TheScanTakesAtMost64Blocks) {
