@@ -1,0 +1,130 @@
+#include "engine/term_page_cache.h"
+
+#include <algorithm>
+
+#include "engine/term_index.h"
+#include "shell/app_state.h"
+#include "shell/disk_full.h"
+#include "shell/log.h"
+#include "shell/message_numbers.h"
+#include "shell/messages.h"
+
+namespace lexora::engine {
+
+namespace {
+
+uint32_t Ticks(shell::AppState& app) {
+  return app.platform.clock != nullptr ? app.platform.clock->TickCount() : 0;
+}
+
+bool WriteSlot(shell::AppState& app, TermIndex& index, CacheSlot& slot) {
+  if (!slot.dirty || slot.page == 0) return true;
+  uint64_t at = uint64_t{slot.page} * PageSize(index);
+  if (index.trm == nullptr || !index.trm->WriteAt(at, slot.bytes)) {
+    shell::LogExtended(app, shell::kExtTermPageWrite);
+    return false;
+  }
+  slot.dirty = false;
+  return true;
+}
+
+// The first empty slot, else a random one other than `avoid`, written back
+// first when dirty; -1 when that write fails, which keeps the page in its
+// slot, still dirty, so that no change is lost and a later write-back can
+// try again.
+int ChooseSlot(shell::AppState& app, TermIndex& index, int avoid) {
+  auto& slots = index.cache.slots;
+  for (size_t i = 0; i < slots.size(); ++i) {
+    if (slots[i].page == 0 && static_cast<int>(i) != avoid) {
+      return static_cast<int>(i);
+    }
+  }
+  int victim = static_cast<int>(Ticks(app) % slots.size());
+  if (victim == avoid) victim = (victim + 1) % static_cast<int>(slots.size());
+  CacheSlot& slot = slots[victim];
+  if (!WriteSlot(app, index, slot)) return -1;
+  slot.page = 0;
+  return victim;
+}
+
+}  // namespace
+
+PageBytes SlotBytes(TermIndex& index, int slot) {
+  return index.cache.slots[slot].bytes;
+}
+
+void MarkDirty(TermIndex& index, int slot) {
+  index.cache.slots[slot].dirty = true;
+}
+
+int GetPage(shell::AppState& app, TermIndex& index, uint16_t page) {
+  auto& slots = index.cache.slots;
+  for (size_t i = 0; i < slots.size(); ++i) {
+    if (slots[i].page == page && page != 0) return static_cast<int>(i);
+  }
+  // Page 0 is the header; a link past the file's end is damage.
+  if (page == 0 || page >= index.page_count || slots.empty()) {
+    shell::LogExtended(app, shell::kExtTermPageRead);
+    return -1;
+  }
+  int chosen = ChooseSlot(app, index, -1);
+  if (chosen < 0) return -1;
+  CacheSlot& slot = slots[chosen];
+  size_t size = PageSize(index);
+  slot.bytes.assign(size, 0);
+  int64_t got = index.trm->ReadAt(uint64_t{page} * size, slot.bytes);
+  if (got != static_cast<int64_t>(size) || !CheckTermPage(slot.bytes)) {
+    shell::LogExtended(app, shell::kExtTermPageRead);
+    slot.page = 0;
+    return -1;
+  }
+  slot.page = page;
+  slot.dirty = false;
+  return chosen;
+}
+
+int NewPage(shell::AppState& app, TermIndex& index, int avoid_slot,
+            uint16_t depth) {
+  if (index.page_count >= 65535) {
+    shell::LogExtended(app, shell::kExtTermPageLimit);
+    return -1;
+  }
+  size_t size = PageSize(index);
+  uint64_t end = uint64_t{index.page_count} * size;
+  std::vector<uint8_t> page(size, 0);
+  InitTermPage(page, depth);
+  // The page is written now, so that a full disk is found while the index
+  // can still be left as it was.
+  int tries = 0;
+  while (!index.trm->WriteAt(end, page)) {
+    shell::LogExtended(app, shell::kExtTermExtendFailed);
+    index.trm->Truncate(end);
+    if (!shell::RetryAfterDiskFull(app, &tries)) return -1;
+  }
+  int chosen = ChooseSlot(app, index, avoid_slot);
+  if (chosen < 0) return -1;
+  CacheSlot& slot = index.cache.slots[chosen];
+  slot.bytes = std::move(page);
+  slot.page = static_cast<uint16_t>(index.page_count);
+  slot.dirty = true;
+  ++index.page_count;
+  return chosen;
+}
+
+bool WriteDirtyPages(shell::AppState& app, TermIndex& index) {
+  bool ok = true;
+  for (CacheSlot& slot : index.cache.slots) {
+    if (!WriteSlot(app, index, slot)) ok = false;
+  }
+  return ok;
+}
+
+bool ResizeCache(shell::AppState& app, TermIndex& index, size_t slots) {
+  // Pages that cannot be written stay where they are.
+  if (!WriteDirtyPages(app, index)) return false;
+  slots = std::clamp(slots, kMinCacheSlots, kMaxCacheSlots);
+  index.cache.slots.assign(slots, CacheSlot{});
+  return true;
+}
+
+}  // namespace lexora::engine

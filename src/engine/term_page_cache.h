@@ -1,0 +1,54 @@
+#ifndef LEXORA_ENGINE_TERM_PAGE_CACHE_H_
+#define LEXORA_ENGINE_TERM_PAGE_CACHE_H_
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/term_page.h"
+
+namespace lexora::shell {
+struct AppState;
+}
+
+namespace lexora::engine {
+
+struct TermIndex;
+
+inline constexpr size_t kNormalCacheSlots = 5;
+inline constexpr size_t kMaxCacheSlots = 50;
+// A split holds the full page and the new one at once.
+inline constexpr size_t kMinCacheSlots = 2;
+
+struct CacheSlot {
+  std::vector<uint8_t> bytes;
+  uint16_t page = 0;  // 0: empty
+  bool dirty = false;
+};
+
+// The pages of the .trm file in memory. Replacement is random (by the tick
+// count), so that an access costs no bookkeeping.
+struct PageCache {
+  std::vector<CacheSlot> slots;
+};
+
+// The slot holding page `page`, read from the file when needed and checked;
+// -1 after logging why (a page outside the file or damaged: 41, which
+// leaves the slot empty; a failed write-back of the slot's old page: 43,
+// which keeps that page in the slot, still dirty).
+int GetPage(shell::AppState& app, TermIndex& index, uint16_t page);
+// Appends an empty page of local depth `depth` to the file and gives it a
+// slot other than `avoid_slot` (-1: none to avoid); the slot, or -1.
+int NewPage(shell::AppState& app, TermIndex& index, int avoid_slot,
+            uint16_t depth);
+PageBytes SlotBytes(TermIndex& index, int slot);
+void MarkDirty(TermIndex& index, int slot);
+// Writes every dirty page; false after logging a failure, with the pages
+// that failed still dirty.
+bool WriteDirtyPages(shell::AppState& app, TermIndex& index);
+// Writes the dirty pages and sets up `slots` empty slots (2 to 50); false,
+// changing nothing, when a page cannot be written.
+bool ResizeCache(shell::AppState& app, TermIndex& index, size_t slots);
+
+}  // namespace lexora::engine
+
+#endif  // LEXORA_ENGINE_TERM_PAGE_CACHE_H_

@@ -1,0 +1,194 @@
+#include <algorithm>
+#include <cstring>
+
+#include "engine/term_index.h"
+#include "engine/term_walk.h"
+#include "shell/log.h"
+#include "shell/message_numbers.h"
+
+namespace lexora::engine {
+
+namespace {
+
+// Splits give up after this many rounds for one key; a sound index needs
+// at most one per directory level and a few along a chain.
+constexpr int kMaxSplitRounds = 64;
+
+// Rebuilds the page in `slot` from `entries` in the scratch page, so that
+// the entries may point into the page itself.
+void RebuildThroughScratch(TermIndex& index, int slot,
+                           const std::vector<PageEntry>& entries) {
+  PageBytes page = SlotBytes(index, slot);
+  std::memcpy(index.scratch.data(), page.data(), page.size());
+  RebuildPage(index.scratch, entries);
+  std::memcpy(page.data(), index.scratch.data(), page.size());
+  MarkDirty(index, slot);
+}
+
+// Where a chain split divides `entries` so that `key` can go in: near the
+// middle, never between two entries of one value. A page of one value puts
+// the key's own page before or after it. -1 when the key has the value of
+// the whole page, which no split can help.
+int ChainSplitPosition(const std::vector<PageEntry>& entries, KeyView key) {
+  size_t n = entries.size();
+  auto same = [&](size_t i) {
+    return CompareValues(entries[i].key, entries[i - 1].key) == 0;
+  };
+  size_t pos = n / 2;
+  while (pos > 0 && same(pos)) --pos;
+  if (pos > 0) return static_cast<int>(pos);
+  for (pos = n / 2 + 1; pos < n; ++pos) {
+    if (!same(pos)) return static_cast<int>(pos);
+  }
+  int c = n == 0 ? -1 : CompareValues(key, entries[0].key);
+  if (c == 0) return -1;
+  return c < 0 ? 0 : static_cast<int>(n);
+}
+
+// Divides the full page in `slot`, where `key` goes, with a new page. The
+// slot of the one of the two that `key` now belongs to (with *bucket its
+// bucket), or a negative result.
+int SplitPage(shell::AppState& app, TermIndex& index, int kind, int slot,
+              KeyView key, uint32_t* bucket) {
+  TermDirectory& directory = index.directories[kind];
+  uint16_t p_page = index.cache.slots[slot].page;
+  uint16_t depth = LocalDepth(SlotBytes(index, slot));
+  if (depth > directory.depth) {
+    shell::LogExtended(app, shell::kExtTermPageRead);
+    return kTermError;
+  }
+  std::vector<PageEntry> entries = PageEntries(SlotBytes(index, slot));
+  bool chain = depth == directory.depth && depth >= kMaxDirectoryDepth;
+  int split_at = 0;
+  uint32_t span = 1u << (directory.depth - depth);
+  uint32_t start = *bucket & ~(span - 1);
+  if (chain) {
+    split_at = ChainSplitPosition(entries, key);
+    if (split_at < 0) {
+      shell::LogExtended(app, shell::kExtTermUnsplittable);
+      return kTermError;
+    }
+  } else if (depth < directory.depth) {
+    for (uint32_t i = start; i < start + span; ++i) {
+      if (directory.pages[i] != p_page) {
+        shell::LogExtended(app, shell::kExtTermPageRead);
+        return kTermError;
+      }
+    }
+  }
+  int w_slot = NewPage(app, index, slot, depth);
+  if (w_slot < 0) return kTermError;
+  uint16_t w_page = index.cache.slots[w_slot].page;
+  PageBytes p = SlotBytes(index, slot);
+  PageBytes w = SlotBytes(index, w_slot);
+  SetNextBucketLink(w, NextBucketLink(p));
+  std::vector<PageEntry> stay;
+  std::vector<PageEntry> move;
+  int next_slot = slot;
+  if (chain) {
+    SetOverflowLink(w, OverflowLink(p));
+    SetOverflowLink(p, w_page);
+    SetNextBucketLink(p, 0);
+    stay.assign(entries.begin(), entries.begin() + split_at);
+    move.assign(entries.begin() + split_at, entries.end());
+    if (move.empty() || CompareValues(key, move.front().key) >= 0) {
+      next_slot = w_slot;
+    }
+  } else {
+    SetNextBucketLink(p, w_page);
+    SetOverflowLink(w, 0);
+    if (depth == directory.depth) {
+      DoubleDirectory(directory);
+      directory.pages[2 * *bucket + 1] = w_page;
+    } else {
+      std::fill(directory.pages.begin() + start + span / 2,
+                directory.pages.begin() + start + span, w_page);
+    }
+    index.directories_dirty = true;
+    SetLocalDepth(p, static_cast<uint16_t>(depth + 1));
+    SetLocalDepth(w, static_cast<uint16_t>(depth + 1));
+    for (PageEntry& e : entries) {
+      uint16_t code = CodeOfKey(index, kind, e.key);
+      bool upper = (code >> (14 - depth)) & 1;
+      (upper ? move : stay).push_back(std::move(e));
+    }
+    *bucket = BucketOf(CodeOfKey(index, kind, key), directory.depth);
+    if (directory.pages[*bucket] == w_page) next_slot = w_slot;
+  }
+  RebuildThroughScratch(index, w_slot, move);
+  RebuildThroughScratch(index, slot, stay);
+  return next_slot;
+}
+
+// The room a key needs beside its entry, against what a page offers: two
+// of the longest keys must fit in one page, or a split could not help.
+bool KeyFitsPages(const TermIndex& index, const TermKey& key) {
+  size_t need = key.value.size() + 2 + 1 + kEntryBytes;
+  return key.value.size() <= kMaxKeyValue &&
+         2 * need <= PageSize(index) - kPageHeadBytes;
+}
+
+int EntryAtCursor(shell::AppState& app, TermIndex& index, int kind) {
+  if (!ValidKind(index, kind) || index.read_only || index.scratch.empty()) {
+    return kTermError;
+  }
+  const TermCursor& c = index.cursors[kind];
+  if (c.page == 0) return kTermError;
+  int slot = GetPage(app, index, c.page);
+  if (slot < 0) return slot;
+  if (c.entry >= EntryCount(SlotBytes(index, slot))) return kTermError;
+  return slot;
+}
+
+}  // namespace
+
+int InsertTerm(shell::AppState& app, TermIndex& index, int kind,
+               const TermKey& key, uint32_t datum) {
+  if (!ValidKind(index, kind) || index.read_only || index.scratch.empty() ||
+      !KeyFitsPages(index, key)) {
+    return kTermError;
+  }
+  TermCursor c;
+  bool found = false;
+  int slot =
+      LocatePage(app, index, kind, key, TermCompare::kWholeKey, &c, &found);
+  if (slot < 0) return slot;
+  if (found) {
+    shell::LogExtended(app, shell::kExtTermDuplicate);
+    return kTermDuplicate;
+  }
+  for (int round = 0; round < kMaxSplitRounds; ++round) {
+    PageBytes p = SlotBytes(index, slot);
+    if (HasRoom(p, key.value.size())) {
+      size_t entry = LowerBound(p, key, false);
+      InsertEntry(p, entry, key, datum);
+      MarkDirty(index, slot);
+      index.cursors[kind] = TermCursor{c.bucket, index.cache.slots[slot].page,
+                                       static_cast<uint16_t>(entry)};
+      return kTermOk;
+    }
+    slot = SplitPage(app, index, kind, slot, key, &c.bucket);
+    if (slot < 0) return slot;
+  }
+  shell::LogExtended(app, shell::kExtTermUnsplittable);
+  return kTermError;
+}
+
+int SetDatum(shell::AppState& app, TermIndex& index, int kind, uint32_t datum) {
+  int slot = EntryAtCursor(app, index, kind);
+  if (slot < 0) return slot;
+  SetEntryDatum(SlotBytes(index, slot), index.cursors[kind].entry, datum);
+  MarkDirty(index, slot);
+  return kTermOk;
+}
+
+int DeleteTerm(shell::AppState& app, TermIndex& index, int kind) {
+  int slot = EntryAtCursor(app, index, kind);
+  if (slot < 0) return slot;
+  std::vector<PageEntry> entries = PageEntries(SlotBytes(index, slot));
+  entries.erase(entries.begin() + index.cursors[kind].entry);
+  RebuildThroughScratch(index, slot, entries);
+  return kTermOk;
+}
+
+}  // namespace lexora::engine
