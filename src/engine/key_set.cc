@@ -1,0 +1,140 @@
+#include "engine/key_set.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "shell/app_state.h"
+#include "shell/log.h"
+#include "shell/message_numbers.h"
+
+namespace lexora::engine {
+namespace {
+
+constexpr size_t kCapacityWord = 4;
+constexpr size_t kNextFreeWord = 2;
+constexpr size_t kIterBucketWord = 6;
+constexpr size_t kIterEntryWord = 8;
+
+// Units an entry of a key of `length` bytes occupies: the 2-byte link, the
+// length byte and the key, rounded so that a spare byte always follows.
+uint16_t EntryUnits(size_t length) {
+  return static_cast<uint16_t>((length + 7) / 4);
+}
+
+}  // namespace
+
+KeySet::KeySet(uint16_t buckets) {
+  block_.resize(kHeaderBytes);
+  SetWord(0, std::max<uint16_t>(buckets, 1));
+  Clear();
+}
+
+void KeySet::Clear() {
+  uint16_t buckets = bucket_count();
+  block_.assign(HeadOffset(buckets) + 4 * size_t{kInitialUnits}, 0);
+  SetWord(0, buckets);
+  SetWord(kNextFreeWord, 1);
+  SetWord(kCapacityWord, kInitialUnits);
+  key_count_ = 0;
+}
+
+uint16_t KeySet::Bucket(std::string_view key) const {
+  uint16_t hash = 0;
+  for (char c : key) {
+    hash = static_cast<uint16_t>(static_cast<uint8_t>(c) ^
+                                 static_cast<uint16_t>(hash * 2));
+  }
+  return hash % bucket_count();
+}
+
+std::string_view KeySet::KeyAt(uint16_t unit) const {
+  size_t offset = UnitOffset(unit) + 2;
+  return std::string_view(reinterpret_cast<const char*>(&block_[offset + 1]),
+                          block_[offset]);
+}
+
+size_t KeySet::MarkOffset(uint16_t unit) const {
+  return UnitOffset(unit) + 3 + block_[UnitOffset(unit) + 2];
+}
+
+uint16_t KeySet::Find(std::string_view key) const {
+  if (key.size() > kMaxKeyLength) return 0;
+  uint16_t unit = Word(HeadOffset(Bucket(key)));
+  while (unit != 0) {
+    if (KeyAt(unit) == key) return unit;
+    unit = Word(UnitOffset(unit));
+  }
+  return 0;
+}
+
+bool KeySet::Contains(std::string_view key) const { return Find(key) != 0; }
+
+bool KeySet::MarkKey(std::string_view key) {
+  uint16_t unit = Find(key);
+  if (unit == 0) return false;
+  block_[MarkOffset(unit)] = 1;
+  return true;
+}
+
+bool KeySet::Add(shell::AppState& app, std::string_view key) {
+  if (key.size() > kMaxKeyLength) {
+    shell::LogExtended(app, shell::kExtKeySetFull);
+    return false;
+  }
+  if (Find(key) != 0) return true;
+  uint16_t units = EntryUnits(key.size());
+  uint16_t unit = next_free_unit();
+  while (size_t{unit} + units > capacity_units()) {
+    if (block_.size() + kGrowthBytes > kMaxBlockBytes) {
+      shell::LogExtended(app, shell::kExtKeySetFull);
+      return false;
+    }
+    block_.resize(block_.size() + kGrowthBytes, 0);
+    SetWord(kCapacityWord,
+            static_cast<uint16_t>(capacity_units() + kGrowthBytes / 4));
+  }
+  size_t head = HeadOffset(Bucket(key));
+  size_t offset = UnitOffset(unit);
+  std::fill(&block_[offset], &block_[offset] + 4 * size_t{units}, 0);
+  SetWord(offset, Word(head));
+  block_[offset + 2] = static_cast<uint8_t>(key.size());
+  std::memcpy(&block_[offset + 3], key.data(), key.size());
+  SetWord(head, unit);
+  SetWord(kNextFreeWord, static_cast<uint16_t>(unit + units));
+  ++key_count_;
+  return true;
+}
+
+KeySet NewTermKeySet(const shell::AppState& app) {
+  return KeySet(app.settings.hash_prime);
+}
+
+void KeySet::StartIteration() {
+  SetWord(kIterBucketWord, 0);
+  SetWord(kIterEntryWord, 0);
+}
+
+bool KeySet::Next(std::string_view* key, bool* marked) {
+  uint16_t bucket = Word(kIterBucketWord);
+  uint16_t unit = Word(kIterEntryWord);
+  // The iteration entry is the one reported last; 0 starts a bucket.
+  unit = unit == 0 ? (bucket < bucket_count() ? Word(HeadOffset(bucket)) : 0)
+                   : Word(UnitOffset(unit));
+  while (unit == 0) {
+    if (bucket >= bucket_count()) return false;
+    ++bucket;
+    if (bucket >= bucket_count()) {
+      SetWord(kIterBucketWord, bucket);
+      SetWord(kIterEntryWord, 0);
+      return false;
+    }
+    unit = Word(HeadOffset(bucket));
+  }
+  SetWord(kIterBucketWord, bucket);
+  SetWord(kIterEntryWord, unit);
+  *key = KeyAt(unit);
+  if (marked != nullptr) *marked = block_[MarkOffset(unit)] != 0;
+  return true;
+}
+
+}  // namespace lexora::engine

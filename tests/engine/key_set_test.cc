@@ -1,0 +1,157 @@
+#include "engine/key_set.h"
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "gtest/gtest.h"
+#include "occurrence_test_app.h"
+
+namespace lexora::engine {
+namespace {
+
+using testing::EngineTestApp;
+
+// Every key the iteration reports, with its mark.
+std::map<std::string, bool> Iterate(KeySet& set) {
+  std::map<std::string, bool> seen;
+  set.StartIteration();
+  std::string_view key;
+  bool marked = false;
+  while (set.Next(&key, &marked)) {
+    EXPECT_TRUE(seen.emplace(std::string(key), marked).second) << key;
+  }
+  EXPECT_FALSE(set.Next(&key, &marked));
+  return seen;
+}
+
+uint16_t Word(std::span<const uint8_t> block, size_t offset) {
+  return static_cast<uint16_t>(block[offset] | (block[offset + 1] << 8));
+}
+
+TEST(KeySet, StartsWithTheStoredLayout) {
+  KeySet set(127);
+  std::span<const uint8_t> block = set.block();
+  ASSERT_EQ(block.size(), 10u + 2 * 127 + 4 * 256);
+  EXPECT_EQ(Word(block, 0), 127);
+  EXPECT_EQ(Word(block, 2), 1);
+  EXPECT_EQ(Word(block, 4), 256);
+  EXPECT_EQ(KeySet(0).bucket_count(), 1);
+
+  EngineTestApp t;
+  EXPECT_EQ(NewTermKeySet(t.app).bucket_count(), 127);
+  t.app.settings.hash_prime = 211;
+  EXPECT_EQ(NewTermKeySet(t.app).bucket_count(), 211);
+}
+
+TEST(KeySet, PlacesAnEntryAtItsBucketsHead) {
+  EngineTestApp t;
+  KeySet set(7);
+  // "ab": hash = 'b' ^ ('a' * 2) = 0x62 ^ 0xC2 = 0xA0 = 160; 160 % 7 = 6.
+  ASSERT_TRUE(set.Add(t.app, "ab"));
+  std::span<const uint8_t> block = set.block();
+  size_t heads = 10;
+  size_t units = heads + 2 * 7;
+  EXPECT_EQ(Word(block, heads + 2 * 6), 1);
+  EXPECT_EQ(Word(block, units + 4), 0);  // the chain ends
+  EXPECT_EQ(block[units + 4 + 2], 2);    // length byte
+  EXPECT_EQ(block[units + 4 + 3], 'a');
+  EXPECT_EQ(block[units + 4 + 4], 'b');
+  // A key of length n takes (n + 7) / 4 units: 2 here.
+  EXPECT_EQ(set.next_free_unit(), 3);
+
+  // "ba": 'a' ^ ('b' * 2) = 0x61 ^ 0xC4 = 0xA5 = 165 % 7 = 4; "ab" again is
+  // not added twice; a key hashing to bucket 6 goes before "ab".
+  ASSERT_TRUE(set.Add(t.app, "ba"));
+  ASSERT_TRUE(set.Add(t.app, "ab"));
+  EXPECT_EQ(set.key_count(), 2u);
+  ASSERT_TRUE(set.Add(t.app, std::string("\x06", 1)));  // 6 % 7 = 6
+  block = set.block();
+  EXPECT_EQ(Word(block, heads + 2 * 6), 5);
+  EXPECT_EQ(Word(block, units + 4 * 5), 1);
+}
+
+TEST(KeySet, AddsFindsAndIteratesKeysAsOpaqueBytes) {
+  EngineTestApp t;
+  KeySet set(3);
+  // Keys hold any bytes, NULs too: the value kind byte is often 0.
+  std::vector<std::string> keys = {std::string("apple\x00\x01\x00", 8), "apple",
+                                   "", std::string("\xE9t\xE9\0", 4), "b"};
+  for (const std::string& key : keys) ASSERT_TRUE(set.Add(t.app, key));
+  EXPECT_EQ(set.key_count(), keys.size());
+  for (const std::string& key : keys) EXPECT_TRUE(set.Contains(key));
+  EXPECT_FALSE(set.Contains("appl"));
+  EXPECT_FALSE(set.Contains(std::string("apple\x00\x01", 7)));
+  std::map<std::string, bool> seen = Iterate(set);
+  EXPECT_EQ(seen.size(), keys.size());
+  for (const auto& [key, marked] : seen) EXPECT_FALSE(marked) << key;
+  EXPECT_TRUE(t.TakeExtended().empty());
+}
+
+TEST(KeySet, MarkKeyReportsPresenceAndIterationShowsTheMarks) {
+  EngineTestApp t;
+  KeySet set(127);
+  for (std::string key : {"old", "kept", "gone", "also"}) {
+    ASSERT_TRUE(set.Add(t.app, key));
+  }
+  EXPECT_TRUE(set.MarkKey("kept"));
+  EXPECT_TRUE(set.MarkKey("also"));
+  EXPECT_TRUE(set.MarkKey("also"));
+  EXPECT_FALSE(set.MarkKey("new"));
+  EXPECT_FALSE(set.Contains("new"));
+  std::map<std::string, bool> expected = {
+      {"old", false}, {"kept", true}, {"gone", false}, {"also", true}};
+  EXPECT_EQ(Iterate(set), expected);
+  // Iterating again gives the same.
+  EXPECT_EQ(Iterate(set), expected);
+}
+
+TEST(KeySet, GrowsBy1024BytesUpTo256000ThenDropsKeysWithMessage87) {
+  EngineTestApp t;
+  KeySet set(127);
+  size_t initial = set.block().size();
+  std::set<size_t> sizes;
+  int added = 0;
+  for (;; ++added) {
+    // Keys of 13 bytes take 5 units each.
+    char key[14];
+    std::snprintf(key, sizeof key, "key%010d", added);
+    if (!set.Add(t.app, key)) break;
+    sizes.insert(set.block().size());
+  }
+  for (size_t size : sizes) EXPECT_EQ((size - initial) % 1024, 0u) << size;
+  size_t last = set.block().size();
+  EXPECT_LE(last, KeySet::kMaxBlockBytes);
+  EXPECT_GT(last + 1024, KeySet::kMaxBlockBytes);
+  EXPECT_EQ(set.capacity_units(), (last - 10 - 2 * 127) / 4);
+  EXPECT_EQ(t.TakeExtended(), std::vector<unsigned>{87});
+  EXPECT_EQ(set.key_count(), static_cast<size_t>(added));
+  // Everything added is still there; what was refused is not.
+  EXPECT_TRUE(set.Contains("key0000000000"));
+  char refused[14];
+  std::snprintf(refused, sizeof refused, "key%010d", added);
+  EXPECT_FALSE(set.Contains(refused));
+  EXPECT_EQ(Iterate(set).size(), static_cast<size_t>(added));
+  // A key already present is still accepted without room.
+  EXPECT_TRUE(set.Add(t.app, "key0000000000"));
+  EXPECT_TRUE(t.TakeExtended().empty());
+
+  set.Clear();
+  EXPECT_EQ(set.block().size(), initial);
+  EXPECT_EQ(set.key_count(), 0u);
+  EXPECT_FALSE(set.Contains("key0000000000"));
+  EXPECT_TRUE(Iterate(set).empty());
+}
+
+TEST(KeySet, RefusesAKeyLongerThanItsLengthByte) {
+  EngineTestApp t;
+  KeySet set(127);
+  EXPECT_TRUE(set.Add(t.app, std::string(255, 'x')));
+  EXPECT_FALSE(set.Add(t.app, std::string(256, 'x')));
+  EXPECT_FALSE(set.Contains(std::string(256, 'x')));
+  EXPECT_EQ(t.TakeExtended(), std::vector<unsigned>{87});
+}
+
+}  // namespace
+}  // namespace lexora::engine
