@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/free_space_table.h"
+#include "engine/occurrence_file.h"
 #include "engine/offset_table.h"
 #include "engine/term_index.h"
 #include "engine/tex_header.h"
@@ -36,9 +37,8 @@ struct CurrentRecord {};
 
 // The groups below are held here because each database keeps them for as
 // long as it is open; the work that owns each group fills in its struct.
-struct StopwordState {};    // the stopword key set; old_keys of the record
-struct HitListState {};     // the hit list, its stack and the hit terms
-struct OccurrenceState {};  // .occ file and its free-block table
+struct StopwordState {};  // the stopword key set; old_keys of the record
+struct HitListState {};   // the hit list, its stack and the hit terms
 
 // The state of one open database, from the window's creation to its end.
 struct DatabaseState {
@@ -64,7 +64,7 @@ struct DatabaseState {
 
   OffsetTable offsets;
   TermIndex term_index;
-  OccurrenceState occurrences;
+  OccurrenceFile occurrences;
   // The lock file in shared mode.
   std::unique_ptr<platform::File> net_file;
 
