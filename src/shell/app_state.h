@@ -10,6 +10,7 @@
 #include "engine/record_buffer.h"
 #include "platform/environment.h"
 #include "platform/platform.h"
+#include "records/definitions.h"
 #include "shell/country.h"
 #include "shell/log.h"
 #include "shell/messages.h"
@@ -49,6 +50,8 @@ struct AppState {
   std::string home_directory;
   std::string help_file;
   std::string definitions_file;
+  // The global field and record types.
+  records::Definitions global_definitions = records::DefaultDefinitions();
   std::string program_title = "Quendle Lexora";
 
   // Scratch text of MaxLine + 32 bytes: dialogs leave their answers here.
