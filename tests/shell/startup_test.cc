@@ -34,7 +34,8 @@ class StartupTest : public ::testing::Test {
 
   std::string Path(const std::string& name) const { return root_.File(name); }
   void Write(const std::string& name, const std::string& contents) {
-    ASSERT_TRUE(platform::WriteWholeFile(headless_.files, Path(name), contents));
+    ASSERT_TRUE(
+        platform::WriteWholeFile(headless_.files, Path(name), contents));
   }
   std::string Read(const std::string& name) {
     std::string contents;
@@ -192,6 +193,67 @@ TEST_F(StartupTest, SavedSearchesAreWrittenWithoutAskingWhenTheFlagIsSet) {
   EXPECT_TRUE(MessageIds().empty());
   // A new list goes to the settings directory, not the program's.
   EXPECT_EQ(Read("settings/searches.lst"), "apple\r\n");
+}
+
+TEST_F(StartupTest, GlobalDefinitionsAreLoadedAndSavedOnlyOnYes) {
+  struct Case {
+    uint16_t reply;
+    bool saved;
+  };
+  const std::string text =
+      "[records]\r\nBook Title\r\n\r\n[fields]\r\n"
+      "Title Font=\"Courier\" Points=10 Type=\"Text\"\r\n"
+      "Text Font=\"Courier\" Points=10 Type=\"Text\"\r\n";
+  for (Case c : {Case{kBtnYes, true}, Case{kBtnNo, false}}) {
+    Write("work/qlex.def", text);
+    AppState app;
+    app.platform = headless_.platform();
+    app.environment = app_.environment;
+    ASSERT_TRUE(StartUp(app, ""));
+    ASSERT_EQ(app.global_definitions.record_types,
+              std::vector<std::string>{"Book Title"});
+    ASSERT_EQ(app.global_definitions.fields.size(), 2u);
+    app.global_definitions.record_types.push_back("Note Text");
+    app.messages.reply_value = c.reply;
+    ShutDown(app);
+    EXPECT_EQ(headless_.ui.message_boxes().back().message_id,
+              kMsgGlobalDefinitionsChanged);
+    EXPECT_EQ(Read("work/qlex.def").find("Note Text") != std::string::npos,
+              c.saved)
+        << c.reply;
+  }
+}
+
+TEST_F(StartupTest, UnchangedOrReadOnlyGlobalDefinitionsAreNotAskedAbout) {
+  Write("work/qlex.def", "[fields]\r\nTitle\r\n");
+  ASSERT_EQ(::chmod(Path("work/qlex.def").c_str(), 0444), 0);
+  ASSERT_TRUE(StartUp(app_, ""));
+  if (app_.global_definitions.read_only) {
+    app_.global_definitions.record_types.push_back("Changed");
+  }
+  ShutDown(app_);
+  EXPECT_TRUE(MessageIds().empty());
+  EXPECT_EQ(Read("work/qlex.def"), "[fields]\r\nTitle\r\n");
+
+  // Without a file the defaults stay, and are not offered for saving.
+  AppState fresh;
+  fresh.platform = headless_.platform();
+  fresh.environment = app_.environment;
+  ::unlink(Path("work/qlex.def").c_str());
+  ASSERT_TRUE(StartUp(fresh, ""));
+  EXPECT_EQ(fresh.global_definitions.record_types,
+            std::vector<std::string>{"Default=Text"});
+  ShutDown(fresh);
+  EXPECT_TRUE(MessageIds().empty());
+}
+
+TEST_F(StartupTest, AnUnreadableDefinitionsFileLeavesTheDefaults) {
+  std::filesystem::create_directory(Path("program/qlex.def"));
+  ASSERT_TRUE(StartUp(app_, ""));
+  EXPECT_EQ(MessageIds(), std::vector<unsigned>{kMsgCannotOpen});
+  EXPECT_EQ(app_.global_definitions.fields.size(), 1u);
+  EXPECT_EQ(app_.global_definitions.record_types,
+            std::vector<std::string>{"Default=Text"});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "commands/command_file.h"
+#include "records/global_definitions.h"
 #include "shell/app_state.h"
 #include "shell/country_file.h"
 #include "shell/fold_table.h"
@@ -38,7 +39,7 @@ void BuildWordCharacters(AppState& app) {
 void LoadDefinitions(AppState& app) {
   app.definitions_file = FindStartFile(app, kDefinitionsFile);
   if (app.platform.files->Exists(app.definitions_file)) {
-    // The records subsystem reads the definitions file when it exists.
+    records::LoadGlobalDefinitions(app);
     return;
   }
   std::string legacy = FindStartFile(app, kLegacySettingsFile);
@@ -134,8 +135,7 @@ void SaveOnExit(AppState& app) {
       (app.settings.search_flags & 0x20)) {
     WriteWordList(app, *app.word_lists.searches);
   }
-  // Changed global definitions are asked about (459) by the records
-  // subsystem, which owns them.
+  records::SaveGlobalDefinitionsOnExit(app);
   WriteSettings(app);
 }
 
