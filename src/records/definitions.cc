@@ -28,12 +28,12 @@ void PutName(std::string* out, std::string_view text) {
 }
 
 // The byte form of a definition's saved properties, in member order.
-std::string DefinitionBytes(const FieldDef& def) {
+std::string DefinitionBytes(const FieldDef& def, uint16_t attributes) {
   std::string out;
   PutName(&out, def.name);
   Put16(&out, def.id);
   Put16(&out, def.type);
-  Put16(&out, def.attributes);
+  Put16(&out, attributes);
   const FontDesc& f = def.font;
   for (int16_t v : {f.height, f.width, f.escapement, f.orientation, f.weight}) {
     Put16(&out, static_cast<uint16_t>(v));
@@ -67,10 +67,19 @@ void EnsureTextField(std::vector<FieldDef>* fields) {
   if (FieldIndexById(*fields, text_id) < 0) fields->push_back(TextFieldDef());
 }
 
+uint16_t HeldAttributes(const Definitions& defs, const FieldDef& def) {
+  uint16_t attributes = def.attributes;
+  for (const auto& [id, cleared] : defs.cleared_attributes) {
+    if (id == def.id) attributes |= cleared;
+  }
+  return attributes;
+}
+
 uint32_t DefinitionsChecksum(const Definitions& defs) {
   uint32_t sum = 0;
   for (const FieldDef& def : defs.fields) {
-    sum = shell::Checksum32(DefinitionBytes(def), sum);
+    sum =
+        shell::Checksum32(DefinitionBytes(def, HeldAttributes(defs, def)), sum);
   }
   for (const std::string& line : defs.record_types) {
     sum = shell::Checksum32(line, sum);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "records/field_def.h"
@@ -33,6 +34,13 @@ struct Definitions {
   // definitions only when both were there.
   bool fields_found = false;
   bool records_found = false;
+  // While the table is in use (PrepareTable): the distinct fonts, a field's
+  // font_handle being its index + 1, and the word-file attributes taken
+  // from field types whose files could not be opened, by field id. Neither
+  // is saved, and the attributes count as held for the checksum and the
+  // file.
+  std::vector<FontDesc> fonts;
+  std::vector<std::pair<uint16_t, uint16_t>> cleared_attributes;
 };
 
 // The built-in definitions: `Text` alone, and "Default=Text".
@@ -40,6 +48,10 @@ Definitions DefaultDefinitions();
 
 // Appends `Text` when the table lacks it.
 void EnsureTextField(std::vector<FieldDef>* fields);
+
+// The attributes of `def` as the definitions hold them, with any that
+// PrepareTable took away while its word file was missing.
+uint16_t HeldAttributes(const Definitions& defs, const FieldDef& def);
 
 // Checksum32 over the saved properties of every field type, then over the
 // record type lines, each ended by a zero byte, and the empty line closing

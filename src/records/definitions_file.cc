@@ -323,7 +323,9 @@ std::string DefinitionsText(const Definitions& defs) {
   }
   text += "\r\n[fields]\r\n";
   for (const FieldDef& def : defs.fields) {
-    text += FieldLineText(def);
+    FieldDef held = def;
+    held.attributes = HeldAttributes(defs, def);
+    text += FieldLineText(held);
     text += "\r\n";
   }
   return text;
