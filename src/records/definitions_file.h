@@ -23,6 +23,8 @@ class DefinitionsParser {
   // The tables read, `Text` added when missing; without a records section
   // the built-in record type list.
   Definitions Finish();
+  // What the lines gave so far, without the additions of Finish.
+  const Definitions& parsed() const { return defs_; }
 
  private:
   enum class Section { kNone, kFields, kRecords, kOther };
