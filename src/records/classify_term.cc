@@ -12,15 +12,6 @@ bool Contains(std::string_view text, const std::string& part) {
 
 }  // namespace
 
-bool IsLegalName(std::string_view name) {
-  if (name.empty() || name.size() > 31) return false;
-  if (name[0] != '_' && !shell::IsAlpha(name[0])) return false;
-  for (char c : name) {
-    if (!shell::IsNameChar(c)) return false;
-  }
-  return true;
-}
-
 int ClassifyTerm(const ValueSettings& settings, std::string_view text) {
   if (text.empty()) return kKindText;
   if (text[0] == settings.record_char)

@@ -12,17 +12,6 @@ namespace lexora::records {
 inline constexpr uint16_t kTypeMultiLine = 0x2000;
 inline constexpr uint16_t kTypeUnindexed = 0x4000;
 
-enum ValueKind : uint8_t {
-  kKindText = 0,
-  kKindDate = 1,
-  kKindTime = 2,
-  kKindNumber = 3,
-  kKindCurrency = 4,
-  kKindRecordType = 5,
-  kKindRecordName = 6,
-  kKindInteger = 7,
-};
-
 inline constexpr uint16_t kTypeCalculated = 0x603D;
 inline constexpr uint16_t kTypeCurrency = 0x0424;
 inline constexpr uint16_t kTypeDate = 0x0144;

@@ -2,6 +2,7 @@
 
 #include "gtest/gtest.h"
 #include "records/type_word.h"
+#include "records/value_settings.h"
 
 namespace lexora::records {
 namespace {
