@@ -7,6 +7,8 @@
 #include <span>
 #include <utility>
 
+#include "records/definitions_file.h"
+#include "records/field_def.h"
 #include "shell/app_state.h"
 #include "shell/buttons.h"
 #include "shell/file_text.h"
@@ -247,17 +249,12 @@ bool ReadLegacySettings(AppState& app, const std::string& path,
 }
 
 std::string LegacyDefinitionsText(const LegacyConversion& conversion) {
-  std::string text = "[records]\r\n";
-  for (const std::string& line : conversion.record_lines) {
-    text += line;
-    text += "\r\n";
-  }
-  text += "\r\n[fields]\r\n";
+  records::Definitions defs;
+  defs.record_types = conversion.record_lines;
   for (const std::string& name : conversion.field_names) {
-    text += name;
-    text += " Font=\"Courier\" Points=10 Type=\"Text\"\r\n";
+    defs.fields.push_back(records::FieldDefLike(records::TextFieldDef(), name));
   }
-  return text;
+  return records::DefinitionsText(defs);
 }
 
 bool ConvertLegacySettings(AppState& app, const std::string& path) {
