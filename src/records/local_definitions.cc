@@ -1,0 +1,40 @@
+#include "records/local_definitions.h"
+
+#include "platform/files.h"
+#include "records/definitions_file.h"
+#include "shell/app_state.h"
+#include "shell/buttons.h"
+#include "shell/message_numbers.h"
+#include "shell/messages.h"
+#include "shell/paths.h"
+
+namespace lexora::records {
+
+std::string LocalDefinitionsPath(std::string_view database_path) {
+  return shell::ChangeExtension(database_path, "def");
+}
+
+void LoadLocalDefinitions(shell::AppState& app, std::string_view database_path,
+                          std::optional<Definitions>* local) {
+  local->reset();
+  const std::string path = LocalDefinitionsPath(database_path);
+  if (!app.platform.files->Exists(path)) return;
+  Definitions defs;
+  if (LoadDefinitions(app, path, &defs)) *local = std::move(defs);
+}
+
+void SaveLocalDefinitionsOnClose(shell::AppState& app,
+                                 std::string_view database_path,
+                                 std::optional<Definitions>* local) {
+  if (!local->has_value()) return;
+  Definitions& defs = **local;
+  if (defs.read_only || !DefinitionsChanged(defs)) return;
+  if (shell::ShowMessage(app, shell::kFrameWindow, shell::kYesNo,
+                         shell::kMsgLocalDefinitionsChanged,
+                         {std::string(database_path)}) != shell::kBtnYes) {
+    return;
+  }
+  SaveDefinitions(app, LocalDefinitionsPath(database_path), &defs);
+}
+
+}  // namespace lexora::records
