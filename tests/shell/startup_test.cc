@@ -8,6 +8,7 @@
 
 #include "platform/headless/headless_platform.h"
 #include "platform/temp_dir.h"
+#include "records/definitions.h"
 #include "shell/app_state.h"
 #include "shell/buttons.h"
 #include "shell/message_numbers.h"
@@ -125,6 +126,35 @@ TEST_F(StartupTest, TheSettingsFileIsNeverTakenForALegacyOne) {
   ShutDown(app_);
   EXPECT_NE(Read("settings/qlex.ini").find("ViewFlags=8\r\n"),
             std::string::npos);
+}
+
+TEST_F(StartupTest, ALegacySettingsFileIsConvertedAndItsDefinitionsUsed) {
+  // The binary settings file of an earlier release: a 64-byte header, a
+  // block counting one field definition, the definition, an empty block to
+  // skip and the record definitions.
+  std::string legacy(64, '\0');
+  legacy.replace(0, 4, "qLex");
+  legacy[16] = 0x08;  // ViewFlags
+  legacy[54] = 64;    // header length
+  std::string count(100, '\0');
+  count[0] = 1;
+  std::string field(100, '\0');
+  field.replace(0, 5, "Title");
+  std::string records("Book=Title\0", 11);
+  legacy += count + field + std::string("\0\0", 2);
+  legacy += std::string(1, static_cast<char>(records.size())) + '\0' + records;
+  Write("work/qlex.ini", legacy);
+
+  ASSERT_TRUE(StartUp(app_, ""));
+  EXPECT_TRUE(MessageIds().empty());
+  EXPECT_EQ(app_.settings.view_flags, 8u);
+  EXPECT_EQ(app_.definitions_file, Path("work") + "/qlex.def");
+  EXPECT_FALSE(std::filesystem::exists(Path("work/qlex.ini")));
+  EXPECT_NE(Read("settings/qlex.ini").find("ViewFlags=8\r\n"),
+            std::string::npos);
+  EXPECT_NE(Read("work/qlex.def").find("Book=Title"), std::string::npos);
+  EXPECT_TRUE(
+      records::FindFieldDefByName(app_.global_definitions, "Title").has_value());
 }
 
 TEST_F(StartupTest, SharedModeStartsWhereLocksWork) {

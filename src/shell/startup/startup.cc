@@ -6,6 +6,7 @@
 #include "records/global_definitions.h"
 #include "shell/app_state.h"
 #include "shell/country_file.h"
+#include "shell/file_text.h"
 #include "shell/fold_table.h"
 #include "shell/legacy_settings.h"
 #include "shell/log.h"
@@ -46,7 +47,14 @@ void LoadDefinitions(AppState& app) {
   // The text settings file has the same name; it is never a legacy file.
   if (legacy == SettingsFilePath(app)) return;
   if (!app.platform.files->Exists(legacy)) return;
-  ConvertLegacySettings(app, legacy);
+  if (!ConvertLegacySettings(app, legacy)) return;
+  // The converted definitions are the global ones from now on.
+  std::string converted =
+      PathInDirectory(DirectoryPart(legacy), kDefinitionsFile);
+  if (app.platform.files->Exists(converted)) {
+    app.definitions_file = converted;
+    records::LoadGlobalDefinitions(app);
+  }
 }
 
 // Commands that the run flags refuse lose their menu items.
