@@ -1,0 +1,47 @@
+#ifndef LEXORA_RECORDS_CURRENT_RECORD_H_
+#define LEXORA_RECORDS_CURRENT_RECORD_H_
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "records/field_def.h"
+
+namespace lexora::records {
+
+// A record never holds more fields than this.
+inline constexpr size_t kMaxFields = 160;
+
+// One field of the current record.
+struct FieldSlot {
+  // A full copy of the field type's definition taken when the slot was
+  // made; its id and type word are the field's own, as stored.
+  FieldDef def;
+  // The stored text: what the body keeps, typed values as their text.
+  std::string text;
+  // A WORM field that already holds data cannot be edited.
+  bool read_only = false;
+  // Neighbours in display order, -1 at either end; set by the record view.
+  int prev_shown = -1;
+  int next_shown = -1;
+
+  uint16_t id() const { return def.id; }
+  uint16_t type() const { return def.type; }
+};
+
+// The record a database window shows.
+struct CurrentRecord {
+  std::string record_type;
+  std::string record_name;
+  // Record names separated by white space; empty when there are none.
+  std::string parents;
+  std::string children;
+  bool modified = false;
+  int current_field = 0;
+  // In stored order; at most kMaxFields.
+  std::vector<FieldSlot> fields;
+};
+
+}  // namespace lexora::records
+
+#endif  // LEXORA_RECORDS_CURRENT_RECORD_H_
