@@ -42,6 +42,14 @@ struct CurrentRecord {
   std::vector<FieldSlot> fields;
 };
 
+// The index of the field with `id` and `occurrence` (counted from 1 among
+// the fields of that id in stored order; 0 means 1 too), or -1.
+int FindField(const CurrentRecord& record, uint16_t id, int occurrence);
+
+// The occurrence of field `index` among the fields of its id; 0 for an
+// index that is not a field.
+int FieldOccurrence(const CurrentRecord& record, int index);
+
 }  // namespace lexora::records
 
 #endif  // LEXORA_RECORDS_CURRENT_RECORD_H_
