@@ -8,6 +8,7 @@
 #include "engine/engine_fixture.h"
 #include "engine/record_file.h"
 #include "records/field_id.h"
+#include "records/stored_field.h"
 #include "records/type_word.h"
 #include "shell/message_numbers.h"
 
@@ -285,6 +286,44 @@ TEST_F(RecordBodyTest, ForeignBodiesAreSwappedTranslatedAndLosePictures) {
   EXPECT_EQ(r.fields[0].text, "Caf\xE9");
   EXPECT_EQ(r.fields[1].text, "x");
   EXPECT_EQ(r.record_type, "Bo\xE9");
+}
+
+TEST_F(RecordBodyTest, StoredFieldsAreReadWithoutLoading) {
+  db_.current_record.record_type = "Book";
+  db_.current_record.record_name = "B1";
+  AddField("Pages", "635");
+  AddField("Author", "Melville");
+  AddField("Author", "Second");
+  Build();
+  int64_t number = engine::AssignRecordNumber(
+      db_.offsets, static_cast<uint32_t>(engine::StoreNewRecord(app_, db_)));
+  ASSERT_GE(number, 0);
+  db_.current_record = CurrentRecord{};
+  struct Case {
+    const char* name;
+    size_t max;
+    bool convert;
+    std::optional<std::string> text;
+  };
+  const Case cases[] = {
+      {"Author", 100, true, "Melville"}, {"author", 4, true, "Melv"},
+      {"Pages", 100, true, "635"},       {"(First)", 100, true, "635"},
+      {"(Type)", 100, true, "Book"},     {"(Name)", 100, true, "B1"},
+      {"Born", 100, true, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ReadStoredField(app_, db_, number, c.name, c.max, c.convert),
+              c.text);
+  }
+  std::optional<std::string> raw =
+      ReadStoredField(app_, db_, number, "Pages", 100, false);
+  ASSERT_TRUE(raw.has_value());
+  EXPECT_EQ(raw->size(), 6u);
+  EXPECT_EQ((*raw)[0], 5);
+  EXPECT_TRUE(db_.current_record.fields.empty());
+  EXPECT_EQ(ReadStoredField(app_, db_, number + 1, "Author", 100, true),
+            std::nullopt);
 }
 
 TEST_F(RecordBodyTest, OldDatabasesKnowNoIntegers) {
