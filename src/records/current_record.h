@@ -2,6 +2,7 @@
 #define LEXORA_RECORDS_CURRENT_RECORD_H_
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,12 @@ struct FieldSlot {
   FieldDef def;
   // The stored text: what the body keeps, typed values as their text.
   std::string text;
-  // A WORM field that already holds data cannot be edited.
+  // What the editor shows when that is not the stored text: a calculated
+  // field's value (empty until computed), a Name field's formatted names,
+  // a text's buttons as their two markers. Never set in source view.
+  std::optional<std::string> shown;
+  // A WORM field that holds data, and a field showing a derived text,
+  // cannot be edited.
   bool read_only = false;
   // Neighbours in display order, -1 at either end; set by the record view.
   int prev_shown = -1;

@@ -6,6 +6,7 @@
 #include "engine/byte_order.h"
 #include "engine/database_state.h"
 #include "engine/mac_charset.h"
+#include "records/name_format.h"
 #include "records/type_word.h"
 #include "records/value_format.h"
 #include "records/value_key.h"
@@ -131,6 +132,40 @@ void ReadTrailer(const uint8_t* begin, const uint8_t* counted_end,
   }
   if (record->record_name.size() > kMaxNameLength) {
     record->record_name.resize(kMaxNameLength);
+  }
+}
+
+constexpr char kButtonStart = 0x11;
+constexpr char kButtonEnd = 0x10;
+
+// The text with each button's definition dropped, its markers kept.
+std::string WithoutButtonDefinitions(std::string_view text) {
+  std::string out;
+  bool inside = false;
+  for (char c : text) {
+    if (inside) {
+      if (c != kButtonEnd) continue;
+      inside = false;
+    } else if (c == kButtonStart) {
+      inside = true;
+    }
+    out += c;
+  }
+  return out;
+}
+
+// Outside source view some fields show a text derived from the stored one.
+void DeriveShownText(shell::AppState& app, FieldSlot* slot) {
+  uint8_t type_char = TypeCharacter(slot->type());
+  if (type_char == '=') {
+    slot->shown.emplace();
+  } else if (type_char == 'N') {
+    slot->shown = FormatNames(app, slot->text);
+    slot->read_only = true;
+  } else if (KindOf(slot->type()) == 0 && type_char != 'G' &&
+             slot->text.find(kButtonStart) != std::string::npos) {
+    slot->shown = WithoutButtonDefinitions(slot->text);
+    slot->read_only = true;
   }
 }
 
@@ -278,6 +313,9 @@ bool LoadRecordBody(shell::AppState& app, engine::DatabaseState& db,
       engine::MacToWindowsString(&text);
     }
     slot.text = std::move(text);
+    if ((db.state_flags & engine::kStateSourceView) == 0) {
+      DeriveShownText(app, &slot);
+    }
   }
   if (!trailer_read && record.fields.empty()) {
     shell::LogExtended(app, shell::kExtBodyDataTooLong);

@@ -326,6 +326,44 @@ TEST_F(RecordBodyTest, StoredFieldsAreReadWithoutLoading) {
             std::nullopt);
 }
 
+TEST_F(RecordBodyTest, DerivedTextsOutsideSourceView) {
+  Define("Sum", kTypeCalculated, 0);
+  Define("Who", kTypeName, 0);
+  const std::string button =
+      "see \x11"
+      "Go Home\x10 here";
+  for (bool source_view : {false, true}) {
+    SCOPED_TRACE(source_view);
+    db_.current_record = CurrentRecord{};
+    db_.state_flags &= ~engine::kStateSourceView;
+    if (source_view) db_.state_flags |= engine::kStateSourceView;
+    AddField("Sum", "Pages * 2");
+    AddField("Author", button);
+    AddField("Author", "plain");
+    AddField("Who", "Melville, Herman");
+    std::string first = Build();
+    ASSERT_TRUE(LoadRecordBody(app_, db_, defs(), false));
+    const CurrentRecord& r = db_.current_record;
+    ASSERT_EQ(r.fields.size(), 4u);
+    EXPECT_EQ(r.fields[0].text, "Pages * 2");
+    EXPECT_EQ(r.fields[1].text, button);
+    if (source_view) {
+      for (const FieldSlot& slot : r.fields) {
+        EXPECT_FALSE(slot.shown.has_value());
+        EXPECT_FALSE(slot.read_only);
+      }
+    } else {
+      EXPECT_EQ(r.fields[0].shown, "");
+      EXPECT_EQ(r.fields[1].shown, "see \x11\x10 here");
+      EXPECT_TRUE(r.fields[1].read_only);
+      EXPECT_FALSE(r.fields[2].shown.has_value());
+      EXPECT_TRUE(r.fields[3].shown.has_value());
+      EXPECT_TRUE(r.fields[3].read_only);
+    }
+    EXPECT_EQ(Build(), first);
+  }
+}
+
 TEST_F(RecordBodyTest, OldDatabasesKnowNoIntegers) {
   db_.version = 9307;
   AddField("Pages", "12");
