@@ -35,14 +35,14 @@ struct FieldSlot {
   uint16_t type() const { return def.type; }
 };
 
-// The record a database window shows.
+// The record a database window shows. Whether it was changed is the
+// database's kRecordModified flag.
 struct CurrentRecord {
   std::string record_type;
   std::string record_name;
   // Record names separated by white space; empty when there are none.
   std::string parents;
   std::string children;
-  bool modified = false;
   int current_field = 0;
   // In stored order; at most kMaxFields.
   std::vector<FieldSlot> fields;

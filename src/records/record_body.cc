@@ -262,6 +262,7 @@ bool LoadRecordBody(shell::AppState& app, engine::DatabaseState& db,
                     const Definitions& defs, bool foreign) {
   CurrentRecord& record = db.current_record;
   record = CurrentRecord{};
+  db.record_flags &= ~engine::kRecordModified;
   const uint8_t* body = app.record_buffer.data();
   size_t length = std::min<size_t>(engine::Get32Le(body + 2) & 0x7FFFFFFF,
                                    app.record_buffer.size());
@@ -297,11 +298,9 @@ bool LoadRecordBody(shell::AppState& app, engine::DatabaseState& db,
     }
     // Pictures of the other edition cannot be shown here.
     if (foreign && TypeCharacter(type) == 'G') continue;
-    if (!CreateFieldSlot(app, db, defs, record.fields.size(), id)) {
-      shell::ShowMessage(app, db.window, shell::kBtnOk,
-                         shell::kMsgCannotCreateField);
-      break;
-    }
+    // A slot that cannot be made has shown its message; the rest of the
+    // record stays unloaded.
+    if (!CreateFieldSlot(app, db, defs, record.fields.size(), id)) break;
     FieldSlot& slot = record.fields.back();
     slot.def.id = id;
     slot.def.type = type;

@@ -21,7 +21,6 @@ inline constexpr unsigned kMsgUnknownFormat = 303;
 inline constexpr unsigned kMsgNotEnoughMemory = 304;
 inline constexpr unsigned kMsgMissingOrCorrupt = 309;
 inline constexpr unsigned kMsgNotDbase = 310;
-inline constexpr unsigned kMsgCannotCreateField = 311;
 inline constexpr unsigned kMsgTooManyFields = 314;
 inline constexpr unsigned kMsgMayBeCorrupt = 317;
 inline constexpr unsigned kMsgIllegalName = 323;

@@ -171,7 +171,9 @@ TEST_F(RecordBodyTest, TrailerStrings) {
 
 TEST_F(RecordBodyTest, NameWithoutTypeLoadsAsTheType) {
   PutBody(Entry(0, 0, std::string("B1\0", 3)), 1);
+  db_.record_flags |= engine::kRecordModified;
   ASSERT_TRUE(LoadRecordBody(app_, db_, defs(), false));
+  EXPECT_EQ(db_.record_flags & engine::kRecordModified, 0);
   EXPECT_EQ(db_.current_record.record_type, "B1");
   EXPECT_EQ(db_.current_record.record_name, "");
 }
@@ -251,6 +253,8 @@ TEST_F(RecordBodyTest, HostileBodies) {
     } else {
       EXPECT_EQ(db_.current_record.fields.size(), c.fields);
     }
+    // Only a field past the limit is shown, once.
+    EXPECT_EQ(TakeMessages().size(), c.fields == 160 ? 1u : 0u);
   }
   // What an unterminated trailer string leaves.
   PutBody(Entry(0, 0, std::string("Book\0Nam", 8)), 1);
