@@ -13,9 +13,10 @@ struct DatabaseState;
 //
 // DecodeCurrentRecord turns the block that ReadRecordBlock left in
 // app.record_buffer (its header in native byte order, then length - 8 body
-// bytes) into db's current record. It shows nothing on failure: LoadRecord's
-// caller and LoadTemplate report. Until the body decoder exists the record
-// stays as that block image, so it only succeeds.
+// bytes) into db's current record, with the definitions in force. It shows
+// nothing on failure but the log's entry: LoadRecord's caller and
+// LoadTemplate report. With kStateRawRecords the record stays as that block
+// image and this only succeeds.
 bool DecodeCurrentRecord(shell::AppState& app, DatabaseState& db);
 // Leaves db with no current record.
 void ClearCurrentRecord(DatabaseState& db);

@@ -12,6 +12,7 @@
 #include "engine/term_index.h"
 #include "engine/tex_header.h"
 #include "platform/files.h"
+#include "records/current_record.h"
 #include "shell/messages.h"
 
 namespace lexora::engine {
@@ -25,15 +26,16 @@ inline constexpr uint16_t kStateAbandoned = 0x0002;
 inline constexpr uint16_t kStateForeign = 0x0004;
 // Records are loaded as stored, without pictures or computed texts.
 inline constexpr uint16_t kStateSourceView = 0x0008;
+// Loading leaves a record as its block image in the RecordBuffer, without
+// decoding its body: for work on blocks alone.
+inline constexpr uint16_t kStateRawRecords = 0x0010;
 
 // Bits of DatabaseState::record_flags.
 inline constexpr uint16_t kRecordModified = 0x0001;
 inline constexpr uint16_t kRecordLockedElsewhere = 0x0002;
 
-// The decoded current record. The record structure work fills it (field
-// slots, trailer); until then the record lives only as the block image in
-// the RecordBuffer.
-struct CurrentRecord {};
+// The decoded current record: its field slots and trailer strings.
+using CurrentRecord = records::CurrentRecord;
 
 // The groups below are held here because each database keeps them for as
 // long as it is open; the work that owns each group fills in its struct.

@@ -1,0 +1,27 @@
+#include "records/current_record.h"
+
+namespace lexora::records {
+
+int FindField(const CurrentRecord& record, uint16_t id, int occurrence) {
+  if (occurrence < 1) occurrence = 1;
+  for (size_t i = 0; i < record.fields.size(); ++i) {
+    if (record.fields[i].id() == id && --occurrence == 0) {
+      return static_cast<int>(i);
+    }
+  }
+  return -1;
+}
+
+int FieldOccurrence(const CurrentRecord& record, int index) {
+  if (index < 0 || static_cast<size_t>(index) >= record.fields.size()) {
+    return 0;
+  }
+  uint16_t id = record.fields[index].id();
+  int occurrence = 0;
+  for (int i = 0; i <= index; ++i) {
+    if (record.fields[i].id() == id) ++occurrence;
+  }
+  return occurrence;
+}
+
+}  // namespace lexora::records

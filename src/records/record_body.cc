@@ -1,0 +1,326 @@
+#include "records/record_body.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/byte_order.h"
+#include "engine/database_state.h"
+#include "engine/mac_charset.h"
+#include "records/name_format.h"
+#include "records/type_word.h"
+#include "records/value_format.h"
+#include "records/value_key.h"
+#include "records/value_parse.h"
+#include "records/value_settings.h"
+#include "shell/app_state.h"
+#include "shell/log.h"
+#include "shell/message_numbers.h"
+#include "shell/messages.h"
+
+namespace lexora::records {
+
+namespace {
+
+constexpr size_t kHeaderSize = 8;
+constexpr size_t kEntryHeaderSize = 6;
+constexpr size_t kTypedDataSize = 6;
+// A walk reads no more entries than a full record and its trailer have.
+constexpr size_t kMaxEntries = kMaxFields + 1;
+// Record type and record name hold at most this many characters.
+constexpr size_t kMaxNameLength = 31;
+// Databases before this version know no integer fields.
+constexpr int kFirstIntegerVersion = 9308;
+constexpr uint8_t kEncryptedBit = 0x80;
+constexpr uint16_t kMaxDataLength = 0xFFFF;
+
+// Stored as the value key of its kind rather than as text.
+bool IsTypedKind(uint16_t type_word) {
+  if (TypeCharacter(type_word) == '=') return false;
+  switch (KindOf(type_word)) {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 7:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool IsBlank(char c) {
+  switch (static_cast<uint8_t>(c)) {
+    case ' ':
+    case '\t':
+    case 0xA0:
+    case '\r':
+    case '\n':
+    case 0x0E:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The data a field stores: its text, or its value key, or nothing when a
+// typed text is not a value.
+std::string FieldData(const ValueSettings& settings, const FieldSlot& slot) {
+  if (slot.text.empty()) return {};
+  if (!IsTypedKind(slot.type())) {
+    return slot.text.substr(0,
+                            std::min<size_t>(slot.text.size(), kMaxDataLength));
+  }
+  std::string_view rest = slot.text;
+  while (!rest.empty() && IsBlank(rest.front())) rest.remove_prefix(1);
+  ValueKey key;
+  if (ParseValue(settings, rest, KindOf(slot.type()), 0, &key) < 0 ||
+      key.bytes.size() != kTypedDataSize) {
+    return {};
+  }
+  return key.bytes;
+}
+
+size_t TrailerSize(const CurrentRecord& record) {
+  size_t size = 0;
+  for (const std::string* s : {&record.record_type, &record.record_name,
+                               &record.parents, &record.children}) {
+    if (!s->empty()) size += s->size() + 1;
+  }
+  if (record.parents.empty() && !record.children.empty()) ++size;
+  return size;
+}
+
+// Writes the trailer strings at `out`; returns the counted length.
+size_t WriteTrailer(const CurrentRecord& record, uint8_t* out) {
+  size_t counted = 0;
+  uint8_t* p = out;
+  auto put = [&](const std::string& s) {
+    std::memcpy(p, s.data(), s.size());
+    p[s.size()] = 0;
+    p += s.size() + 1;
+    counted += s.size() + 1;
+  };
+  if (!record.record_type.empty()) put(record.record_type);
+  if (!record.record_name.empty()) put(record.record_name);
+  if (!record.parents.empty()) {
+    put(record.parents);
+  } else if (!record.children.empty()) {
+    *p++ = 0;  // keeps the children in fourth place; not counted
+  }
+  if (!record.children.empty()) put(record.children);
+  return counted;
+}
+
+// Reads the trailer strings from [begin, counted_end), each string looked
+// for no further than `limit`. An unterminated string ends the reading.
+void ReadTrailer(const uint8_t* begin, const uint8_t* counted_end,
+                 const uint8_t* limit, bool foreign, CurrentRecord* record) {
+  std::string* targets[] = {&record->record_type, &record->record_name,
+                            &record->parents, &record->children};
+  const uint8_t* p = begin;
+  for (std::string* target : targets) {
+    if (p >= counted_end) break;
+    const uint8_t* end =
+        static_cast<const uint8_t*>(std::memchr(p, 0, limit - p));
+    if (end == nullptr) break;
+    target->assign(reinterpret_cast<const char*>(p), end - p);
+    if (foreign) engine::MacToWindowsString(target);
+    p = end + 1;
+  }
+  if (record->record_type.size() > kMaxNameLength) {
+    record->record_type.resize(kMaxNameLength);
+  }
+  if (record->record_name.size() > kMaxNameLength) {
+    record->record_name.resize(kMaxNameLength);
+  }
+}
+
+constexpr char kButtonStart = 0x11;
+constexpr char kButtonEnd = 0x10;
+
+// The text with each button's definition dropped, its markers kept.
+std::string WithoutButtonDefinitions(std::string_view text) {
+  std::string out;
+  bool inside = false;
+  for (char c : text) {
+    if (inside) {
+      if (c != kButtonEnd) continue;
+      inside = false;
+    } else if (c == kButtonStart) {
+      inside = true;
+    }
+    out += c;
+  }
+  return out;
+}
+
+// Outside source view some fields show a text derived from the stored one.
+void DeriveShownText(shell::AppState& app, FieldSlot* slot) {
+  uint8_t type_char = TypeCharacter(slot->type());
+  if (type_char == '=') {
+    slot->shown.emplace();
+  } else if (type_char == 'N') {
+    slot->shown = FormatNames(app, slot->text);
+    slot->read_only = true;
+  } else if (KindOf(slot->type()) == 0 && type_char != 'G' &&
+             slot->text.find(kButtonStart) != std::string::npos) {
+    slot->shown = WithoutButtonDefinitions(slot->text);
+    slot->read_only = true;
+  }
+}
+
+uint16_t Get16(const uint8_t* p, bool foreign) {
+  return foreign ? engine::Get16Be(p) : engine::Get16Le(p);
+}
+
+}  // namespace
+
+void ScrambleFieldData(std::string* data) {
+  // Any constants serve, so long as readers and writers share them.
+  constexpr uint32_t kMultiplier = 1103515245;
+  constexpr uint32_t kIncrement = 12345;
+  constexpr uint32_t kModulusMask = 0x7FFFFFFF;
+  constexpr uint32_t kOffset = 0x5A;
+  uint32_t state = static_cast<uint32_t>(data->size());
+  size_t remaining = data->size();
+  for (char& c : *data) {
+    state = (state * kMultiplier + kIncrement) & kModulusMask;
+    uint8_t key = static_cast<uint8_t>((state >> 8) ^ (remaining + kOffset));
+    c = static_cast<char>(static_cast<uint8_t>(c) ^ key);
+    --remaining;
+  }
+}
+
+uint32_t RecordBodySizeBound(shell::AppState&,
+                             const engine::DatabaseState& db) {
+  const CurrentRecord& record = db.current_record;
+  size_t bound = kHeaderSize;
+  for (const FieldSlot& slot : record.fields) {
+    bound += kEntryHeaderSize;
+    if (!IsTypedKind(slot.type())) {
+      bound += std::min<size_t>(slot.text.size(), kMaxDataLength);
+    } else if (!slot.text.empty()) {
+      bound += kTypedDataSize;
+    }
+  }
+  bound += kEntryHeaderSize + TrailerSize(record);
+  return static_cast<uint32_t>(bound);
+}
+
+uint32_t BuildRecordBody(shell::AppState& app,
+                         const engine::DatabaseState& db) {
+  const CurrentRecord& record = db.current_record;
+  uint32_t bound = RecordBodySizeBound(app, db);
+  if (!app.record_buffer.ReserveForBlock(app, bound)) return 0;
+  ValueSettings settings = ValueSettingsOf(app);
+  uint8_t* out = app.record_buffer.data();
+  engine::Put16Le(out, 0);
+  engine::Put32Le(out + 2, bound);
+  engine::Put16Le(out + 6, static_cast<uint16_t>(record.fields.size() + 1));
+  uint8_t* p = out + kHeaderSize;
+  for (const FieldSlot& slot : record.fields) {
+    std::string data = FieldData(settings, slot);
+    uint16_t type = slot.type();
+    if ((slot.def.attributes & kAttrEncrypted) != 0) {
+      type |= kEncryptedBit;
+      ScrambleFieldData(&data);
+    }
+    engine::Put16Le(p, slot.id());
+    engine::Put16Le(p + 2, type);
+    engine::Put16Le(p + 4, static_cast<uint16_t>(data.size()));
+    std::memcpy(p + kEntryHeaderSize, data.data(), data.size());
+    p += kEntryHeaderSize + data.size();
+  }
+  engine::Put16Le(p, 0);
+  engine::Put16Le(p + 2, 0);
+  size_t counted = WriteTrailer(record, p + kEntryHeaderSize);
+  engine::Put16Le(p + 4, static_cast<uint16_t>(counted));
+  return bound;
+}
+
+bool CreateFieldSlot(shell::AppState& app, engine::DatabaseState& db,
+                     const Definitions& defs, size_t index, uint16_t id) {
+  if (index >= kMaxFields) {
+    shell::ShowMessage(app, db.window, shell::kBtnOk, shell::kMsgTooManyFields);
+    return false;
+  }
+  FieldSlot slot;
+  slot.def = FindFieldDef(defs, id);
+  if (db.version < kFirstIntegerVersion && KindOf(slot.def.type) == 7) {
+    slot.def.type = kTypeLineOfText;
+  }
+  if ((slot.def.attributes & kAttrUnindexed) != 0) {
+    slot.def.type |= kTypeUnindexed;
+  }
+  std::vector<FieldSlot>& fields = db.current_record.fields;
+  fields.insert(fields.begin() + std::min(index, fields.size()),
+                std::move(slot));
+  return true;
+}
+
+bool LoadRecordBody(shell::AppState& app, engine::DatabaseState& db,
+                    const Definitions& defs, bool foreign) {
+  CurrentRecord& record = db.current_record;
+  record = CurrentRecord{};
+  db.record_flags &= ~engine::kRecordModified;
+  const uint8_t* body = app.record_buffer.data();
+  size_t length = std::min<size_t>(engine::Get32Le(body + 2) & 0x7FFFFFFF,
+                                   app.record_buffer.size());
+  if (length < kHeaderSize) {
+    shell::LogExtended(app, shell::kExtBodyDataTooLong);
+    return false;
+  }
+  const uint8_t* end = body + length;
+  size_t entries = std::min<size_t>(engine::Get16Le(body + 6), kMaxEntries);
+  ValueSettings settings = ValueSettingsOf(app);
+  const uint8_t* p = body + kHeaderSize;
+  bool trailer_read = false;
+  for (size_t i = 0; i < entries && !trailer_read; ++i) {
+    if (end - p < static_cast<ptrdiff_t>(kEntryHeaderSize)) break;
+    uint16_t id = Get16(p, foreign);
+    uint16_t type = Get16(p + 2, foreign);
+    uint16_t n = Get16(p + 4, foreign);
+    const uint8_t* data = p + kEntryHeaderSize;
+    if (end - data < n) {
+      shell::LogExtended(app, shell::kExtBodyDataTooLong);
+      return false;
+    }
+    p = data + n;
+    if (id == 0) {
+      ReadTrailer(data, data + n, end, foreign, &record);
+      trailer_read = true;
+      break;
+    }
+    std::string text(reinterpret_cast<const char*>(data), n);
+    if ((type & kEncryptedBit) != 0) {
+      type &= ~kEncryptedBit;
+      ScrambleFieldData(&text);
+    }
+    // Pictures of the other edition cannot be shown here.
+    if (foreign && TypeCharacter(type) == 'G') continue;
+    // A slot that cannot be made has shown its message; the rest of the
+    // record stays unloaded.
+    if (!CreateFieldSlot(app, db, defs, record.fields.size(), id)) break;
+    FieldSlot& slot = record.fields.back();
+    slot.def.id = id;
+    slot.def.type = type;
+    if (n == 0) continue;
+    if ((slot.def.attributes & kAttrWorm) != 0) slot.read_only = true;
+    if (IsTypedKind(type)) {
+      text = FormatValue(settings, ValueKey{text}, KindOf(type));
+    } else if (foreign) {
+      engine::MacToWindowsString(&text);
+    }
+    slot.text = std::move(text);
+    if ((db.state_flags & engine::kStateSourceView) == 0) {
+      DeriveShownText(app, &slot);
+    }
+  }
+  if (!trailer_read && record.fields.empty()) {
+    shell::LogExtended(app, shell::kExtBodyDataTooLong);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace lexora::records

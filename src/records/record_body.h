@@ -1,0 +1,57 @@
+#ifndef LEXORA_RECORDS_RECORD_BODY_H_
+#define LEXORA_RECORDS_RECORD_BODY_H_
+
+#include <cstdint>
+#include <string>
+
+#include "records/current_record.h"
+#include "records/definitions.h"
+
+namespace lexora::shell {
+struct AppState;
+}
+namespace lexora::engine {
+struct DatabaseState;
+}
+
+namespace lexora::records {
+
+// The byte form of a record's contents, little-endian throughout:
+//   0  2  0 (the record file puts its own word there)
+//   2  4  the size bound, an upper bound of the content
+//   6  2  entry count: fields + 1
+//   8     field entries in stored order, then the trailer entry
+// An entry is id (2), type word (2), data length n (2) and n data bytes.
+// Text kinds store their text; typed kinds the six bytes of their value key.
+// The trailer has id 0 and type 0; its data is the record type, record name,
+// parents and children, each terminated and written only when not empty,
+// except that empty parents before children are a lone 0 byte that the
+// trailer's length does not count.
+
+// The length BuildRecordBody writes at offset 2.
+uint32_t RecordBodySizeBound(shell::AppState& app,
+                             const engine::DatabaseState& db);
+
+// Encodes db's current record into app.record_buffer as a block image for
+// the record file. Returns the size bound, or 0 when the buffer cannot
+// hold it.
+uint32_t BuildRecordBody(shell::AppState& app, const engine::DatabaseState& db);
+
+// Makes slot `index` (the next one) for a field of `id` from `defs`.
+// Shows message 314 when the record is full.
+bool CreateFieldSlot(shell::AppState& app, engine::DatabaseState& db,
+                     const Definitions& defs, size_t index, uint16_t id);
+
+// Decodes the block image in app.record_buffer into db's current record,
+// replacing it. `foreign` bodies have byte-swapped entry headers and
+// Macintosh text. A body whose data runs past its end logs extended
+// message 85 and fails; what was valid before it stays loaded.
+bool LoadRecordBody(shell::AppState& app, engine::DatabaseState& db,
+                    const Definitions& defs, bool foreign);
+
+// Scrambles (or unscrambles) the data of an encrypted field in place.
+void ScrambleFieldData(std::string* data);
+
+}  // namespace lexora::records
+
+#endif  // LEXORA_RECORDS_RECORD_BODY_H_
