@@ -1,1 +1,0 @@
-MessageBox(started, t, 0)
