@@ -1,15 +1,13 @@
 #include "engine/current_record.h"
 
 #include "engine/database_state.h"
-#include "records/definitions.h"
-#include "records/record_body.h"
+#include "shell/app_state.h"
 
 namespace lexora::engine {
 
 bool DecodeCurrentRecord(shell::AppState& app, DatabaseState& db) {
-  if ((db.state_flags & kStateRawRecords) != 0) return true;
-  return records::LoadRecordBody(
-      app, db, records::ActiveDefinitions(app, nullptr), db.foreign());
+  if (app.decode_record == nullptr) return true;
+  return app.decode_record(app, db);
 }
 
 void ClearCurrentRecord(DatabaseState& db) {

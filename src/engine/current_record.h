@@ -15,8 +15,8 @@ struct DatabaseState;
 // app.record_buffer (its header in native byte order, then length - 8 body
 // bytes) into db's current record, with the definitions in force. It shows
 // nothing on failure but the log's entry: LoadRecord's caller and
-// LoadTemplate report. With kStateRawRecords the record stays as that block
-// image and this only succeeds.
+// LoadTemplate report. Without a decoder installed in app.decode_record the
+// record stays as that block image and this only succeeds.
 bool DecodeCurrentRecord(shell::AppState& app, DatabaseState& db);
 // Leaves db with no current record.
 void ClearCurrentRecord(DatabaseState& db);

@@ -26,9 +26,6 @@ inline constexpr uint16_t kStateAbandoned = 0x0002;
 inline constexpr uint16_t kStateForeign = 0x0004;
 // Records are loaded as stored, without pictures or computed texts.
 inline constexpr uint16_t kStateSourceView = 0x0008;
-// Loading leaves a record as its block image in the RecordBuffer, without
-// decoding its body: for work on blocks alone.
-inline constexpr uint16_t kStateRawRecords = 0x0010;
 
 // Bits of DatabaseState::record_flags.
 inline constexpr uint16_t kRecordModified = 0x0001;

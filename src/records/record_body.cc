@@ -323,4 +323,12 @@ bool LoadRecordBody(shell::AppState& app, engine::DatabaseState& db,
   return true;
 }
 
+bool DecodeStoredRecord(shell::AppState& app, engine::DatabaseState& db) {
+  return LoadRecordBody(app, db, ActiveDefinitions(app, nullptr), db.foreign());
+}
+
+void InstallRecordDecoder(shell::AppState& app) {
+  app.decode_record = &DecodeStoredRecord;
+}
+
 }  // namespace lexora::records

@@ -49,6 +49,12 @@ bool CreateFieldSlot(shell::AppState& app, engine::DatabaseState& db,
 bool LoadRecordBody(shell::AppState& app, engine::DatabaseState& db,
                     const Definitions& defs, bool foreign);
 
+// The decoder of the record file (AppState::decode_record): the body in the
+// RecordBuffer into db's current record, with the definitions in force.
+bool DecodeStoredRecord(shell::AppState& app, engine::DatabaseState& db);
+// Makes the record file decode bodies through DecodeStoredRecord.
+void InstallRecordDecoder(shell::AppState& app);
+
 // Scrambles (or unscrambles) the data of an encrypted field in place.
 void ScrambleFieldData(std::string* data);
 

@@ -78,6 +78,12 @@ struct AppState {
   // the database.
   engine::RecordBuffer record_buffer;
 
+  // Turns the block that the record file has read into the current record.
+  // The records subsystem installs it at start-up; the engine reads blocks
+  // without knowing what a body holds, and without it a record stays the
+  // block image in record_buffer.
+  bool (*decode_record)(AppState& app, engine::DatabaseState& db) = nullptr;
+
   // The database of the active window, or none.
   engine::DatabaseState* active_database = nullptr;
 

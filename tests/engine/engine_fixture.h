@@ -47,8 +47,8 @@ class EngineTest : public ::testing::Test {
     app_.log.window = std::make_unique<shell::LogWindowModel>();
     app_.messages.reply_value = shell::kBtnOk;
     db_.path = dir_.File("db.tex");
-    // These tests store images of any content, not record bodies.
-    db_.state_flags |= kStateRawRecords;
+    // These tests store images of any content, not record bodies, so no
+    // body decoder is installed.
   }
 
   platform::Files& files() { return platform_.files; }

@@ -22,7 +22,7 @@ class RecordBodyTest : public engine::EngineTest {
  protected:
   void SetUp() override {
     CreateDatabase();
-    db_.state_flags &= ~engine::kStateRawRecords;
+    InstallRecordDecoder(app_);
     Define("Author", kTypeText, 0);
     Define("Born", kTypeDate, 0);
     Define("Pages", kTypeInteger, 0);

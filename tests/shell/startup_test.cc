@@ -69,6 +69,8 @@ TEST_F(StartupTest, StartsWithDefaultsWhenNothingIsThere) {
             std::string::npos);
   EXPECT_TRUE(MessageIds().empty());
   EXPECT_TRUE(app_.startup_database.empty());
+  // Records read from a database are decoded into fields.
+  EXPECT_NE(app_.decode_record, nullptr);
   // The word lists that are saved at the end exist, empty, even without
   // their files.
   EXPECT_TRUE(app_.word_lists.synonyms.has_value());

@@ -4,6 +4,7 @@
 
 #include "commands/command_file.h"
 #include "records/global_definitions.h"
+#include "records/record_body.h"
 #include "shell/app_state.h"
 #include "shell/country_file.h"
 #include "shell/file_text.h"
@@ -71,6 +72,7 @@ void DeleteRefusedMenuItems(AppState& app) {
 bool StartUp(AppState& app, std::string_view command_line) {
   app.phase = Phase::kStarting;
   RegisterAllCommands(app.interpreter.table);
+  records::InstallRecordDecoder(app);
 
   // The switch group; the rest of the line is read once the list separator
   // is known.
