@@ -1,10 +1,14 @@
 #include "records/date_keywords.h"
 
-#include "records/day_number.h"
+#include "shell/day_number.h"
 #include "shell/text.h"
 #include "shell/time_format.h"
 
 namespace lexora::records {
+
+using shell::Date;
+using shell::DateFromDayNumber;
+using shell::DayNumber;
 
 DateKeyword FindDateKeyword(std::string_view text) {
   if (shell::EqualsNoCase(text, "{Now}")) return DateKeyword::kNow;

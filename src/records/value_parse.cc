@@ -1,10 +1,12 @@
 #include "records/value_parse.h"
 
 #include "records/classify_term.h"
-#include "records/day_number.h"
+#include "shell/day_number.h"
 #include "shell/text.h"
 
 namespace lexora::records {
+
+using shell::DaysInMonth;
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "shell/day_number.h"
+
 namespace lexora::shell {
 namespace {
 
@@ -19,19 +21,8 @@ constexpr const char* kMonthNames[] = {
     "?",    "January", "February",  "March",   "April",    "May",     "June",
     "July", "August",  "September", "October", "November", "December"};
 
-long DayNumber(int year, int month, int day) {
-  long a = (14 - month) / 12;
-  long y = year + 4800L - a;
-  long m = month + 12 * a - 3;
-  long base = day + (153 * m + 2) / 5 + 365 * y + y / 4;
-  bool gregorian = year > 1582 || (year == 1582 && month > 10) ||
-                   (year == 1582 && month == 10 && day >= 15);
-  if (gregorian) return base - y / 100 + y / 400 - 32045;
-  return base - 32083;
-}
-
 int Weekday(int year, int month, int day) {
-  long w = (DayNumber(year, month, day) + 1) % 7;
+  long w = (DayNumber(day, month, year) + 1) % 7;
   return static_cast<int>(w < 0 ? w + 7 : w);
 }
 

@@ -3,10 +3,15 @@
 #include <string>
 
 #include "records/date_keywords.h"
-#include "records/day_number.h"
 #include "records/value_fixture.h"
+#include "shell/day_number.h"
 
 namespace lexora::records {
+
+using shell::Date;
+using shell::DateFromDayNumber;
+using shell::DayNumber;
+using shell::DaysInMonth;
 namespace {
 
 TEST(DayNumberTest, BothCalendarsAndTheirInverse) {

@@ -1,6 +1,6 @@
-#include "records/day_number.h"
+#include "shell/day_number.h"
 
-namespace lexora::records {
+namespace lexora::shell {
 namespace {
 
 constexpr long kFirstGregorianDay = 2299161;  // 15 October 1582
@@ -41,4 +41,4 @@ int DaysInMonth(int month, int year) {
   return kDays[month - 1];
 }
 
-}  // namespace lexora::records
+}  // namespace lexora::shell

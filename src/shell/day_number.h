@@ -1,7 +1,7 @@
-#ifndef LEXORA_RECORDS_DAY_NUMBER_H_
-#define LEXORA_RECORDS_DAY_NUMBER_H_
+#ifndef LEXORA_SHELL_DAY_NUMBER_H_
+#define LEXORA_SHELL_DAY_NUMBER_H_
 
-namespace lexora::records {
+namespace lexora::shell {
 
 // The Julian day number of a date: the Julian calendar before 15 October
 // 1582, the Gregorian from then on.
@@ -20,6 +20,6 @@ Date DateFromDayNumber(long day_number);
 // February has 29 days in the years of the Gregorian leap rule.
 int DaysInMonth(int month, int year);
 
-}  // namespace lexora::records
+}  // namespace lexora::shell
 
-#endif  // LEXORA_RECORDS_DAY_NUMBER_H_
+#endif  // LEXORA_SHELL_DAY_NUMBER_H_
