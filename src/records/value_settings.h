@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/term_key.h"
 #include "shell/country.h"
 
 namespace lexora::shell {
@@ -12,15 +13,16 @@ struct AppState;
 
 namespace lexora::records {
 
-// The value kinds of a field's type word and of the indexes.
-inline constexpr int kKindText = 0;
-inline constexpr int kKindDate = 1;
-inline constexpr int kKindTime = 2;
-inline constexpr int kKindNumber = 3;
-inline constexpr int kKindCurrency = 4;
-inline constexpr int kKindRecordType = 5;
-inline constexpr int kKindRecordName = 6;
-inline constexpr int kKindInteger = 7;
+// The value kinds of a field's type word are those of the indexes; text
+// goes to the word index.
+inline constexpr int kKindText = engine::kKindWord;
+using engine::kKindCurrency;
+using engine::kKindDate;
+using engine::kKindInteger;
+using engine::kKindNumber;
+using engine::kKindRecordName;
+using engine::kKindRecordType;
+using engine::kKindTime;
 
 // Bits of ViewFlags that change how values are written, and the switch that
 // sorting turns on for the length of a sort.
