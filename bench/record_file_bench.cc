@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/byte_order.h"
 #include "engine/database_state.h"
 #include "engine/deleted_space_scan.h"
 #include "engine/record_block.h"
 #include "engine/record_file.h"
 #include "engine/tex_header.h"
+#include "platform/byte_order.h"
 #include "platform/posix/posix_files.h"
 #include "shell/app_state.h"
 
@@ -47,8 +47,8 @@ class BenchDatabase {
     app.record_buffer.ReserveForBlock(app, size);
     uint8_t* image = app.record_buffer.data();
     std::memset(image, 'x', size);
-    Put32Le(image + 2, size);
-    Put16Le(image + 6, 2);
+    platform::Put32Le(image + 2, size);
+    platform::Put16Le(image + 6, 2);
   }
 
   shell::AppState app;

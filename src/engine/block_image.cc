@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/byte_order.h"
 #include "engine/record_block.h"
+#include "platform/byte_order.h"
 #include "shell/app_state.h"
 #include "shell/log.h"
 #include "shell/message_numbers.h"
@@ -28,8 +28,8 @@ bool WriteBlockImage(shell::AppState& app, platform::File& file,
   if (length < bound || !buffer.ReserveForBlock(app, length)) return false;
   uint8_t* image = buffer.data();
   std::fill(image + bound, image + length, uint8_t{0});
-  Put16Le(image, static_cast<uint16_t>(offset & 0xFFFF));
-  Put32Le(image + 2, length & kBlockLengthMask);
+  platform::Put16Le(image, static_cast<uint16_t>(offset & 0xFFFF));
+  platform::Put32Le(image + 2, length & kBlockLengthMask);
   return file.WriteAt(offset, buffer.bytes().first(length));
 }
 

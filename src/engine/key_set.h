@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/byte_order.h"
+#include "platform/byte_order.h"
 
 namespace lexora::shell {
 struct AppState;
@@ -61,9 +61,11 @@ class KeySet {
   std::span<const uint8_t> block() const { return block_; }
 
  private:
-  uint16_t Word(size_t offset) const { return Get16Le(&block_[offset]); }
+  uint16_t Word(size_t offset) const {
+    return platform::Get16Le(&block_[offset]);
+  }
   void SetWord(size_t offset, uint16_t value) {
-    Put16Le(&block_[offset], value);
+    platform::Put16Le(&block_[offset], value);
   }
   size_t HeadOffset(uint16_t bucket) const {
     return kHeaderBytes + 2 * size_t{bucket};

@@ -1,7 +1,7 @@
 #include "engine/occurrence_block.h"
 
-#include "engine/byte_order.h"
 #include "engine/packed_records.h"
+#include "platform/byte_order.h"
 
 namespace lexora::engine {
 namespace {
@@ -12,16 +12,17 @@ constexpr uint32_t kLargeSlack = 1024;
 }  // namespace
 
 BlockHeader DecodeBlockHeader(std::span<const uint8_t, kBlockHeaderBytes> b) {
-  uint32_t word = Get32Le(&b[4]);
-  return BlockHeader{.capacity = Get32Le(&b[0]),
+  uint32_t word = platform::Get32Le(&b[4]);
+  return BlockHeader{.capacity = platform::Get32Le(&b[0]),
                      .used = word & ~kPackedListBit,
                      .packed = (word & kPackedListBit) != 0};
 }
 
 void EncodeBlockHeader(const BlockHeader& header,
                        std::span<uint8_t, kBlockHeaderBytes> out) {
-  Put32Le(&out[0], header.capacity);
-  Put32Le(&out[4], header.used | (header.packed ? kPackedListBit : 0));
+  platform::Put32Le(&out[0], header.capacity);
+  platform::Put32Le(&out[4],
+                    header.used | (header.packed ? kPackedListBit : 0));
 }
 
 uint32_t BlockCapacity(uint32_t used) {
@@ -42,7 +43,7 @@ std::vector<uint8_t> EncodeListBlock(std::span<const uint32_t> records,
   } else {
     block.resize(kBlockHeaderBytes + 4 * records.size());
     for (size_t i = 0; i < records.size(); ++i) {
-      Put32Le(&block[kBlockHeaderBytes + 4 * i], records[i]);
+      platform::Put32Le(&block[kBlockHeaderBytes + 4 * i], records[i]);
     }
   }
   BlockHeader header{.capacity = capacity,
@@ -61,7 +62,7 @@ bool DecodeList(std::span<const uint8_t> list, bool packed,
   if (count > kMaxListRecords) return false;
   records->reserve(count);
   for (size_t i = 0; i < count; ++i) {
-    uint32_t record = Get32Le(&list[4 * i]);
+    uint32_t record = platform::Get32Le(&list[4 * i]);
     // Numbers past the packed form's reach are no record of any database.
     if (record > kMaxPackedRecord) return false;
     if (!records->empty() && record <= records->back()) return false;

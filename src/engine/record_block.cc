@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/byte_order.h"
+#include "platform/byte_order.h"
 #include "shell/app_state.h"
 #include "shell/log.h"
 #include "shell/message_numbers.h"
@@ -19,21 +19,21 @@ constexpr size_t kScanChunk = 64 * 1024;
 BlockHeader DecodeBlockHeader(const uint8_t* bytes, bool foreign) {
   BlockHeader header;
   if (foreign) {
-    header.offset_check = Get16Be(bytes);
-    header.length_field = Get32Be(bytes + 2);
-    header.entry_count = Get16Be(bytes + 6);
+    header.offset_check = platform::Get16Be(bytes);
+    header.length_field = platform::Get32Be(bytes + 2);
+    header.entry_count = platform::Get16Be(bytes + 6);
   } else {
-    header.offset_check = Get16Le(bytes);
-    header.length_field = Get32Le(bytes + 2);
-    header.entry_count = Get16Le(bytes + 6);
+    header.offset_check = platform::Get16Le(bytes);
+    header.length_field = platform::Get32Le(bytes + 2);
+    header.entry_count = platform::Get16Le(bytes + 6);
   }
   return header;
 }
 
 void EncodeBlockHeader(const BlockHeader& header, uint8_t* bytes) {
-  Put16Le(bytes, header.offset_check);
-  Put32Le(bytes + 2, header.length_field);
-  Put16Le(bytes + 6, header.entry_count);
+  platform::Put16Le(bytes, header.offset_check);
+  platform::Put32Le(bytes + 2, header.length_field);
+  platform::Put16Le(bytes + 6, header.entry_count);
 }
 
 bool IsValidBlockHeader(const BlockHeader& header, uint64_t offset) {
@@ -73,7 +73,8 @@ int64_t NextValidBlock(platform::File& file, uint64_t offset) {
     size_t positions = static_cast<size_t>(got) - kBlockHeaderSize + 1;
     for (size_t i = 0; i < positions; ++i) {
       // Word 0 rules out nearly every position before the rest is decoded.
-      if (Get16Le(&chunk[i]) != static_cast<uint16_t>((offset + i) & 0xFFFF)) {
+      if (platform::Get16Le(&chunk[i]) !=
+          static_cast<uint16_t>((offset + i) & 0xFFFF)) {
         continue;
       }
       if (IsValidBlockHeader(DecodeBlockHeader(&chunk[i]), offset + i)) {

@@ -3,24 +3,24 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/byte_order.h"
+#include "platform/byte_order.h"
 
 namespace lexora::engine {
 
 uint16_t GetU16(ConstPageBytes b, size_t offset) {
-  return Get16Le(b.subspan(offset, 2).data());
+  return platform::Get16Le(b.subspan(offset, 2).data());
 }
 
 uint32_t GetU32(ConstPageBytes b, size_t offset) {
-  return Get32Le(b.subspan(offset, 4).data());
+  return platform::Get32Le(b.subspan(offset, 4).data());
 }
 
 void PutU16(PageBytes b, size_t offset, uint16_t v) {
-  Put16Le(b.subspan(offset, 2).data(), v);
+  platform::Put16Le(b.subspan(offset, 2).data(), v);
 }
 
 void PutU32(PageBytes b, size_t offset, uint32_t v) {
-  Put32Le(b.subspan(offset, 4).data(), v);
+  platform::Put32Le(b.subspan(offset, 4).data(), v);
 }
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <span>
 
-#include "engine/byte_order.h"
+#include "platform/byte_order.h"
 #include "shell/app_state.h"
 #include "shell/checksum.h"
 #include "shell/log.h"
@@ -40,44 +40,44 @@ char Upper(uint8_t c) {
 TexHeaderBytes EncodeTexHeader(const TexHeader& h) {
   TexHeaderBytes b{};
   PutBytes(h.app_name, &b[0]);
-  Put16Le(&b[6], h.code_page);
+  platform::Put16Le(&b[6], h.code_page);
   PutBytes(h.tex_version, &b[8]);
   b[14] = h.field_bar_width;
   b[15] = h.flags;
-  Put16Le(&b[16], h.normal_close);
+  platform::Put16Le(&b[16], h.normal_close);
   PutBytes(h.extra_chars, &b[18]);
-  Put32Le(&b[26], h.random);
-  Put32Le(&b[30], static_cast<uint32_t>(h.recno_base));
+  platform::Put32Le(&b[26], h.random);
+  platform::Put32Le(&b[30], static_cast<uint32_t>(h.recno_base));
   PutBytes(h.password, &b[34]);
-  Put32Le(&b[46], h.stop_crc);
-  Put16Le(&b[50], static_cast<uint16_t>(h.child_x));
-  Put16Le(&b[52], static_cast<uint16_t>(h.child_y));
-  Put16Le(&b[54], static_cast<uint16_t>(h.child_width));
-  Put16Le(&b[56], static_cast<uint16_t>(h.child_height));
-  Put16Le(&b[58], static_cast<uint16_t>(h.child_state));
-  Put32Le(&b[60], h.alt_stop_crc);
+  platform::Put32Le(&b[46], h.stop_crc);
+  platform::Put16Le(&b[50], static_cast<uint16_t>(h.child_x));
+  platform::Put16Le(&b[52], static_cast<uint16_t>(h.child_y));
+  platform::Put16Le(&b[54], static_cast<uint16_t>(h.child_width));
+  platform::Put16Le(&b[56], static_cast<uint16_t>(h.child_height));
+  platform::Put16Le(&b[58], static_cast<uint16_t>(h.child_state));
+  platform::Put32Le(&b[60], h.alt_stop_crc);
   return b;
 }
 
 TexHeader DecodeTexHeader(const TexHeaderBytes& b) {
   TexHeader h;
   CopyBytes(&b[0], &h.app_name);
-  h.code_page = Get16Le(&b[6]);
+  h.code_page = platform::Get16Le(&b[6]);
   CopyBytes(&b[8], &h.tex_version);
   h.field_bar_width = b[14];
   h.flags = b[15];
-  h.normal_close = Get16Le(&b[16]);
+  h.normal_close = platform::Get16Le(&b[16]);
   CopyBytes(&b[18], &h.extra_chars);
-  h.random = Get32Le(&b[26]);
-  h.recno_base = static_cast<int32_t>(Get32Le(&b[30]));
+  h.random = platform::Get32Le(&b[26]);
+  h.recno_base = static_cast<int32_t>(platform::Get32Le(&b[30]));
   CopyBytes(&b[34], &h.password);
-  h.stop_crc = Get32Le(&b[46]);
-  h.child_x = Signed16(Get16Le(&b[50]));
-  h.child_y = Signed16(Get16Le(&b[52]));
-  h.child_width = Signed16(Get16Le(&b[54]));
-  h.child_height = Signed16(Get16Le(&b[56]));
-  h.child_state = Signed16(Get16Le(&b[58]));
-  h.alt_stop_crc = Get32Le(&b[60]);
+  h.stop_crc = platform::Get32Le(&b[46]);
+  h.child_x = Signed16(platform::Get16Le(&b[50]));
+  h.child_y = Signed16(platform::Get16Le(&b[52]));
+  h.child_width = Signed16(platform::Get16Le(&b[54]));
+  h.child_height = Signed16(platform::Get16Le(&b[56]));
+  h.child_state = Signed16(platform::Get16Le(&b[58]));
+  h.alt_stop_crc = platform::Get32Le(&b[60]);
   return h;
 }
 

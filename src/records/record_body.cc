@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/byte_order.h"
 #include "engine/database_state.h"
 #include "engine/mac_charset.h"
+#include "platform/byte_order.h"
 #include "records/name_format.h"
 #include "records/type_word.h"
 #include "records/value_format.h"
@@ -170,7 +170,7 @@ void DeriveShownText(shell::AppState& app, FieldSlot* slot) {
 }
 
 uint16_t Get16(const uint8_t* p, bool foreign) {
-  return foreign ? engine::Get16Be(p) : engine::Get16Le(p);
+  return foreign ? platform::Get16Be(p) : platform::Get16Le(p);
 }
 
 }  // namespace
@@ -214,9 +214,9 @@ uint32_t BuildRecordBody(shell::AppState& app,
   if (!app.record_buffer.ReserveForBlock(app, bound)) return 0;
   ValueSettings settings = ValueSettingsOf(app);
   uint8_t* out = app.record_buffer.data();
-  engine::Put16Le(out, 0);
-  engine::Put32Le(out + 2, bound);
-  engine::Put16Le(out + 6, static_cast<uint16_t>(record.fields.size() + 1));
+  platform::Put16Le(out, 0);
+  platform::Put32Le(out + 2, bound);
+  platform::Put16Le(out + 6, static_cast<uint16_t>(record.fields.size() + 1));
   uint8_t* p = out + kHeaderSize;
   for (const FieldSlot& slot : record.fields) {
     std::string data = FieldData(settings, slot);
@@ -225,16 +225,16 @@ uint32_t BuildRecordBody(shell::AppState& app,
       type |= kEncryptedBit;
       ScrambleFieldData(&data);
     }
-    engine::Put16Le(p, slot.id());
-    engine::Put16Le(p + 2, type);
-    engine::Put16Le(p + 4, static_cast<uint16_t>(data.size()));
+    platform::Put16Le(p, slot.id());
+    platform::Put16Le(p + 2, type);
+    platform::Put16Le(p + 4, static_cast<uint16_t>(data.size()));
     std::memcpy(p + kEntryHeaderSize, data.data(), data.size());
     p += kEntryHeaderSize + data.size();
   }
-  engine::Put16Le(p, 0);
-  engine::Put16Le(p + 2, 0);
+  platform::Put16Le(p, 0);
+  platform::Put16Le(p + 2, 0);
   size_t counted = WriteTrailer(record, p + kEntryHeaderSize);
-  engine::Put16Le(p + 4, static_cast<uint16_t>(counted));
+  platform::Put16Le(p + 4, static_cast<uint16_t>(counted));
   return bound;
 }
 
@@ -264,14 +264,14 @@ bool LoadRecordBody(shell::AppState& app, engine::DatabaseState& db,
   record = CurrentRecord{};
   db.record_flags &= ~engine::kRecordModified;
   const uint8_t* body = app.record_buffer.data();
-  size_t length = std::min<size_t>(engine::Get32Le(body + 2) & 0x7FFFFFFF,
+  size_t length = std::min<size_t>(platform::Get32Le(body + 2) & 0x7FFFFFFF,
                                    app.record_buffer.size());
   if (length < kHeaderSize) {
     shell::LogExtended(app, shell::kExtBodyDataTooLong);
     return false;
   }
   const uint8_t* end = body + length;
-  size_t entries = std::min<size_t>(engine::Get16Le(body + 6), kMaxEntries);
+  size_t entries = std::min<size_t>(platform::Get16Le(body + 6), kMaxEntries);
   ValueSettings settings = ValueSettingsOf(app);
   const uint8_t* p = body + kHeaderSize;
   bool trailer_read = false;

@@ -3,10 +3,10 @@
 #include <array>
 #include <span>
 
-#include "engine/byte_order.h"
 #include "engine/database_state.h"
 #include "engine/offset_table.h"
 #include "engine/record_block.h"
+#include "platform/byte_order.h"
 #include "records/field_id.h"
 #include "records/type_word.h"
 #include "records/value_format.h"
@@ -79,7 +79,8 @@ std::optional<std::string> ReadStoredField(shell::AppState& app,
       return std::nullopt;
     }
     auto get = [&](size_t k) {
-      return foreign ? engine::Get16Be(&entry[k]) : engine::Get16Le(&entry[k]);
+      return foreign ? platform::Get16Be(&entry[k])
+                     : platform::Get16Le(&entry[k]);
     };
     uint16_t id = get(0);
     uint16_t type = get(2);

@@ -7,6 +7,7 @@
 #include <span>
 #include <utility>
 
+#include "platform/byte_order.h"
 #include "records/definitions_file.h"
 #include "records/field_def.h"
 #include "shell/app_state.h"
@@ -29,7 +30,7 @@ constexpr size_t kFieldNameSize = 32;
 constexpr size_t kMaxNameLength = 31;
 
 uint16_t Word(std::span<const uint8_t> bytes, size_t offset) {
-  return static_cast<uint16_t>(bytes[offset] | (bytes[offset + 1] << 8));
+  return platform::Get16Le(&bytes[offset]);
 }
 
 int16_t SignedWord(std::span<const uint8_t> bytes, size_t offset) {
@@ -37,8 +38,7 @@ int16_t SignedWord(std::span<const uint8_t> bytes, size_t offset) {
 }
 
 uint32_t DoubleWord(std::span<const uint8_t> bytes, size_t offset) {
-  return static_cast<uint32_t>(Word(bytes, offset)) |
-         (static_cast<uint32_t>(Word(bytes, offset + 2)) << 16);
+  return platform::Get32Le(&bytes[offset]);
 }
 
 // Text up to the first NUL within `size` bytes.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "platform/byte_order.h"
 #include "shell/app_state.h"
 #include "shell/buttons.h"
 #include "shell/log.h"
@@ -37,14 +38,16 @@ constexpr uint16_t kWordEncrypted = 0x0100;
 constexpr size_t kWordTextStartOffset = 24;
 constexpr size_t kWordTextEndOffset = 28;
 
+const uint8_t* BytesAt(std::string_view bytes, size_t offset) {
+  return reinterpret_cast<const uint8_t*>(bytes.data() + offset);
+}
+
 uint16_t Read16(std::string_view bytes, size_t offset) {
-  return static_cast<uint16_t>(static_cast<uint8_t>(bytes[offset]) |
-                               static_cast<uint8_t>(bytes[offset + 1]) << 8);
+  return platform::Get16Le(BytesAt(bytes, offset));
 }
 
 uint32_t Read32(std::string_view bytes, size_t offset) {
-  return static_cast<uint32_t>(Read16(bytes, offset)) |
-         static_cast<uint32_t>(Read16(bytes, offset + 2)) << 16;
+  return platform::Get32Le(BytesAt(bytes, offset));
 }
 
 bool IsLineBreak(char c) {

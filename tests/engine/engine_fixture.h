@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/byte_order.h"
 #include "engine/database_state.h"
 #include "engine/offset_table.h"
 #include "engine/record_block.h"
 #include "engine/record_file.h"
 #include "engine/tex_header.h"
 #include "gtest/gtest.h"
+#include "platform/byte_order.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/temp_dir.h"
 #include "shell/app_state.h"
@@ -71,9 +71,9 @@ class EngineTest : public ::testing::Test {
     ASSERT_TRUE(app_.record_buffer.ReserveForBlock(app_, size));
     uint8_t* image = app_.record_buffer.data();
     std::memset(image, fill, size);
-    Put16Le(image, 0xDEAD);
-    Put32Le(image + 2, size);
-    Put16Le(image + 6, entries);
+    platform::Put16Le(image, 0xDEAD);
+    platform::Put32Le(image + 2, size);
+    platform::Put16Le(image + 6, entries);
   }
 
   // Stores a new record of `size` bytes and gives it a number; -1 when

@@ -265,8 +265,8 @@ TEST_F(RecordFileTest, ImagesThatBreakTheContractAreRefused) {
       {10240000, 1}, {5000, 1}};  // 5000: longer than the buffer
   for (const Case& c : cases) {
     PrepareImage(40, 1);
-    Put32Le(app_.record_buffer.data() + 2, c.length);
-    Put16Le(app_.record_buffer.data() + 6, c.entries);
+    platform::Put32Le(app_.record_buffer.data() + 2, c.length);
+    platform::Put16Le(app_.record_buffer.data() + 6, c.entries);
     ForgetLog();
     EXPECT_EQ(StoreNewRecord(app_, db_), -1) << c.length << " " << c.entries;
     EXPECT_TRUE(Logged(57));

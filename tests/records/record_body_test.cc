@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/byte_order.h"
 #include "engine/engine_fixture.h"
 #include "engine/record_file.h"
+#include "platform/byte_order.h"
 #include "records/field_id.h"
 #include "records/stored_field.h"
 #include "records/type_word.h"
@@ -14,9 +14,6 @@
 
 namespace lexora::records {
 namespace {
-
-using engine::Put16Le;
-using engine::Put32Le;
 
 class RecordBodyTest : public engine::EngineTest {
  protected:
@@ -81,9 +78,9 @@ class RecordBodyTest : public engine::EngineTest {
     ASSERT_TRUE(app_.record_buffer.ReserveForBlock(app_, 8 + body.size()));
     uint8_t* out = app_.record_buffer.data();
     std::memset(out, 0, app_.record_buffer.size());
-    Put16Le(out, 0);
-    Put32Le(out + 2, length);
-    Put16Le(out + 6, entries);
+    platform::Put16Le(out, 0);
+    platform::Put32Le(out + 2, length);
+    platform::Put16Le(out + 6, entries);
     std::memcpy(out + 8, body.data(), body.size());
   }
 };
@@ -93,9 +90,9 @@ std::string Entry(uint16_t id, uint16_t type, const std::string& data,
   std::string e(6, '\0');
   uint16_t n = length < 0 ? static_cast<uint16_t>(data.size())
                           : static_cast<uint16_t>(length);
-  Put16Le(reinterpret_cast<uint8_t*>(e.data()), id);
-  Put16Le(reinterpret_cast<uint8_t*>(e.data()) + 2, type);
-  Put16Le(reinterpret_cast<uint8_t*>(e.data()) + 4, n);
+  platform::Put16Le(reinterpret_cast<uint8_t*>(e.data()), id);
+  platform::Put16Le(reinterpret_cast<uint8_t*>(e.data()) + 2, type);
+  platform::Put16Le(reinterpret_cast<uint8_t*>(e.data()) + 4, n);
   return e + data;
 }
 
@@ -123,8 +120,8 @@ TEST_F(RecordBodyTest, TextAndTypedFieldsSurviveStoreAndLoad) {
   // A typed field stores its six-byte key: [5][k2][k1][k0][0][0].
   std::string body = Build();
   size_t pages = 8 + 6 + 16;
-  EXPECT_EQ(engine::Get16Le(reinterpret_cast<const uint8_t*>(&body[pages + 4])),
-            6);
+  EXPECT_EQ(
+      platform::Get16Le(reinterpret_cast<const uint8_t*>(&body[pages + 4])), 6);
   EXPECT_EQ(body[pages + 6], 5);
   EXPECT_EQ(body.substr(pages + 10, 2), std::string(2, '\0'));
 }
@@ -162,7 +159,7 @@ TEST_F(RecordBodyTest, TrailerStrings) {
     db_.current_record.children = c.children;
     std::string body = Build();
     ASSERT_EQ(body.size(), 14 + c.trailer.size());
-    EXPECT_EQ(engine::Get16Le(reinterpret_cast<const uint8_t*>(&body[12])),
+    EXPECT_EQ(platform::Get16Le(reinterpret_cast<const uint8_t*>(&body[12])),
               c.counted);
     EXPECT_EQ(body.substr(14), c.trailer);
     ExpectRoundTrip();

@@ -1,12 +1,13 @@
-#ifndef LEXORA_ENGINE_BYTE_ORDER_H_
-#define LEXORA_ENGINE_BYTE_ORDER_H_
+#ifndef LEXORA_PLATFORM_BYTE_ORDER_H_
+#define LEXORA_PLATFORM_BYTE_ORDER_H_
 
 #include <cstdint>
 
-namespace lexora::engine {
+namespace lexora::platform {
 
-// The database files are little-endian; databases of the Macintosh edition
-// are big-endian. Every integer goes through these, never through a cast.
+// The system's files are little-endian; databases of the Macintosh edition
+// and packed record lists are big-endian. Every integer of a file goes
+// through these, never through a cast.
 
 inline uint16_t Get16Le(const uint8_t* p) {
   return static_cast<uint16_t>(p[0] | (p[1] << 8));
@@ -36,6 +37,6 @@ inline void Put32Le(uint8_t* p, uint32_t v) {
   p[3] = static_cast<uint8_t>(v >> 24);
 }
 
-}  // namespace lexora::engine
+}  // namespace lexora::platform
 
-#endif  // LEXORA_ENGINE_BYTE_ORDER_H_
+#endif  // LEXORA_PLATFORM_BYTE_ORDER_H_
