@@ -50,21 +50,6 @@ void AppendEscape(std::string_view text, size_t* pos, std::string* out) {
 
 }  // namespace
 
-char ClosingQuote(char open) {
-  switch (static_cast<unsigned char>(open)) {
-    case '"':
-      return '"';
-    case '\'':
-      return '\'';
-    case 0x91:
-      return '\x92';
-    case 0x93:
-      return '\x94';
-    default:
-      return '\0';
-  }
-}
-
 std::string ReadQuoted(std::string_view text, size_t* pos, char close) {
   std::string out;
   while (*pos < text.size()) {

@@ -5,11 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "shell/token.h"
+
 namespace lexora::commands {
 
-// The partner of an opening quote: '"' '"', '\'' '\'', 0x91 0x92,
-// 0x93 0x94; '\0' when `open` opens no quote.
-char ClosingQuote(char open);
+// Quoted arguments open and close with the quote pairs of every token.
+using shell::ClosingQuote;
 
 // Reads a quoted text from text[*pos] (just after the opening quote) up to
 // `close` or the end of the text, turning backslash escapes into
