@@ -10,6 +10,7 @@
 #include "shell/log.h"
 #include "shell/message_numbers.h"
 #include "shell/text.h"
+#include "shell/token.h"
 
 namespace lexora::shell {
 
@@ -67,21 +68,15 @@ bool ParseInRange(std::string_view text, int64_t low, int64_t high,
   return ParseValueNumber(text, value) && *value >= low && *value <= high;
 }
 
-bool IsWindowPosSeparator(char c, char list_separator) {
-  return IsWhiteSpace(c) || c == '=' || c == ',' || c == ';' ||
-         c == list_separator;
-}
-
 WindowPos ParseWindowPos(std::string_view value, char list_separator) {
   std::array<int, 4> numbers = {0, 0, 0, 0};
   size_t i = 0;
   for (int& number : numbers) {
-    while (i < value.size() && IsWindowPosSeparator(value[i], list_separator)) {
+    while (i < value.size() && IsTokenSeparator(value[i], list_separator)) {
       ++i;
     }
     size_t start = i;
-    while (i < value.size() &&
-           !IsWindowPosSeparator(value[i], list_separator)) {
+    while (i < value.size() && !IsTokenSeparator(value[i], list_separator)) {
       ++i;
     }
     int64_t v;
