@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "shell/app_state.h"
-#include "shell/file_text.h"
+#include "shell/paths.h"
 #include "shell/profile.h"
 #include "shell/text.h"
 
@@ -69,7 +69,7 @@ CountrySettings CountrySettingsFrom(const Profile& profile) {
 
 bool ReadCountrySettings(AppState& app) {
   ProfileFile file(*app.platform.files,
-                   PathInDirectory(app.settings_directory, kCountryFileName));
+                   JoinPath(app.settings_directory, kCountryFileName));
   bool read = file.Load() && file.found();
   app.country = CountrySettingsFrom(file.profile());
   return read;

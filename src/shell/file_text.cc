@@ -31,17 +31,4 @@ ReadResult ReadFileText(platform::Files& files, const std::string& path,
   return ReadResult::kRead;
 }
 
-std::string DirectoryPart(std::string_view path) {
-  size_t slash = path.rfind('/');
-  if (slash == std::string_view::npos) return std::string();
-  return std::string(path.substr(0, slash + 1));
-}
-
-std::string PathInDirectory(std::string_view directory, std::string_view name) {
-  std::string path(directory);
-  if (!path.empty() && path.back() != '/') path += '/';
-  path += name;
-  return path;
-}
-
 }  // namespace lexora::shell

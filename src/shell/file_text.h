@@ -18,12 +18,6 @@ enum class ReadResult { kRead, kMissing, kFailed };
 ReadResult ReadFileText(platform::Files& files, const std::string& path,
                         std::string* out);
 
-// The directory part of `path` up to and including its last '/', or empty.
-std::string DirectoryPart(std::string_view path);
-// `directory` and `name` joined by one '/'; `name` alone when the directory
-// is empty.
-std::string PathInDirectory(std::string_view directory, std::string_view name);
-
 }  // namespace lexora::shell
 
 #endif  // LEXORA_SHELL_FILE_TEXT_H_

@@ -12,10 +12,10 @@
 #include "records/field_def.h"
 #include "shell/app_state.h"
 #include "shell/buttons.h"
-#include "shell/file_text.h"
 #include "shell/log.h"
 #include "shell/message_numbers.h"
 #include "shell/messages.h"
+#include "shell/paths.h"
 #include "shell/settings_file.h"
 #include "shell/text.h"
 
@@ -262,7 +262,7 @@ bool ConvertLegacySettings(AppState& app, const std::string& path) {
   if (!ReadLegacySettings(app, path, &conversion)) return false;
   platform::Files& files = *app.platform.files;
   const std::string definitions =
-      PathInDirectory(DirectoryPart(path), kLegacyDefinitionsName);
+      JoinPath(DirectoryPart(path), kLegacyDefinitionsName);
   bool definitions_written = platform::WriteWholeFile(
       files, definitions, LegacyDefinitionsText(conversion));
   app.settings = std::move(conversion.settings);

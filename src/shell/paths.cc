@@ -69,6 +69,12 @@ std::string MakeAbsolute(std::string_view path,
   return result;
 }
 
+std::string DirectoryPart(std::string_view path) {
+  size_t slash = path.rfind('/');
+  if (slash == std::string_view::npos) return std::string();
+  return std::string(path.substr(0, slash + 1));
+}
+
 std::string JoinPath(std::string_view directory, std::string_view name) {
   std::string result(directory);
   if (!result.empty() && result.back() != '/') result += '/';

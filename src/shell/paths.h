@@ -27,6 +27,9 @@ const std::string* FindVariableNoCase(const platform::Environment& env,
 std::string MakeAbsolute(std::string_view path,
                          std::string_view current_directory);
 
+// The directory part of `path` up to and including its last '/', or empty.
+std::string DirectoryPart(std::string_view path);
+
 // Joins a directory and a name with exactly one slash between them.
 std::string JoinPath(std::string_view directory, std::string_view name);
 

@@ -5,10 +5,10 @@
 #include <limits>
 
 #include "shell/app_state.h"
-#include "shell/file_text.h"
 #include "shell/format.h"
 #include "shell/log.h"
 #include "shell/message_numbers.h"
+#include "shell/paths.h"
 #include "shell/text.h"
 #include "shell/token.h"
 
@@ -103,7 +103,7 @@ WindowPos MakeWindowPos(int left, int top, int width, int height) {
 }
 
 std::string SettingsFilePath(const AppState& app) {
-  return PathInDirectory(app.settings_directory, kSettingsFileName);
+  return JoinPath(app.settings_directory, kSettingsFileName);
 }
 
 bool ApplySettingValue(const SettingsKey& key, std::string_view value,

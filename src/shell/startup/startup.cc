@@ -7,7 +7,6 @@
 #include "records/record_body.h"
 #include "shell/app_state.h"
 #include "shell/country_file.h"
-#include "shell/file_text.h"
 #include "shell/fold_table.h"
 #include "shell/legacy_settings.h"
 #include "shell/log.h"
@@ -50,8 +49,7 @@ void LoadDefinitions(AppState& app) {
   if (!app.platform.files->Exists(legacy)) return;
   if (!ConvertLegacySettings(app, legacy)) return;
   // The converted definitions are the global ones from now on.
-  std::string converted =
-      PathInDirectory(DirectoryPart(legacy), kDefinitionsFile);
+  std::string converted = JoinPath(DirectoryPart(legacy), kDefinitionsFile);
   if (app.platform.files->Exists(converted)) {
     app.definitions_file = converted;
     records::LoadGlobalDefinitions(app);
