@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/free_space_table.h"
+#include "engine/key_set.h"
 #include "engine/occurrence_file.h"
 #include "engine/offset_table.h"
 #include "engine/term_index.h"
@@ -34,10 +35,9 @@ inline constexpr uint16_t kRecordLockedElsewhere = 0x0002;
 // The decoded current record: its field slots and trailer strings.
 using CurrentRecord = records::CurrentRecord;
 
-// The groups below are held here because each database keeps them for as
-// long as it is open; the work that owns each group fills in its struct.
-struct StopwordState {};  // the stopword key set; old_keys of the record
-struct HitListState {};   // the hit list, its stack and the hit terms
+// The hit list, its stack and the hit terms: held here because each
+// database keeps them for as long as it is open; the search work fills it in.
+struct HitListState {};
 
 // The state of one open database, from the window's creation to its end.
 struct DatabaseState {
@@ -52,7 +52,12 @@ struct DatabaseState {
   uint16_t record_flags = 0;
   CurrentRecord current_record;
 
-  StopwordState stopwords;
+  // The database's own stopwords (or a copy of the global set for a format
+  // that keeps none), keys with FieldId 0.
+  KeySet stopwords{KeySet::kStopwordBuckets};
+  // The record-term set: the keys of the current record as it was loaded or
+  // last indexed, from its showing to its leaving.
+  KeySet old_keys{KeySet::kStopwordBuckets};
   HitListState hit_list;
 
   // The open .tex file, or none while the window is not active.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "commands/interpreter_state.h"
+#include "engine/key_set.h"
 #include "engine/record_buffer.h"
 #include "platform/environment.h"
 #include "platform/platform.h"
@@ -83,6 +84,22 @@ struct AppState {
   // without knowing what a body holds, and without it a record stays the
   // block image in record_buffer.
   bool (*decode_record)(AppState& app, engine::DatabaseState& db) = nullptr;
+
+  // The stopwords of the stopword list file (word_lists.stopword_path),
+  // keys with FieldId 0; databases of a format without their own list use a
+  // copy.
+  engine::KeySet global_stopwords{engine::KeySet::kStopwordBuckets};
+
+  // What the engine asks of the subsystems above it while a database
+  // closes or is created; each is installed at start-up by its owner, and a
+  // missing one is skipped.
+  // Saves the current record if changed; false when it could not be left.
+  bool (*leave_record)(AppState& app, engine::DatabaseState& db) = nullptr;
+  // Saves the database's automatic hit list.
+  void (*save_hit_list)(AppState& app, engine::DatabaseState& db) = nullptr;
+  // Makes a new database's local definitions from the global ones.
+  bool (*create_local_definitions)(AppState& app,
+                                   engine::DatabaseState& db) = nullptr;
 
   // The database of the active window, or none.
   engine::DatabaseState* active_database = nullptr;
