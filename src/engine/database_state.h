@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/free_space_table.h"
+#include "engine/hit_list_state.h"
 #include "engine/key_set.h"
 #include "engine/occurrence_file.h"
 #include "engine/offset_table.h"
@@ -34,10 +35,6 @@ inline constexpr uint16_t kRecordLockedElsewhere = 0x0002;
 
 // The decoded current record: its field slots and trailer strings.
 using CurrentRecord = records::CurrentRecord;
-
-// The hit list, its stack and the hit terms: held here because each
-// database keeps them for as long as it is open; the search work fills it in.
-struct HitListState {};
 
 // The state of one open database, from the window's creation to its end.
 struct DatabaseState {
