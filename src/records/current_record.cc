@@ -2,6 +2,15 @@
 
 namespace lexora::records {
 
+std::string FieldSlot::StoredText() const {
+  return detached ? *detached : editor->Text();
+}
+
+void FieldSlot::SetStoredText(std::string_view text) {
+  detached.reset();
+  editor->LoadText(text);
+}
+
 int FindField(const CurrentRecord& record, uint16_t id, int occurrence) {
   if (occurrence < 1) occurrence = 1;
   for (size_t i = 0; i < record.fields.size(); ++i) {

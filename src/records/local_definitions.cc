@@ -1,7 +1,9 @@
 #include "records/local_definitions.h"
 
+#include "engine/database_state.h"
 #include "platform/files.h"
 #include "records/definitions_file.h"
+#include "records/word_files.h"
 #include "shell/app_state.h"
 #include "shell/buttons.h"
 #include "shell/message_numbers.h"
@@ -35,6 +37,19 @@ void SaveLocalDefinitionsOnClose(shell::AppState& app,
     return;
   }
   SaveDefinitions(app, LocalDefinitionsPath(database_path), &defs);
+}
+
+void LoadLocalDefinitions(shell::AppState& app, engine::DatabaseState& db) {
+  LoadLocalDefinitions(app, db.path, &db.local_definitions);
+  if (db.local_definitions &&
+      &ActiveDefinitions(app, &db) == &*db.local_definitions) {
+    PrepareTable(app, &*db.local_definitions, LocalDefinitionsPath(db.path));
+  }
+}
+
+void SaveLocalDefinitionsIfChanged(shell::AppState& app,
+                                   engine::DatabaseState& db) {
+  SaveLocalDefinitionsOnClose(app, db.path, &db.local_definitions);
 }
 
 }  // namespace lexora::records
