@@ -28,6 +28,9 @@ struct RegexMatch {
 // start and end of the line. Matching is case-sensitive.
 class ImportRegex {
  public:
+  // The empty pattern, which matches at the search position.
+  ImportRegex() = default;
+
   // None when `pattern` breaks the rules: it begins with "*" or "+", has
   // "*" or "+" after "^", "$", "*" or "+", has "$" before its end or "^"
   // after its start, or leaves a set open.
@@ -48,8 +51,6 @@ class ImportRegex {
     std::bitset<256> chars;  // the characters this element takes
     bool repeat = false;     // zero or more of them
   };
-
-  ImportRegex() = default;
 
   std::string pattern_;
   std::vector<Element> elements_;
