@@ -21,6 +21,11 @@
 namespace lexora::transfer {
 namespace {
 
+// No field holds more characters than this, so no line of field text the
+// writer makes is longer. A shorter limit would cut such a line, and the
+// piece after the cut could begin with a record or field character.
+constexpr size_t kNaturalLineLimit = 65536;
+
 // Longer tokens on a record line are no keyword anyway.
 constexpr size_t kMaxRecordToken = 32;
 
@@ -68,7 +73,11 @@ NaturalReader::NaturalReader(shell::AppState& app, engine::DatabaseState& db,
       scrambled_((import_flags & kNaturalScrambled) != 0),
       record_char_(app.settings.record_char),
       field_char_(app.settings.field_char),
-      list_separator_(app.country.list_separator()) {}
+      list_separator_(app.country.list_separator()) {
+  if (source_.line_limit() < kNaturalLineLimit) {
+    source_.set_line_limit(kNaturalLineLimit);
+  }
+}
 
 bool NaturalReader::TakeLine(std::string* line) {
   if (!pending_.empty()) {

@@ -251,6 +251,17 @@ TEST_F(NaturalReaderTest, SyntaxErrorsGiveTheLineAndKeepEarlierRecords) {
   }
 }
 
+TEST_F(NaturalReaderTest, ALongLineOfTextIsNotCut) {
+  // Past the usual line limit comes what would look like a field line if
+  // the line were cut there.
+  std::string paragraph(t_.app.settings.max_line, 'w');
+  paragraph += "-Title and more words";
+  ASSERT_EQ(Import(":Book\r\n-Author\r\n" + paragraph + "\r\n"),
+            NaturalResult::kDone);
+  ASSERT_EQ(records_.size(), 1u);
+  EXPECT_EQ(Texts(records_[0]), (Strings{paragraph}));
+}
+
 TEST_F(NaturalReaderTest, StopsWhenTheSinkRefuses) {
   refuse_at_ = 2;
   EXPECT_EQ(
