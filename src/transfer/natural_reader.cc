@@ -121,16 +121,18 @@ bool NaturalReader::Recognise(NaturalForm* form) {
     return line;
   };
   std::string line;
+  std::string seen;
   bool found = false;
   while (TakeLine(&line)) {
-    if (StartsRecord(view(line))) {
+    seen = view(line);
+    if (StartsRecord(seen)) {
       found = true;
       break;
     }
   }
   PendingLine record{line, line_number_};
   std::string next;
-  if (!found || view(line).size() < 2 || !shell::IsNameChar(view(line)[1]) ||
+  if (!found || seen.size() < 2 || !shell::IsNameChar(seen[1]) ||
       !TakeLine(&next)) {
     SyntaxError(1);
     return false;
