@@ -122,6 +122,34 @@ TEST_F(RecordIndexTest, IndexingANewRecordEntersEveryTerm) {
   EXPECT_TRUE(Check().consistent());
 }
 
+TEST_F(RecordIndexTest, TypedValuesAreFoundInTheirKindsIndex) {
+  struct Case {
+    const char* field;
+    const char* text;
+    int kind;
+  } cases[] = {
+      {"Born", "1/2/1994", engine::kKindDate},
+      {"At", "14:05", engine::kKindTime},
+      {"Weight", "-12.5", engine::kKindNumber},
+      {"Price", "$3.50", engine::kKindCurrency},
+      {"Pages", "635", engine::kKindInteger},
+  };
+  NewRecord("Sample");
+  for (const Case& c : cases) AddField(c.field, c.text);
+  uint32_t number = StoreAndIndex();
+  ValueSettings settings = ValueSettingsOf(app_);
+  for (const Case& c : cases) {
+    ValueKey key;
+    ASSERT_EQ(ParseValue(settings, c.text, c.kind, 0, &key), c.kind);
+    Term term{c.kind, std::string(key.proper()), FieldId(c.field)};
+    EXPECT_EQ(Records(term), Numbers{number}) << c.field;
+    // Only in the index of its own kind.
+    term.kind = engine::kKindWord;
+    EXPECT_TRUE(Records(term).empty()) << c.field;
+  }
+  Check();
+}
+
 TEST_F(RecordIndexTest, ChangingOneWordAddsOneKeyAndRemovesOne) {
   NewRecord("Note");
   AddField("Author", "red green blue");
