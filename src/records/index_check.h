@@ -32,11 +32,11 @@ struct IndexCheckReport {
   std::vector<IndexDiscrepancy> missing;
   // Index entries for records that do not give the term (or do not exist).
   std::vector<IndexDiscrepancy> extra;
-  // Terms in the index whose record list is empty.
+  // Terms in the index whose record list is empty (their record is 0).
   std::vector<IndexDiscrepancy> empty_terms;
   // Record numbers in the offset table whose record could not be loaded.
   std::vector<uint32_t> unreadable_records;
-  // Terms whose record list could not be read.
+  // Terms whose record list could not be read (their record is 0).
   std::vector<IndexDiscrepancy> unreadable_terms;
   size_t terms_walked = 0;
   size_t records_checked = 0;
