@@ -1,6 +1,7 @@
 #include "transfer/text_source.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string_view>
 
 #include "platform/charset_1252.h"
@@ -170,7 +171,7 @@ bool TextSource::ReadLine(std::string* line) {
     std::string_view text(contents_.data(), end_);
     size_t characters = 0;
     while (i < end_ && characters < line_limit_ && !IsLineBreak(text[i])) {
-      i += Utf8PieceLength(text, i);
+      i += static_cast<uint8_t>(text[i]) < 0x80 ? 1 : Utf8PieceLength(text, i);
       ++characters;
     }
     *line = platform::Utf8ToWindows1252(text.substr(start, i - start));
