@@ -49,7 +49,8 @@ TextSource::~TextSource() {
 }
 
 std::unique_ptr<TextSource> TextSource::Open(shell::AppState& app,
-                                             const std::string& path) {
+                                             const std::string& path,
+                                             Characters characters) {
   platform::Files& files = *app.platform.files;
   // Opening a directory may succeed on this platform; it is still no file.
   if (files.Stat(path).is_directory) {
@@ -110,6 +111,9 @@ std::unique_ptr<TextSource> TextSource::Open(shell::AppState& app,
   source->opened_ = true;
   if (contents.empty()) shell::LogExtended(app, shell::kExtEmptyFile);
   if (!source->SelectText()) return nullptr;
+  if (source->kind_ == Kind::kPlain && characters == Characters::kDetectUtf8) {
+    source->DetectEncoding();
+  }
   return source;
 }
 
@@ -135,7 +139,6 @@ bool TextSource::SelectText() {
   begin_ = text.begin;
   end_ = text.end;
   position_ = begin_;
-  if (kind_ == Kind::kPlain) DetectEncoding();
   return true;
 }
 

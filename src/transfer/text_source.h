@@ -25,7 +25,8 @@ inline constexpr int64_t kMaxTextSourceSize = int64_t{1} << 30;
 // Plain text found to be UTF-8 (well-formed with a character beyond ASCII, or
 // starting with the byte-order mark) is converted to Windows-1252 as it is
 // read, a character without a byte there becoming '?', and the mark is
-// dropped. Any other text is passed byte for byte.
+// dropped. Any other text, and any text a caller asks for as stored, is
+// passed byte for byte.
 class TextSource {
  public:
   enum class Kind { kPlain, kWrite, kWord };
@@ -37,11 +38,17 @@ class TextSource {
     kUtf8Unconverted,
   };
 
+  // What a caller wants of the characters: a file whose bytes carry
+  // something else (a scrambled export) must not be converted before the
+  // caller has undone it.
+  enum class Characters { kDetectUtf8, kAsStored };
+
   // Opens `path`; on failure shows the message (300, 303, 324 or 356) and
   // returns null. Logs the opening under Input Files with the size of the
   // file's contents.
-  static std::unique_ptr<TextSource> Open(shell::AppState& app,
-                                          const std::string& path);
+  static std::unique_ptr<TextSource> Open(
+      shell::AppState& app, const std::string& path,
+      Characters characters = Characters::kDetectUtf8);
   ~TextSource();  // logs the closing
 
   TextSource(const TextSource&) = delete;

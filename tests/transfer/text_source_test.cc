@@ -413,6 +413,18 @@ TEST_F(TextSourceTest, DocumentsAndOtherCharacterSetsAreNotConverted) {
   ASSERT_TRUE(source->ReadLine(&line));
   EXPECT_EQ(line, "caf\xC3\xA9");
 
+  // A caller may ask for the bytes as they are stored, mark and all.
+  t_.files.AddFile(kPath,
+                   "\xEF\xBB\xBF"
+                   "caf\xC3\xA9");
+  source = TextSource::Open(t_.app, kPath, TextSource::Characters::kAsStored);
+  ASSERT_NE(source, nullptr);
+  EXPECT_EQ(source->encoding(), TextSource::Encoding::kSingleByte);
+  ASSERT_TRUE(source->ReadLine(&line));
+  EXPECT_EQ(line,
+            "\xEF\xBB\xBF"
+            "caf\xC3\xA9");
+
   // Without a table for this run's character set the bytes pass as they
   // are; only the mark goes.
   t_.app.ansi_code_page = 1250;
