@@ -19,14 +19,6 @@ static_assert((kPackedRingSize & kRingMask) == 0);
 // its data can hold is damaged before a byte is decoded.
 constexpr size_t kMostExpandedPerByte = 9;
 
-}  // namespace
-
-bool IsPackedFile(std::string_view bytes) {
-  return bytes.starts_with(kPackedMagic);
-}
-
-namespace {
-
 ExpandResult Decode(std::string_view packed, size_t max_size, std::string* out,
                     PackedHeader* header) {
   if (packed.size() < kPackedHeaderSize || !IsPackedFile(packed) ||
@@ -80,6 +72,10 @@ ExpandResult Decode(std::string_view packed, size_t max_size, std::string* out,
 }
 
 }  // namespace
+
+bool IsPackedFile(std::string_view bytes) {
+  return bytes.starts_with(kPackedMagic);
+}
 
 ExpandResult ExpandPackedFile(std::string_view packed, size_t max_size,
                               std::string* out, PackedHeader* header) {
