@@ -302,7 +302,13 @@ NaturalResult ImportNaturalFile(shell::AppState& app, engine::DatabaseState& db,
                                 records::Definitions& defs,
                                 const std::string& path, uint32_t import_flags,
                                 const NaturalRecordSink& save) {
-  std::unique_ptr<TextSource> source = TextSource::Open(app, path);
+  // Scrambled bytes can pass for UTF-8 by chance; they are only text once
+  // unscrambled.
+  std::unique_ptr<TextSource> source =
+      TextSource::Open(app, path,
+                       (import_flags & kNaturalScrambled) != 0
+                           ? TextSource::Characters::kAsStored
+                           : TextSource::Characters::kDetectUtf8);
   if (source == nullptr) return NaturalResult::kFailed;
   NaturalReader reader(app, db, defs, *source, import_flags);
   NaturalForm form;

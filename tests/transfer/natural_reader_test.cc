@@ -329,6 +329,15 @@ TEST_F(NaturalReaderTest, UnscramblesOnlyTheNamedForm) {
   EXPECT_EQ(records_[0].record_name, "N");
   EXPECT_EQ(Texts(records_[0]), (Strings{"Secret words"}));
 
+  // Scrambled, these Windows characters make a well-formed UTF-8 sequence,
+  // which must not be converted before it is unscrambled.
+  records_.clear();
+  std::string accents = ":Book\r\n-Title\r\n\xC3\xA9\xC3\xA9\r\n";
+  ScrambleNaturalText(&accents);
+  ASSERT_EQ(Import(accents, kNaturalScrambled), NaturalResult::kDone);
+  ASSERT_EQ(records_.size(), 1u);
+  EXPECT_EQ(Texts(records_[0]), (Strings{"\xC3\xA9\xC3\xA9"}));
+
   // Unscrambled, the record line of this order-form file reads as a named
   // one; the order form itself is read as it stands.
   records_.clear();
