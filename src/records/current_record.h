@@ -18,6 +18,14 @@ inline constexpr size_t kMaxFields = 160;
 
 // One field of the current record.
 struct FieldSlot {
+  FieldSlot() = default;
+  // A copy holds its own editor with the same text and rules, watched by no
+  // view: copies are snapshots of a record, never shown.
+  FieldSlot(const FieldSlot& other);
+  FieldSlot& operator=(const FieldSlot& other);
+  FieldSlot(FieldSlot&&) = default;
+  FieldSlot& operator=(FieldSlot&&) = default;
+
   // A full copy of the field type's definition taken when the slot was
   // made; its id and type word are the field's own, as stored.
   FieldDef def;
