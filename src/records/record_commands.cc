@@ -33,7 +33,7 @@ namespace {
 
 // The first argument when one was given; white space alone is none.
 std::optional<std::string> FirstArgument(const shell::AppState& app) {
-  const std::optional<std::string>& slot = commands::Argument(app, 0);
+  const std::optional<std::string>& slot = commands::Argument(app, 1);
   if (!slot) return std::nullopt;
   std::string_view text = shell::TrimWhiteSpace(*slot);
   if (text.empty()) return std::nullopt;
@@ -328,7 +328,7 @@ void EditInsertVocabCommand(shell::AppState& app) {
 void InsertCommand(shell::AppState& app) {
   engine::DatabaseState* db = RecordDatabase(app);
   FieldSlot* field = db != nullptr ? CurrentField(*db) : nullptr;
-  const std::optional<std::string>& text = commands::Argument(app, 0);
+  const std::optional<std::string>& text = commands::Argument(app, 1);
   if (field == nullptr || !text || text->empty()) return;
   if (field->editor->ReplaceSelection(*text)) field->editor->set_modified(true);
 }
