@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 
+#include "engine/shared_locks.h"
 #include "search/hit_list_marks.h"
 #include "shell/app_state.h"
 #include "shell/log.h"
@@ -10,15 +11,10 @@
 #include "shell/messages.h"
 
 namespace lexora::search {
-namespace {
-
-constexpr size_t kCapacityStep = 64;
-
-}  // namespace
-
 size_t HitListCapacity(size_t n) {
-  size_t rounded = (n + kCapacityStep - 1) / kCapacityStep * kCapacityStep;
-  return std::min(rounded, kMaxHitListRecords);
+  // The record arrays and the lock file follow one capacity rule.
+  return static_cast<size_t>(engine::RecordCapacity(
+      static_cast<int64_t>(std::min(n, size_t{1} << 30))));
 }
 
 bool GrowHitList(shell::AppState& app, std::vector<uint32_t>* list, size_t n) {
