@@ -211,6 +211,20 @@ TEST_F(RebuildTest, AMissingOrUnreadableBackupAborts) {
   EXPECT_EQ(TakeMessages(), std::vector<unsigned>{300});
 }
 
+TEST_F(RebuildTest, AFullDiskAbortsAfterItsQuestion) {
+  BuildOld({40, 50, 60});
+  OpenNew();
+  TakeMessages();
+  // Room for the cleared offset table and the first record only; the
+  // disk-full question is answered Cancel.
+  platform_.files.set_free_space(kOffsetBlockBytes + 45);
+  app_.messages.reply_value = shell::kBtnCancel;
+  EXPECT_FALSE(RebuildRecords(app_, db_, old_path_));
+  platform_.files.clear_disk_full();
+  EXPECT_EQ(TakeMessages(), std::vector<unsigned>{329});
+  EXPECT_EQ(Fills(3), "a..");
+}
+
 TEST_F(RebuildTest, StopAbortsAndProgressCountsRecords) {
   BuildOld({40, 50, 60, 70});
   std::vector<std::string> shown;
