@@ -17,6 +17,7 @@
 #include "engine/term_page_cache.h"
 #include "engine/tex_header.h"
 #include "records/record_body.h"
+#include "records/record_index.h"
 #include "shell/app_state.h"
 #include "shell/log.h"
 #include "shell/message_numbers.h"
@@ -29,14 +30,6 @@ namespace {
 
 shell::WindowId Owner(const DatabaseState& db) {
   return db.window != shell::kNoWindow ? db.window : shell::kFrameWindow;
-}
-
-// Indexes the record just stored under `number`, which is the current
-// record. The term sets of a record are the indexing work's; until it
-// provides IndexRecord, the rebuilt database is left with an empty index.
-bool IndexRebuiltRecord(shell::AppState& /*app*/, DatabaseState& /*db*/,
-                        int64_t /*number*/) {
-  return true;
 }
 
 // Memory mode holds only the blocks that exist; the file walk numbers
@@ -145,7 +138,9 @@ bool Rebuild::Store(int64_t number, int64_t offset) {
     ClearCurrentRecord(db_);
     return false;
   }
-  IndexRebuiltRecord(app_, db_, number);
+  // A record whose terms could not all be entered is kept all the same
+  // (IndexRecord has said so).
+  records::IndexRecord(app_, db_, static_cast<uint32_t>(number));
   db_.hit_list.list.push_back(static_cast<uint32_t>(number));
   ClearCurrentRecord(db_);
   ++done_;
