@@ -110,7 +110,7 @@ bool Rebuild::ReadHeaderAt(int64_t offset, BlockHeader* header) {
 
 bool Rebuild::Store(int64_t number, int64_t offset) {
   if (done_ + 1 > kRecordLimit) {
-    shell::ShowMessage(app_, Owner(db_), shell::kBtnOk, shell::kMsgRecordLimit);
+    shell::ShowMessage(app_, Owner(db_), shell::kBtnOk, shell::kMsgMaxRecords);
     return false;
   }
   if (!ReadRecordBlock(app_, *tex_, offset, false) ||

@@ -78,7 +78,7 @@ void UndeleteModel::Select(int index) {
 int64_t UndeleteItem(shell::AppState& app, DatabaseState& db,
                      const UndeleteModel::Item& item) {
   if (CountRecords(db.offsets) + 1 > kRecordLimit) {
-    shell::ShowMessage(app, Owner(db), shell::kBtnOk, shell::kMsgRecordLimit);
+    shell::ShowMessage(app, Owner(db), shell::kBtnOk, shell::kMsgMaxRecords);
     return -1;
   }
   if (app.leave_record != nullptr && !app.leave_record(app, db)) return -1;
