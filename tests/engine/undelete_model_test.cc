@@ -6,7 +6,7 @@
 #include "engine/free_space_table.h"
 #include "engine_fixture.h"
 #include "gtest/gtest.h"
-#include "records/type_word.h"
+#include "text_body.h"
 
 namespace lexora::engine {
 namespace {
@@ -22,22 +22,8 @@ class UndeleteTest : public EngineTest {
     CreateDatabase();
   }
 
-  // Leaves a record body in the record buffer: one text field holding
-  // `first`, then the trailer.
-  void PrepareBody(const std::string& first, uint32_t pad = 0) {
-    uint32_t size = 8 + 6 + static_cast<uint32_t>(first.size()) + 6 + pad;
-    ASSERT_TRUE(app_.record_buffer.ReserveForBlock(app_, size));
-    uint8_t* image = app_.record_buffer.data();
-    std::memset(image, 0, size);
-    platform::Put32Le(image + 2, size);
-    platform::Put16Le(image + 6, 2);
-    platform::Put16Le(image + 8, 0x1234);
-    platform::Put16Le(image + 10, records::kTypeText);
-    platform::Put16Le(image + 12, static_cast<uint16_t>(first.size()));
-    std::memcpy(image + 14, first.data(), first.size());
-  }
   int64_t AddBody(const std::string& first, uint32_t pad = 0) {
-    PrepareBody(first, pad);
+    if (!PrepareTextBody(app_, first, pad)) return -1;
     int64_t offset = StoreNewRecord(app_, db_);
     if (offset < 0) return -1;
     return AssignRecordNumber(db_.offsets, static_cast<uint32_t>(offset));
