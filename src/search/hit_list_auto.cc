@@ -1,6 +1,7 @@
 #include "search/hit_list_auto.h"
 
 #include "engine/database_state.h"
+#include "engine/key_set.h"
 #include "engine/offset_table.h"
 #include "search/hit_list_file.h"
 #include "search/hit_list_ops.h"
@@ -30,6 +31,10 @@ void MakeListOfAllRecords(shell::AppState& app, engine::DatabaseState& db) {
 
 void LoadAutomaticHitList(shell::AppState& app, engine::DatabaseState& db) {
   uint32_t view_flags = app.settings.view_flags;
+  // A database's hit terms hash into the HashPrime setting's buckets.
+  if (db.hit_list.hit_terms.key_count() == 0) {
+    db.hit_list.hit_terms = engine::NewTermKeySet(app);
+  }
   if ((view_flags & kViewNoAutomaticFile) == 0) {
     std::string path = AutomaticHitListPath(app, db);
     if (app.platform.files->Exists(path)) LoadHitListFile(app, db, path);
