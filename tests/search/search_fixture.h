@@ -67,7 +67,7 @@ class TestRecordReader : public RecordReader {
                             const records::Definitions* defs)
       : records_(records), defs_(defs) {}
 
- protected:
+ public:
   bool ReadFields(shell::AppState&, engine::DatabaseState&, uint32_t record,
                   std::vector<FieldText>* fields) override {
     if (record >= records_->size() || (*records_)[record].unreadable) {
@@ -87,7 +87,7 @@ class TestRecordReader : public RecordReader {
 };
 
 class SearchTest : public ::testing::Test {
- protected:
+ public:
   SearchTest() {
     app_.platform = platform_.platform();
     app_.run_flags |= shell::kRunLogWindow;
