@@ -547,7 +547,7 @@ TEST_F(EvaluateTest, SynonymsAreSearchedAsOneClause) {
   RecordSet snow = WithTerm(Is(0, "snow")), zebra = WithTerm(Is(0, "zebra"));
   RecordSet either = snow;
   UniteInto(&either, zebra);
-  // The phrase expansion finds nothing until phrases read records.
+  UniteInto(&either, RecordSet{1});  // the phrase "dog days"
   EXPECT_EQ(Find("snow"), either);
   EXPECT_EQ(Find("zebra"), zebra);
 
@@ -619,6 +619,160 @@ TEST_F(EvaluateTest, AnUnreadableListEndsTheWalkWithoutHarm) {
   EXPECT_TRUE(Find("aaab").empty());
   EXPECT_EQ(Find("aaa*"), RecordSet{});
   EXPECT_TRUE(TakeMessages().empty());
+}
+
+}  // namespace
+}  // namespace lexora::search
+
+namespace lexora::search {
+namespace {
+
+// Whether the folded words of `phrase` follow one another in `text`, the
+// last possibly running on: an independent statement of a phrase match.
+bool HasPhrase(const shell::AppState& app, const std::string& text,
+               const std::string& phrase) {
+  auto normal = [&](const std::string& s) {
+    std::string out = " ";
+    for (char c : s) {
+      uint8_t b = static_cast<uint8_t>(c);
+      if (app.word_chars[b]) {
+        out += static_cast<char>(app.fold_table[b]);
+      } else if (out.back() != ' ') {
+        out += ' ';
+      }
+    }
+    return out;
+  };
+  std::string p = normal(phrase);
+  if (p.back() == ' ') p.pop_back();
+  return p.size() > 1 && normal(text).find(p) != std::string::npos;
+}
+
+// The records holding every word of the phrase that is no stopword: the
+// index decides these, and the text of no other record is read.
+RecordSet Candidates(EvaluateTest& t, const std::string& phrase) {
+  RecordSet candidates = t.All();
+  size_t pos = 0;
+  while (pos < phrase.size()) {
+    size_t end = phrase.find(' ', pos);
+    if (end == std::string::npos) end = phrase.size();
+    std::string word = phrase.substr(pos, end - pos);
+    pos = end + 1;
+    if (word == "the" || word == "and") continue;
+    RecordSet with = t.WithTerm(t.Is(0, word)), both;
+    std::set_intersection(candidates.begin(), candidates.end(), with.begin(),
+                          with.end(), std::back_inserter(both));
+    candidates = both;
+  }
+  return candidates;
+}
+
+TEST_F(EvaluateTest, PhrasesReadOnlyTheRecordsHoldingAllTheirWords) {
+  auto Candidates = [this](const std::string& phrase) {
+    return search::Candidates(*this, phrase);
+  };
+  for (const std::string phrase :
+       {"the cat", "cat dog", "dog cat", "apple banana", "cat sa",
+        "walk walker", "john smith"}) {
+    RecordSet expected;
+    for (uint32_t n : Candidates(phrase)) {
+      if (records_[n].unreadable) continue;
+      for (const TestField& f : records_[n].fields) {
+        bool text =
+            records::KindOf(records::FindFieldDef(defs_, Id(f.name)).type) == 0;
+        if (text && HasPhrase(app_, f.text, phrase)) {
+          expected.push_back(n);
+          break;
+        }
+      }
+    }
+    RecordSet candidates = Candidates(phrase);
+    size_t reads = reader_.reads();
+    EXPECT_EQ(Find(phrase), expected) << phrase;
+    EXPECT_EQ(reader_.reads() - reads, candidates.size()) << phrase;
+    EXPECT_EQ(Find("<>" + phrase), Not(expected)) << phrase;
+  }
+  EXPECT_TRUE(TakeMessages().empty());
+}
+
+TEST_F(EvaluateTest, PhraseHitTermsAndWholeFieldPhrases) {
+  using Terms = std::set<std::tuple<int, std::string, uint16_t>>;
+  EXPECT_EQ(Find("title=the cat"), RecordSet{0});
+  EXPECT_EQ(HitTerms(), (Terms{{0, "cat", Id("Title")}}));
+  EXPECT_EQ(Find("title==the cat"), RecordSet{0});
+  EXPECT_EQ(Find("notes==the cat"), RecordSet{});
+  EXPECT_EQ(Find("notes==the cat sat"), RecordSet{1});
+  EXPECT_EQ(HitTerms(),
+            (Terms{{0, "cat", Id("Notes")}, {0, "sat", Id("Notes")}}));
+  EXPECT_TRUE(Find("the and").empty());
+  EXPECT_TRUE(Find("cat nosuchword").empty());
+  EXPECT_TRUE(HitTerms().empty());
+  // A phrase refuses the order operators and typed kinds.
+  EXPECT_TRUE(Find("title<the cat").empty());
+  EXPECT_TRUE(Find("born=1/2/50 x").empty());
+  EXPECT_EQ(TakeMessages(), (std::vector<unsigned>{351, 351}));
+}
+
+class ProximityTest : public SearchTest {
+ public:
+  void SetUp() override {
+    AddStopword("the");
+    records_ = {
+        {"Book", "", {{"Notes", "cat and dog"}}},
+        {"Book", "", {{"Notes", "cat dog"}}},
+        {"Book", "", {{"Notes", "cat and the dog"}}},
+        {"Book", "", {{"Notes", "Cat. Dog"}}},
+        {"Book", "", {{"Notes", "dog 3.5 cat"}}},
+        {"Book", "", {{"Notes", "cat\r\n\r\ndog"}, {"Title", "dog"}}},
+        {"Book", "", {{"Title", "cat\r\n\r\ndog"}}},
+        {"Book", "", {{"Notes", "cat alone"}, {"Author", "dog elsewhere"}}},
+        {"Book", "", {{"Notes", "one cat"}, {"Author", "cat and cat"}}},
+        {"Book", "", {{"Notes", "smith near jones"}, {"Title", "brown"}}},
+    };
+    Build();
+  }
+};
+
+TEST_F(ProximityTest, NearSentenceAndWithinWords) {
+  const std::vector<std::pair<std::string, RecordSet>> cases = {
+      {"cat [1] dog", {0, 1, 3, 5, 6}},
+      {"cat [2] dog", {0, 1, 2, 3, 4, 5, 6}},
+      {"cat [.] dog", {0, 1, 2, 4, 5, 6}},
+      {"cat [near] dog", {0, 1, 2, 3, 4, 6}},
+      {"notes=cat [near] dog", {0, 1, 2, 3, 4}},
+      {"dog [near] cat", {0, 1, 2, 3, 4, 6}},
+      {"cat [near] cat", {8}},
+      {"author=cat [near] cat", {8}},
+      {"notes=cat [near] cat", {}},
+      {"smith [near] jones", {9}},
+      {"smith [near] jones [near] brown", {}},
+      {"cat [0] dog", {}},
+      {"cat [x] dog", {}},
+      {"cat [near]", {}},
+      {"cat [near] nosuchword", {}},
+      {"<>cat [1] dog", {2, 4, 7, 8, 9}},
+  };
+  for (const auto& [command, expected] : cases) {
+    EXPECT_EQ(Find(command), expected) << command;
+  }
+  EXPECT_TRUE(TakeMessages().empty());
+}
+
+TEST_F(ProximityTest, StopwordsAreRefusedAndBothWordsBecomeHitTerms) {
+  using Terms = std::set<std::tuple<int, std::string, uint16_t>>;
+  Find("cat [near] dog");
+  EXPECT_EQ(HitTerms(), (Terms{{0, "cat", 0}, {0, "dog", 0}}));
+  Find("<>cat [near] dog");
+  EXPECT_TRUE(HitTerms().empty());
+  EXPECT_TRUE(Find("the [near] dog").empty());
+  EXPECT_EQ(TakeMessages(), std::vector<unsigned>{422});
+  EXPECT_EQ(LastMessageText(), "'the' is a stopword.");
+  EXPECT_TRUE(Find("cat [3] the").empty());
+  EXPECT_EQ(TakeMessages(), std::vector<unsigned>{422});
+  // Proximity needs a text kind and "=" or "<>".
+  EXPECT_TRUE(Find("(date)=cat [near] dog").empty());
+  EXPECT_TRUE(Find("notes==cat [near] dog").empty());
+  EXPECT_EQ(TakeMessages(), (std::vector<unsigned>{351, 351}));
 }
 
 }  // namespace
