@@ -9,6 +9,7 @@
 #include "commands/interpreter_state.h"
 #include "engine/key_set.h"
 #include "engine/record_buffer.h"
+#include "engine/term_code.h"
 #include "platform/environment.h"
 #include "platform/platform.h"
 #include "records/definitions.h"
@@ -68,6 +69,9 @@ struct AppState {
   // The Windows character set of this run (1252, 1250, ...): new databases
   // are marked with it, and it chooses the fold table.
   uint16_t ansi_code_page = 1252;
+  // The character code of each folded byte, with the extra index
+  // characters of the active database installed.
+  engine::CodeTable term_codes = engine::BuildCodeTable();
   // The character fold table in use; empty path when it is the built-in one.
   std::array<uint8_t, 256> fold_table{};
   std::string fold_table_path;
