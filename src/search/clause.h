@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/stopwords.h"
+
 namespace lexora::search {
 
 // How a clause's result meets the hit list the clauses before it left.
@@ -39,7 +41,7 @@ enum class ValueClass {
 inline constexpr size_t kMaxCommandLength = 256;
 // The index keeps words of at most this many characters; range bounds and
 // proximity words are cut to it as well.
-inline constexpr size_t kMaxSearchWord = 66;
+inline constexpr size_t kMaxSearchWord = engine::kMaxWordLength;
 
 // One parsed clause. The field name is the token as written: a field type
 // name, one of the type names such as "(date)", or empty. Only a field type

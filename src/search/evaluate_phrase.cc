@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/database_state.h"
+#include "engine/stopwords.h"
 #include "records/type_word.h"
 #include "search/evaluation.h"
 #include "search/query_key.h"
@@ -86,7 +87,7 @@ void EvaluatePhrase(Evaluation& ev) {
     if (word.empty()) break;
     TermKey key;
     if (!ValueToKey(ev.app, word, engine::kKindWord, ev.field_id(), &key) ||
-        IsSearchStopword(ev.db, key)) {
+        engine::IsStopword(ev.db, key)) {
       continue;
     }
     if (!TakeWord(ev, key, keys.empty()) || ev.result.empty()) {
@@ -145,7 +146,7 @@ void EvaluateProximity(Evaluation& ev, ValueClass) {
     if (!ValueToKey(ev.app, *word, engine::kKindWord, ev.field_id(), &key)) {
       return;
     }
-    if (IsSearchStopword(ev.db, key)) {
+    if (engine::IsStopword(ev.db, key)) {
       ShowSearchMessage(ev.app, kMsgStopword, *word);
       return;
     }

@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "engine/database_state.h"
+#include "engine/stopwords.h"
 #include "engine/term_index.h"
 #include "search/evaluation.h"
 #include "search/query_key.h"
@@ -16,7 +17,7 @@ namespace {
 bool BoundKey(Evaluation& ev, const std::string& bound, engine::TermKey* key) {
   std::string value = ExpandSearchKeyword(ev.app, bound);
   if (!ValueToKey(ev.app, value, ev.kind(), ev.field_id(), key)) return false;
-  if (ev.kind() == engine::kKindWord && IsSearchStopword(ev.db, *key)) {
+  if (ev.kind() == engine::kKindWord && engine::IsStopword(ev.db, *key)) {
     ShowSearchMessage(ev.app, kMsgStopword, bound);
     return false;
   }

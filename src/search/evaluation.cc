@@ -3,6 +3,7 @@
 #include "engine/database_state.h"
 #include "engine/occurrences.h"
 #include "engine/offset_table.h"
+#include "engine/stopwords.h"
 #include "records/value_format.h"
 #include "records/value_key.h"
 #include "records/value_settings.h"
@@ -39,7 +40,8 @@ int TakeEntry(Evaluation& ev, const engine::TermKey& entry, uint32_t datum,
 
 void AddHitTerm(Evaluation& ev, const std::string& value) {
   ev.db.hit_list.hit_terms.Add(
-      ev.app, TermSetEntry(engine::TermKey{value, ev.field_id()}, ev.kind()));
+      ev.app,
+      engine::KeySetEntry(engine::TermKey{value, ev.field_id()}, ev.kind()));
 }
 
 SearchProgress::~SearchProgress() {

@@ -1,6 +1,5 @@
 #include "search/query_key.h"
 
-#include "engine/database_state.h"
 #include "records/date_keywords.h"
 #include "records/names.h"
 #include "records/value_key.h"
@@ -42,20 +41,6 @@ bool ValueToKey(shell::AppState& app, std::string_view value, int kind,
   }
   key->field_id = field_id;
   return true;
-}
-
-std::string TermSetEntry(const engine::TermKey& key, int kind) {
-  std::string entry = key.value;
-  entry += static_cast<char>(key.field_id & 0xFF);
-  entry += static_cast<char>(key.field_id >> 8);
-  entry += static_cast<char>(kind);
-  return entry;
-}
-
-bool IsSearchStopword(const engine::DatabaseState& db,
-                      const engine::TermKey& key) {
-  return db.stopwords.Contains(
-      TermSetEntry(engine::TermKey{key.value, 0}, records::kKindText));
 }
 
 }  // namespace lexora::search

@@ -7,9 +7,6 @@
 
 #include "engine/term_key.h"
 
-namespace lexora::engine {
-struct DatabaseState;
-}
 namespace lexora::shell {
 struct AppState;
 }
@@ -28,14 +25,6 @@ std::string ExpandSearchKeyword(shell::AppState& app, std::string_view value);
 // kind); the search then finds nothing, and nothing is shown.
 bool ValueToKey(shell::AppState& app, std::string_view value, int kind,
                 uint16_t field_id, engine::TermKey* key);
-
-// The bytes of a term in a key set: value, field id low byte first, kind.
-std::string TermSetEntry(const engine::TermKey& key, int kind);
-
-// Whether a word key is one of the database's stopwords (its field id does
-// not count).
-bool IsSearchStopword(const engine::DatabaseState& db,
-                      const engine::TermKey& key);
 
 }  // namespace lexora::search
 

@@ -18,7 +18,9 @@
 #include "engine/indexed_term.h"
 #include "engine/occurrence_file.h"
 #include "engine/offset_table.h"
+#include "engine/stopwords.h"
 #include "engine/term_index.h"
+#include "engine/word_chars.h"
 #include "gtest/gtest.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/temp_dir.h"
@@ -93,10 +95,8 @@ class SearchTest : public ::testing::Test {
     app_.run_flags |= shell::kRunLogWindow;
     app_.log.window = std::make_unique<shell::LogWindowModel>();
     app_.messages.reply_value = shell::kBtnOk;
-    for (int b = 0; b < 256; ++b) {
-      app_.word_chars[b] = shell::IsNameChar(static_cast<char>(b));
-    }
     app_.fold_table = shell::BuiltInFoldTable();
+    engine::RecomputeWordChars(app_);
     platform::LocalTime now;
     now.year = 1994;
     now.month = 6;
@@ -131,7 +131,7 @@ class SearchTest : public ::testing::Test {
   static uint16_t Id(const std::string& name) { return records::FieldId(name); }
 
   void AddStopword(const std::string& word) {
-    db_.stopwords.Add(app_, TermSetEntry(engine::TermKey{word, 0}, 0));
+    db_.stopwords.Add(app_, engine::KeySetEntry(engine::TermKey{word, 0}, 0));
   }
 
   // The terms of a record, as indexing cuts and folds them.
@@ -154,7 +154,7 @@ class SearchTest : public ::testing::Test {
             ++i;
           }
           if (!word.empty() &&
-              !IsSearchStopword(db_, engine::TermKey{word, 0})) {
+              !engine::IsStopword(db_, engine::TermKey{word, 0})) {
             terms.push_back({kind, word, id});
           }
           while (i < f.text.size() &&
