@@ -14,8 +14,17 @@ void UniteInto(RecordSet* h, std::span<const uint32_t> r) {
     h->assign(r.begin(), r.end());
     return;
   }
-  // A merge gives what inserting each element at its place would, without
-  // moving the tail of h once per element.
+  // A few elements go in at their places; more are merged, which gives the
+  // same set without moving the tail of h once per element.
+  if (r.size() * 16 < h->size()) {
+    for (uint32_t element : r) {
+      auto it = std::lower_bound(h->begin(), h->end(), element, Before);
+      if (it == h->end() || RecordOf(*it) != RecordOf(element)) {
+        h->insert(it, RecordOf(element));
+      }
+    }
+    return;
+  }
   RecordSet merged;
   merged.reserve(h->size() + r.size());
   size_t i = 0, j = 0;

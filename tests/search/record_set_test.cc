@@ -1,5 +1,6 @@
 #include "search/record_set.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "gtest/gtest.h"
@@ -18,6 +19,20 @@ TEST(RecordSet, UnionKeepsOrderMarksAndNoRepeats) {
   EXPECT_EQ(h, (RecordSet{0, 1, 5 | M, 6, 9, 12}));
   UniteInto(&h, std::vector<uint32_t>{});
   EXPECT_EQ(h.size(), 6u);
+}
+
+TEST(RecordSet, UnionOfAFewIntoManyInsertsAtTheirPlaces) {
+  RecordSet h;
+  for (uint32_t n = 0; n < 100; n += 2) h.push_back(n);
+  h[10] |= M;
+  UniteInto(&h, std::vector<uint32_t>{3, 20, 99});
+  EXPECT_EQ(h.size(), 52u);
+  EXPECT_TRUE(std::is_sorted(h.begin(), h.end(), [](uint32_t a, uint32_t b) {
+    return RecordOf(a) < RecordOf(b);
+  }));
+  EXPECT_EQ(h[2], 3u);
+  EXPECT_EQ(h[11], 20u | M);
+  EXPECT_EQ(h.back(), 99u);
 }
 
 TEST(RecordSet, MarkThenKeepOrDropTheMarked) {
