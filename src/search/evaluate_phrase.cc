@@ -127,16 +127,21 @@ void EvaluateProximity(Evaluation& ev, ValueClass) {
     return;
   }
   std::string word2 = NextWord(rules, ev.value, &pos);
-  ValueClass test = ClassifyValue(op);
-  uint32_t n = test == ValueClass::kWithinWords
-                   ? LeadingWholeNumber(std::string_view(op).substr(1))
-                   : 0;
+  ValueClass test = ValueClass::kUnrecognisedBracket;
+  uint32_t n = 0;
+  if (op == "[near]") {
+    test = ValueClass::kNear;
+  } else if (op == "[.]") {
+    test = ValueClass::kSameSentence;
+  } else if (op.starts_with("[")) {
+    n = LeadingWholeNumber(std::string_view(op).substr(1));
+    if (n != 0) test = ValueClass::kWithinWords;
+  }
   // The operator must be the token after the first word, and the only one:
   // a value with another bracket after it, such as a chain of two
   // operators, matches nothing.
-  if (word1.empty() || word2.empty() || !op.starts_with("[") ||
-      (test != ValueClass::kNear && test != ValueClass::kSameSentence &&
-       test != ValueClass::kWithinWords) ||
+  if (word1.empty() || word2.empty() ||
+      test == ValueClass::kUnrecognisedBracket ||
       ev.value.find('[', pos) != std::string::npos) {
     return;
   }

@@ -748,6 +748,8 @@ TEST_F(ProximityTest, NearSentenceAndWithinWords) {
       {"smith [near] jones [near] brown", {}},
       {"cat [0] dog", {}},
       {"cat [x] dog", {}},
+      {"cat [nearly] dog", {}},
+      {"cat [3x] dog", {0, 1, 2, 3, 4, 5, 6}},
       {"cat [near]", {}},
       {"cat [near] nosuchword", {}},
       {"<>cat [1] dog", {2, 4, 7, 8, 9}},

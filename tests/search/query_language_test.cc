@@ -131,7 +131,7 @@ TEST_F(ParseClauseTest, RefusesUnknownFieldsAndImproperValues) {
   const std::vector<std::pair<std::string, unsigned>> cases = {
       {"nosuch=cat", 308}, {"(bogus)=cat", 308}, {"9lives=cat", 308},
       {"(date=cat", 308},  {"cat|dog", 351},     {"a.b.c", 351},
-      {"-5x", 351},
+      {"-5x", 351},        {"\"\"=cat", 308},
   };
   for (const auto& [text, message] : cases) {
     Clause clause;
