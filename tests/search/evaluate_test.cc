@@ -779,3 +779,44 @@ TEST_F(ProximityTest, StopwordsAreRefusedAndBothWordsBecomeHitTerms) {
 
 }  // namespace
 }  // namespace lexora::search
+
+namespace lexora::search {
+namespace {
+
+// Commands pieced together from the language's own parts and stray bytes:
+// whatever they say, the hit list stays a set of records of the database.
+TEST_F(EvaluateTest, ArbitraryCommandsLeaveAProperHitList) {
+  const std::vector<std::string> pieces = {
+      "cat",  "dog",  "the",    "[and]", "[or]",    "[not]",  "&",
+      "|",    "\xAC", "=",      "==",    "<>",      "><",     "<",
+      ">=",   "*",    "\"",     "[",     "]",       "[to]",   "[near]",
+      "[.]",  "[2]",  "[0]",    "title", "notes",   "(date)", "(text)",
+      ":",    "!",    "1/2/50", "$5",    "{today}", " ",      ".",
+      "\xC9", "\x0E", "\xFF",   "(",     "sm*"};
+  uint32_t seed = 99;
+  auto next = [&seed] {
+    seed = seed * 1103515245 + 12345;
+    return (seed >> 16) & 0x7FFF;
+  };
+  RecordSet all = All();
+  app_.settings.search_flags = 0;
+  for (int i = 0; i < 1000; ++i) {
+    std::string command;
+    for (int n = 1 + next() % 8; n > 0; --n) {
+      command += pieces[next() % pieces.size()];
+      if (next() % 2 == 0) command += ' ';
+    }
+    CombineOp op = static_cast<CombineOp>(next() % 4);
+    RecordSet hits = Find(command, op);
+    EXPECT_TRUE(std::includes(all.begin(), all.end(), hits.begin(), hits.end()))
+        << command;
+    EXPECT_TRUE(std::adjacent_find(hits.begin(), hits.end(),
+                                   std::greater_equal<uint32_t>()) ==
+                hits.end())
+        << command;
+  }
+  EXPECT_EQ(app_.progress.dialog, nullptr);
+}
+
+}  // namespace
+}  // namespace lexora::search
