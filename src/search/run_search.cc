@@ -25,17 +25,20 @@ struct PackedHitList {
   size_t count = 0;
 };
 
-PackedHitList Pack(const RecordSet& h) {
+// Packs *h and empties it.
+PackedHitList PackAndEmpty(RecordSet* h) {
   PackedHitList packed;
-  RecordSet plain, marked;
-  plain.reserve(h.size());
-  for (uint32_t element : h) {
-    plain.push_back(RecordOf(element));
-    if (IsMarked(element)) marked.push_back(RecordOf(element));
+  RecordSet marked;
+  for (uint32_t& element : *h) {
+    if (IsMarked(element)) {
+      element = RecordOf(element);
+      marked.push_back(element);
+    }
   }
-  engine::PackRecords(plain, &packed.records);
+  engine::PackRecords(*h, &packed.records);
   engine::PackRecords(marked, &packed.marked);
-  packed.count = h.size();
+  packed.count = h->size();
+  RecordSet().swap(*h);
   return packed;
 }
 
@@ -60,8 +63,7 @@ void EvaluateClause(shell::AppState& app, engine::DatabaseState& db,
     hits.hit_terms.Clear();
   }
   for (const std::string& value : ClauseValues(app, clause.value)) {
-    PackedHitList saved = Pack(hits.list);
-    hits.list.clear();
+    PackedHitList saved = PackAndEmpty(&hits.list);
     RecordSet r = EvaluateValue(app, db, reader, clause, value);
     hits.list = Unpack(saved);
     switch (op) {
