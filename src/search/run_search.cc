@@ -6,6 +6,7 @@
 #include "engine/database_state.h"
 #include "engine/offset_table.h"
 #include "engine/packed_records.h"
+#include "engine/shared_locks.h"
 #include "search/cut_clauses.h"
 #include "search/evaluation.h"
 #include "search/parse_clause.h"
@@ -88,6 +89,8 @@ void RunSearchCommand(shell::AppState& app, engine::DatabaseState& db,
                       std::string_view command, RecordReader& reader) {
   std::vector<ClauseText> clauses;
   if (!CutIntoClauses(command, initial, &clauses)) return;
+  // Shared, the index files are open only for the length of the command.
+  if (engine::LockIndex(app, db, /*read_only=*/true) != shell::kBtnYes) return;
   engine::HitListState& hits = db.hit_list;
   // Clauses combine with the list in record-number order.
   NormaliseRecords(&hits.list, static_cast<uint32_t>(engine::kMaxTableEntries));
@@ -97,6 +100,7 @@ void RunSearchCommand(shell::AppState& app, engine::DatabaseState& db,
     if (!ParseClause(app, defs, text.text, &clause)) continue;
     EvaluateClause(app, db, text.op, clause, reader);
   }
+  engine::UnlockIndex(app, db, /*read_only=*/true);
 }
 
 void RunSearchCommand(shell::AppState& app, engine::DatabaseState& db,

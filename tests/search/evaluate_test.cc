@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -423,6 +424,25 @@ TEST_F(SmallIndexTest, GreaterThanAValueOfTwoFieldsTakesNeither) {
   EXPECT_EQ(Find("author>=mm"), RecordSet{0});
   EXPECT_EQ(Find("<mm"), RecordSet{2});
   EXPECT_EQ(Find("author<mm"), RecordSet{});
+}
+
+TEST_F(SmallIndexTest, SharedTheIndexIsOpenForTheCommandAlone) {
+  records_ = {{"Book", "", {{"Title", "cat"}}},
+              {"Book", "", {{"Title", "dog"}}}};
+  Build();
+  db_.path = dir_.File("db.tex");
+  db_.version = 9407;
+  engine::CloseTermIndex(app_, db_.term_index);
+  engine::CloseOccurrenceFile(app_, db_.occurrences, false);
+  app_.run_flags |= shell::kRunShared;
+  EXPECT_EQ(Find("cat [or] dog"), (RecordSet{0, 1}));
+  EXPECT_EQ(db_.term_index.trm, nullptr);
+  EXPECT_EQ(db_.occurrences.file, nullptr);
+  EXPECT_TRUE(TakeMessages().empty());
+  // When the index cannot be opened nothing is searched.
+  ASSERT_EQ(std::remove(dir_.File("db.trm").c_str()), 0);
+  EXPECT_EQ(Find("dog"), (RecordSet{0, 1}));
+  EXPECT_EQ(TakeMessages(), std::vector<unsigned>{300});
 }
 
 TEST_F(SmallIndexTest, StoppingAWholeFieldScanEmptiesItsResult) {
