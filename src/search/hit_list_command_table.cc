@@ -9,7 +9,9 @@ using commands::kNoMenu;
 constexpr commands::CommandRow kHitListCommandRows[] = {
     {"Backtrack", 1341, 0, HitListPopCommand},
     {"Drop", 1504, 0, RecordDropCommand},
+    {"Exclude", 1204, 0, ExcludeCommand},
     {"ExcludeRecno", kNoMenu, kCommandHidden, ExcludeRecnoCommand},
+    {"Find", 1201, 0, FindCommand},
     {"FindAllRecords", 1208, 0, FindAllRecordsCommand},
     {"FindRecno", kNoMenu, kCommandHidden, FindRecnoCommand},
     {"HitListLoad", 1343, 0, HitListLoadCommand},
@@ -18,6 +20,7 @@ constexpr commands::CommandRow kHitListCommandRows[] = {
     {"HitListPop", 1341, 0, HitListPopCommand},
     {"HitListPush", 1340, 0, HitListPushCommand},
     {"HitListSave", 1342, 0, HitListSaveCommand},
+    {"Narrow", 1203, 0, NarrowCommand},
     {"NarrowRecno", kNoMenu, kCommandHidden, NarrowRecnoCommand},
     {"Next", 1301, 0, NextCommand},
     {"Prev", 1302, 0, PrevCommand},
@@ -26,7 +29,11 @@ constexpr commands::CommandRow kHitListCommandRows[] = {
     {"RecordDropMarked", 1506, 0, RecordDropMarkedCommand},
     {"RecordDropUnmarked", 1507, 0, RecordDropUnmarkedCommand},
     {"RecordMark", 1505, 0, RecordMarkCommand},
+    {"SearchExclude", 1204, 0, ExcludeCommand},
+    {"SearchFind", 1201, 0, FindCommand},
     {"SearchFindAllRecords", 1208, 0, FindAllRecordsCommand},
+    {"SearchNarrow", 1203, 0, NarrowCommand},
+    {"SearchWiden", 1202, 0, WidenCommand},
     {"Stack", 1340, 0, HitListPushCommand},
     {"ViewBacktrack", 1341, 0, HitListPopCommand},
     {"ViewGoto", 1320, 0, ViewGotoCommand},
@@ -38,6 +45,7 @@ constexpr commands::CommandRow kHitListCommandRows[] = {
     {"ViewPrevious", 1302, 0, PrevCommand},
     {"ViewSave", 1342, kCommandHidden, HitListSaveCommand},
     {"ViewStack", 1340, kCommandHidden, HitListPushCommand},
+    {"Widen", 1202, 0, WidenCommand},
     {"WidenRecno", kNoMenu, kCommandHidden, WidenRecnoCommand},
 };
 

@@ -38,6 +38,12 @@ void RecordDropMarkedCommand(shell::AppState& app);
 void RecordDropUnmarkedCommand(shell::AppState& app);
 void FindAllRecordsCommand(shell::AppState& app);
 
+// The searches: the arguments run together, or the Search dialog.
+void FindCommand(shell::AppState& app);
+void WidenCommand(shell::AppState& app);
+void NarrowCommand(shell::AppState& app);
+void ExcludeCommand(shell::AppState& app);
+
 void FindRecnoCommand(shell::AppState& app);
 void WidenRecnoCommand(shell::AppState& app);
 void NarrowRecnoCommand(shell::AppState& app);

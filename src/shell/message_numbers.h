@@ -53,6 +53,7 @@ inline constexpr unsigned kMsgCannotWrite = 357;
 inline constexpr unsigned kMsgHitListOtherDatabase = 358;  // Yes, No
 inline constexpr unsigned kMsgOtherStopwordList = 402;
 inline constexpr unsigned kMsgIndexBusy = 413;  // Yes, No, Cancel
+inline constexpr unsigned kMsgNoHits = 421;  // Yes, No
 inline constexpr unsigned kMsgStopword = 422;
 inline constexpr unsigned kMsgFieldIdClash = 424;
 inline constexpr unsigned kMsgSynonymsChanged = 425;
