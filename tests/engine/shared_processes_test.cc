@@ -1,7 +1,8 @@
 // Several programs change one database in shared mode at once: each child
 // process opens it with the lifecycle functions and stores, rewrites and
-// deletes records of its own under the index lock; afterwards every record
-// must be there once, as its last writer left it.
+// deletes records of its own, indexing each change, under the index lock;
+// afterwards every record must be there once, as its last writer left it,
+// and the index must agree with the records.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,7 +25,9 @@
 #include "platform/temp_dir.h"
 #include "records/field_def.h"
 #include "records/field_id.h"
+#include "records/index_check.h"
 #include "records/record_body.h"
+#include "records/record_index.h"
 #include "records/type_word.h"
 #include "shell/app_state.h"
 #include "shell/fold_table.h"
@@ -92,6 +95,9 @@ int RunChild(const std::string& path, int child, const std::string& report) {
         AssignRecordNumber(db.offsets, static_cast<uint32_t>(offset));
     if (number < 0) return 14;
     if (!GrowLockFile(app, db, RecordCapacity(number + 1))) return 15;
+    if (!records::IndexRecord(app, db, static_cast<uint32_t>(number))) {
+      return 22;
+    }
     mine[number] = text;
 
     if (round % 3 == 2) {
@@ -99,15 +105,25 @@ int RunChild(const std::string& path, int child, const std::string& report) {
       auto it = std::next(mine.begin(), round % mine.size());
       if (!LockRecord(app, db, it->first)) return 16;
       if (!LoadRecord(app, db, it->first)) return 17;
+      records::BuildOldKeys(app, db);
       std::string longer = db.current_record.fields.at(0).text + " again" +
                            std::string(static_cast<size_t>(round % 40), '+');
       if (!program.Build(db, longer)) return 18;
       if (!RewriteRecord(app, db, it->first)) return 19;
+      if (!records::UpdateRecordIndex(app, db,
+                                      static_cast<uint32_t>(it->first))) {
+        return 23;
+      }
       it->second = longer;
       UnlockRecord(app, db, it->first);
     }
     if (round % 5 == 4) {
       auto it = std::next(mine.begin(), (round * 7) % mine.size());
+      if (!LoadRecord(app, db, it->first)) return 24;
+      records::BuildOldKeys(app, db);
+      if (!records::UnindexRecord(app, db, static_cast<uint32_t>(it->first))) {
+        return 25;
+      }
       if (!DeleteRecord(app, db, it->first)) return 20;
       mine.erase(it);
     }
@@ -186,6 +202,15 @@ TEST(SharedProcessesTest, ConcurrentChangesLoseAndDoubleNothing) {
     found[number] = db.current_record.fields[0].text;
   }
   EXPECT_EQ(found, expected);
+
+  // The index holds exactly the terms of the records, though three
+  // programs changed it in turns.
+  records::IndexCheckReport report;
+  ASSERT_TRUE(records::CheckIndexAgainstRecords(checker.app, db, &report));
+  EXPECT_TRUE(report.consistent())
+      << report.missing.size() << " missing, " << report.extra.size()
+      << " extra, " << report.empty_terms.size() << " empty";
+  EXPECT_EQ(report.records_checked, expected.size());
   CloseDatabase(checker.app, db);
 }
 
