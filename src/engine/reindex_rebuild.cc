@@ -56,6 +56,9 @@ class Rebuild {
   bool Open();
   bool WalkOffsetTable();
   bool WalkFile();
+  // After the offset table's walk: every live block of the file that the
+  // table did not name.
+  bool TakeInUnnamedBlocks();
   // Reads the valid header at `offset` of the backup; false (message 317
   // the first time) when none lies there.
   bool ReadHeaderAt(int64_t offset, BlockHeader* header);
@@ -71,6 +74,9 @@ class Rebuild {
   int64_t size_ = 0;
   int64_t done_ = 0;
   bool damage_shown_ = false;
+  // The blocks stored so far and the numbers they were given.
+  std::unordered_set<uint32_t> stored_blocks_;
+  std::unordered_set<int64_t> used_numbers_;
 };
 
 bool Rebuild::Open() {
@@ -142,6 +148,8 @@ bool Rebuild::Store(int64_t number, int64_t offset) {
   // (IndexRecord has said so).
   records::IndexRecord(app_, db_, static_cast<uint32_t>(number));
   db_.hit_list.list.push_back(static_cast<uint32_t>(number));
+  stored_blocks_.insert(static_cast<uint32_t>(offset));
+  used_numbers_.insert(number);
   ClearCurrentRecord(db_);
   ++done_;
   return shell::StepProgress(app_, shell::kTextRebuildingIndex,
@@ -156,16 +164,41 @@ bool Rebuild::WalkOffsetTable() {
                        {db_.offsets.path});
     return false;
   }
-  // A damaged table may name one block twice; it is one record.
-  std::unordered_set<uint32_t> seen;
   int64_t number = -1;
   uint32_t offset = 0;
   while (NextStoredRecord(*rot_, &number, &offset)) {
     if (number >= kMaxTableEntries) break;  // no table holds more
     BlockHeader header;
     if (!ReadHeaderAt(offset, &header)) continue;  // the number stays free
-    if (header.deleted() || !seen.insert(offset).second) continue;
+    // A damaged table may name one block twice; it is one record.
+    if (header.deleted() || stored_blocks_.count(offset) != 0) continue;
     if (!Store(number, offset)) return false;
+  }
+  return TakeInUnnamedBlocks();
+}
+
+// In memory mode the offset table reaches the disk only when the database
+// is closed, so after a crash the old table misses every record stored
+// since: those blocks are live in the file all the same, and each is given
+// the lowest number still free rather than being lost.
+bool Rebuild::TakeInUnnamedBlocks() {
+  int64_t next_free = 0;
+  int64_t offset = data_start_;
+  while (offset < size_) {
+    BlockHeader header;
+    if (!ReadHeaderAt(offset, &header)) {
+      offset = NextValidBlock(*tex_, static_cast<uint64_t>(offset) + 1);
+      if (offset < 0) break;
+      continue;
+    }
+    int64_t block = offset;
+    offset += header.length();
+    if (header.deleted() ||
+        stored_blocks_.count(static_cast<uint32_t>(block)) != 0) {
+      continue;
+    }
+    while (used_numbers_.count(next_free) != 0) ++next_free;
+    if (!Store(next_free, block)) return false;
   }
   return true;
 }
@@ -203,6 +236,9 @@ bool Rebuild::Run() {
   if (has_index && !SetCacheSize(app_, db_.term_index, kNormalCacheSlots)) {
     complete = false;
   }
+  // Records taken in after the table's walk have lower numbers than some
+  // stored before them; the hit list is in record-number order.
+  std::sort(db_.hit_list.list.begin(), db_.hit_list.list.end());
   db_.hit_list.position = 0;
   return complete;
 }

@@ -17,10 +17,12 @@ struct DatabaseState;
 // When the old offset table (beside `backup`, extension "rot") holds an
 // entry, db's table is cleared over its length and each record keeps its
 // number; a block the table names that is damaged shows message 317 (once)
-// and its number stays free. Without it (extended message 111) the blocks
-// are walked in file order from the data start and numbered 0, 1, 2 ...,
-// a deleted or damaged block using up its number; after damage (message
-// 317, once) the walk goes on at the next valid block header.
+// and its number stays free. Then every live block of the file that the
+// table does not name (stored since the table was last written, as after a
+// crash) is taken in under the lowest free number. Without it (extended message
+// 111) the blocks are walked in file order from the data start and numbered 0,
+// 1, 2 ..., a deleted or damaged block using up its number; after damage
+// (message 317, once) the walk goes on at the next valid block header.
 //
 // Each record is read, stored anew, given its number, indexed and appended
 // to db's hit list; progress shows message 330, and Stop aborts. The page

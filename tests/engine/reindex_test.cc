@@ -129,6 +129,21 @@ TEST_F(RebuildTest, RecordsKeepTheirNumbersFromTheOffsetTable) {
   EXPECT_EQ(db_.term_index.cache.slots.size(), kNormalCacheSlots);
 }
 
+TEST_F(RebuildTest, RecordsStoredSinceTheTableWasWrittenAreKept) {
+  BuildOld({40, 50, 60}, /*deleted=*/{1});
+  std::string table;
+  ASSERT_TRUE(platform::ReadWholeFile(files(), OldFile("rot"), &table));
+  // Two records reach the record file, but the program dies before the
+  // offset table is written: the table on disk is the one from before.
+  AppendToOld(80, 'y');
+  AppendToOld(90, 'z');
+  ASSERT_TRUE(platform::WriteWholeFile(files(), OldFile("rot"), table));
+  ASSERT_TRUE(Rebuild());
+  EXPECT_EQ(Fills(5), "aycz.");
+  EXPECT_EQ(db_.hit_list.list, (std::vector<uint32_t>{0, 1, 2, 3}));
+  EXPECT_TRUE(TakeMessages().empty());
+}
+
 TEST_F(RebuildTest, WithoutTheOffsetTableBlocksAreNumberedInFileOrder) {
   BuildOld({40, 50, 60, 70}, /*deleted=*/{1});
   AppendToOld(200, 'z');
@@ -182,8 +197,10 @@ TEST_F(RebuildTest, HostileOffsetTableEntries) {
   WriteOldTable(entries);
   ASSERT_TRUE(Rebuild());
   EXPECT_EQ(TakeMessages(), std::vector<unsigned>{317});
-  EXPECT_EQ(Fills(7), "a....c.");
-  EXPECT_EQ(db_.hit_list.list, (std::vector<uint32_t>{0, 5}));
+  // The block that no entry names validly is taken in under the lowest
+  // free number.
+  EXPECT_EQ(Fills(7), "ab...c.");
+  EXPECT_EQ(db_.hit_list.list, (std::vector<uint32_t>{0, 1, 5}));
   // The table was cleared over no more than a table holds.
   EXPECT_EQ(files().Stat(shell::ChangeExtension(db_.path, "rot")).size,
             static_cast<uint64_t>(kMaxTableEntries) * 4);
