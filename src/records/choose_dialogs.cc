@@ -109,7 +109,7 @@ std::optional<std::string> ChooseFieldType(shell::AppState& app,
   std::optional<std::string> name = RunChooseName(app, db, model);
   if (name && !FindFieldDefByName(defs, *name)) {
     shell::ShowMessage(app, Owner(db), shell::kBtnOk,
-                       shell::kMsgFieldTypeUndefined, {*name});
+                       shell::kMsgFieldNotDefined, {*name});
     return std::nullopt;
   }
   return name;

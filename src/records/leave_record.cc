@@ -152,7 +152,7 @@ void LeaveAllRecords(shell::AppState& app,
 
 void InstallLeaveRecord(shell::AppState& app) {
   app.leave_record = [](shell::AppState& app, engine::DatabaseState& db) {
-    return LeaveRecord(app, db, /*validate=*/false);
+    return LeaveRecord(app, db, /*validate=*/true);
   };
 }
 

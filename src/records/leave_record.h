@@ -39,9 +39,8 @@ bool LeaveRecord(shell::AppState& app, engine::DatabaseState& db,
 void LeaveAllRecords(shell::AppState& app,
                      std::span<engine::DatabaseState* const> databases);
 
-// Makes the engine leave records through LeaveRecord as it closes a
-// database: without validation, since a closing window cannot stay on a
-// record that the checks refuse and would lose its changes.
+// Makes the engine and the hit list leave records through LeaveRecord,
+// with validation.
 void InstallLeaveRecord(shell::AppState& app);
 
 }  // namespace lexora::records

@@ -83,7 +83,7 @@ std::optional<uint16_t> FieldTypeArgument(shell::AppState& app,
     }
     if (!FindFieldDefByName(defs, *name)) {
       shell::ShowMessage(app, db.window, shell::kBtnOk,
-                         shell::kMsgFieldTypeUndefined, {*name});
+                         shell::kMsgFieldNotDefined, {*name});
       return std::nullopt;
     }
   } else if (ShiftHeld(app)) {

@@ -39,8 +39,13 @@ void ShowCurrentRecord(shell::AppState& app, engine::DatabaseState& db) {
 
 void AddToHitList(engine::DatabaseState& db, uint32_t number) {
   engine::HitListState& hits = db.hit_list;
-  hits.list.push_back(number);
-  hits.position = static_cast<uint32_t>(hits.list.size() - 1);
+  // A list in record-number order is searched by halves, so it stays in
+  // order; a sorted one takes the record at its end.
+  auto at = hits.sorted()
+                ? hits.list.end()
+                : std::lower_bound(hits.list.begin(), hits.list.end(), number);
+  if (at == hits.list.end() || *at != number) at = hits.list.insert(at, number);
+  hits.position = static_cast<uint32_t>(at - hits.list.begin());
 }
 
 void DropFromHitList(engine::DatabaseState& db, uint32_t number) {

@@ -26,8 +26,9 @@ std::optional<uint32_t> CurrentRecordNumber(const engine::DatabaseState& db);
 // Nothing is shown for an empty hit list.
 void ShowCurrentRecord(shell::AppState& app, engine::DatabaseState& db);
 
-// Makes record `number` current as a new or restored one: the last entry
-// of the hit list, at its position.
+// Puts a new or restored record `number` into the hit list (at its place
+// in record-number order, or at the end of a sorted list) and moves the
+// position onto it.
 void AddToHitList(engine::DatabaseState& db, uint32_t number);
 // Takes `number` out of the hit list and the marks, keeping the position
 // on the record that followed it (or the last one).

@@ -114,6 +114,9 @@ struct AppState {
   bool (*leave_record)(AppState& app, engine::DatabaseState& db) = nullptr;
   // Saves the database's automatic hit list.
   void (*save_hit_list)(AppState& app, engine::DatabaseState& db) = nullptr;
+  // Displays the record at the hit list's position (the record view
+  // installs it); without it the record is only loaded.
+  bool (*show_record)(AppState& app, engine::DatabaseState& db) = nullptr;
   // Makes a new database's local definitions from the global ones.
   bool (*create_local_definitions)(AppState& app,
                                    engine::DatabaseState& db) = nullptr;
@@ -121,9 +124,6 @@ struct AppState {
   bool (*create_local_button_bar)(AppState& app,
                                   engine::DatabaseState& db) = nullptr;
 
-  // Shows db's record at the hit list's position in its window (the hit
-  // list work installs it); without it the record is only loaded.
-  void (*show_record)(AppState& app, engine::DatabaseState& db) = nullptr;
   // Kinship: takes db's current record's name out of its kin records, or
   // renames it there from `old_name` (empty: adds it back) to the record's
   // present name. The kinship code installs them; missing, kin are left as

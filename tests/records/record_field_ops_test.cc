@@ -81,7 +81,7 @@ TEST_F(RecordFieldOpsTest, InsertAppendAndChangeType) {
   Run("FieldAppend(Nothing)");
   Run("FieldAppend(1x)");
   EXPECT_EQ(TakeMessages(),
-            (std::vector<unsigned>{shell::kMsgFieldTypeUndefined,
+            (std::vector<unsigned>{shell::kMsgFieldNotDefined,
                                    shell::kMsgIllegalName}));
   EXPECT_EQ(FieldNames().size(), 3u);
   ASSERT_TRUE(LeaveRecord(app_, db(), false));

@@ -3,6 +3,8 @@
 #include "commands/command_table.h"
 #include "commands/control_commands.h"
 #include "records/record_commands.h"
+#include "engine/maintenance_commands.h"
+#include "search/hit_list_commands.h"
 #include "shell/log_commands.h"
 
 namespace lexora::shell {
@@ -12,6 +14,8 @@ void RegisterAllCommands(commands::CommandTable& table) {
   commands::RegisterControlCommands(table);
   RegisterLogCommands(table);
   records::RegisterRecordCommands(table);
+  engine::RegisterMaintenanceCommands(table);
+  search::RegisterHitListCommands(table);
   table.Seal();
 }
 
