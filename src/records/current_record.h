@@ -18,6 +18,13 @@ inline constexpr size_t kMaxFields = 160;
 
 // One field of the current record.
 struct FieldSlot {
+  FieldSlot() = default;
+  // A copy has an editor of its own, watched by no view.
+  FieldSlot(const FieldSlot& other);
+  FieldSlot& operator=(const FieldSlot& other);
+  FieldSlot(FieldSlot&&) = default;
+  FieldSlot& operator=(FieldSlot&&) = default;
+
   // A full copy of the field type's definition taken when the slot was
   // made; its id and type word are the field's own, as stored.
   FieldDef def;
