@@ -4,8 +4,8 @@
 
 #include "commands/command_file.h"
 #include "engine/key_set.h"
-#include "engine/shared_locks.h"
 #include "engine/stopwords.h"
+#include "engine/shared_locks.h"
 #include "records/global_definitions.h"
 #include "records/local_definitions.h"
 #include "records/record_body.h"
