@@ -37,10 +37,16 @@ uint32_t RecordBodySizeBound(shell::AppState& app,
 // hold it.
 uint32_t BuildRecordBody(shell::AppState& app, const engine::DatabaseState& db);
 
-// Makes slot `index` (the next one) for a field of `id` from `defs`.
-// Shows message 314 when the record is full.
+// Makes slot `index` (the next one) for a field of `id` from `defs`, with
+// its editor set up as the definition says: style, tab width, font (not in
+// draft view), length limit (not while values are formatted for sorting),
+// format template and the database's word-break characters. Shows message
+// 314 when the record is full.
 bool CreateFieldSlot(shell::AppState& app, engine::DatabaseState& db,
                      const Definitions& defs, size_t index, uint16_t id);
+// The same with the definitions in force for db.
+bool CreateFieldSlot(shell::AppState& app, engine::DatabaseState& db,
+                     size_t index, uint16_t id);
 
 // Decodes the block image in app.record_buffer into db's current record,
 // replacing it. `foreign` bodies have byte-swapped entry headers and
@@ -48,6 +54,9 @@ bool CreateFieldSlot(shell::AppState& app, engine::DatabaseState& db,
 // message 85 and fails; what was valid before it stays loaded.
 bool LoadRecordBody(shell::AppState& app, engine::DatabaseState& db,
                     const Definitions& defs, bool foreign);
+// The same with the definitions in force for db.
+bool LoadRecordBody(shell::AppState& app, engine::DatabaseState& db,
+                    bool foreign);
 
 // The decoder of the record file (AppState::decode_record): the body in the
 // RecordBuffer into db's current record, with the definitions in force.

@@ -38,7 +38,8 @@ bool IsTypedKind(uint16_t type_word) {
 bool IsIndexed(const FieldSlot& slot) {
   if ((slot.def.attributes & kAttrUnindexed) != 0) return false;
   if ((slot.type() & kTypeUnindexed) != 0) return false;
-  return slot.text.empty() || slot.text.front() != '=';
+  const std::string text = slot.StoredText();
+  return text.empty() || text.front() != '=';
 }
 
 bool AddKey(shell::AppState& app, engine::KeySet& set,
@@ -48,7 +49,8 @@ bool AddKey(shell::AppState& app, engine::KeySet& set,
 
 void AddTypedValue(shell::AppState& app, const ValueSettings& settings,
                    const FieldSlot& slot, engine::KeySet& set) {
-  std::string_view rest = slot.text;
+  const std::string text = slot.StoredText();
+  std::string_view rest = text;
   while (!rest.empty() && shell::IsWhiteSpace(rest.front())) {
     rest.remove_prefix(1);
   }
@@ -117,11 +119,12 @@ void BuildRecordTerms(shell::AppState& app, const engine::DatabaseState& db,
   const CurrentRecord& record = db.current_record;
   ValueSettings settings = ValueSettingsOf(app);
   for (const FieldSlot& slot : record.fields) {
-    if (slot.text.empty() || !IsIndexed(slot)) continue;
+    const std::string text = slot.StoredText();
+    if (text.empty() || !IsIndexed(slot)) continue;
     if (IsTypedKind(slot.type())) {
       AddTypedValue(app, settings, slot, set);
     } else {
-      AddTextWords(app, db, slot.text, slot.id(), set);
+      AddTextWords(app, db, text, slot.id(), set);
     }
   }
   AddNameTerm(app, record.record_type, engine::kKindRecordType, set);

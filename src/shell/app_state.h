@@ -23,6 +23,9 @@
 namespace lexora::engine {
 struct DatabaseState;
 }
+namespace lexora::records {
+struct FieldReference;
+}
 
 namespace lexora::shell {
 
@@ -88,6 +91,16 @@ struct AppState {
   // without knowing what a body holds, and without it a record stays the
   // block image in record_buffer.
   bool (*decode_record)(AppState& app, engine::DatabaseState& db) = nullptr;
+
+  // The text of a field reference read FROM the current record's parents or
+  // children: the kinship code installs it. It finds the kin of db's
+  // current record (which has some) into the hit list, appends the
+  // referenced field's shown text of each to *output with the reference's
+  // delimiter between two, and restores the hit list and current record.
+  // Without it such references give nothing.
+  void (*kin_field_text)(AppState& app, engine::DatabaseState& db,
+                         const records::FieldReference& reference,
+                         std::string* output) = nullptr;
 
   // The stopwords of the stopword list file (word_lists.stopword_path),
   // keys with FieldId 0; databases of a format without their own list use a
