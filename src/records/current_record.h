@@ -19,8 +19,7 @@ inline constexpr size_t kMaxFields = 160;
 // One field of the current record.
 struct FieldSlot {
   FieldSlot() = default;
-  // A copy holds its own editor with the same text and rules, watched by no
-  // view: copies are snapshots of a record, never shown.
+  // A copy has an editor of its own, watched by no view.
   FieldSlot(const FieldSlot& other);
   FieldSlot& operator=(const FieldSlot& other);
   FieldSlot(FieldSlot&&) = default;
@@ -37,6 +36,15 @@ struct FieldSlot {
   // from it: a calculated field's value, a Name field's formatted names, a
   // text's buttons as their two markers. Never set in source view.
   std::optional<std::string> detached;
+  // A typed field as loaded: its stored value key and the text it was shown
+  // as. The shown text may lose part of the value (a two-digit year, a
+  // hidden fraction), so while the text is unchanged the body keeps the
+  // key it had rather than what the text would parse to.
+  struct LoadedValue {
+    std::string key;
+    std::string text;
+  };
+  std::optional<LoadedValue> loaded_value;
   // Neighbours in display order, -1 at either end; set by the record view.
   int prev_shown = -1;
   int next_shown = -1;

@@ -6,6 +6,7 @@
 #include "engine/word_chars.h"
 #include "records/current_record.h"
 #include "records/field_def.h"
+#include "records/record_body.h"
 #include "records/type_word.h"
 #include "records/value_key.h"
 #include "records/value_parse.h"
@@ -38,7 +39,7 @@ bool IsTypedKind(uint16_t type_word) {
 bool IsIndexed(const FieldSlot& slot) {
   if ((slot.def.attributes & kAttrUnindexed) != 0) return false;
   if ((slot.type() & kTypeUnindexed) != 0) return false;
-  std::string text = slot.StoredText();
+  const std::string text = slot.StoredText();
   return text.empty() || text.front() != '=';
 }
 
@@ -49,18 +50,10 @@ bool AddKey(shell::AppState& app, engine::KeySet& set,
 
 void AddTypedValue(shell::AppState& app, const ValueSettings& settings,
                    const FieldSlot& slot, engine::KeySet& set) {
-  std::string stored = slot.StoredText();
-  std::string_view rest = stored;
-  while (!rest.empty() && shell::IsWhiteSpace(rest.front())) {
-    rest.remove_prefix(1);
-  }
-  int kind = KindOf(slot.type());
-  ValueKey key;
-  if (ParseValue(settings, rest, kind, slot.id(), &key) < 0 ||
-      key.bytes.size() != kTypedKeySize) {
-    return;
-  }
-  AddKey(app, set, engine::TermKey{std::string(key.proper()), slot.id()}, kind);
+  ValueKey key = StoredValueKey(settings, slot);
+  if (key.empty()) return;
+  AddKey(app, set, engine::TermKey{std::string(key.proper()), slot.id()},
+         KindOf(slot.type()));
 }
 
 void AddNameTerm(shell::AppState& app, std::string_view text, int kind,
@@ -119,7 +112,7 @@ void BuildRecordTerms(shell::AppState& app, const engine::DatabaseState& db,
   const CurrentRecord& record = db.current_record;
   ValueSettings settings = ValueSettingsOf(app);
   for (const FieldSlot& slot : record.fields) {
-    std::string text = slot.StoredText();
+    const std::string text = slot.StoredText();
     if (text.empty() || !IsIndexed(slot)) continue;
     if (IsTypedKind(slot.type())) {
       AddTypedValue(app, settings, slot, set);
