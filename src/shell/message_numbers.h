@@ -44,7 +44,6 @@ inline constexpr unsigned kMsgNotClosedProperly = 337;
 inline constexpr unsigned kMsgNotADatabase = 345;
 inline constexpr unsigned kMsgDosDatabase = 346;
 inline constexpr unsigned kMsgMacDatabase = 347;
-inline constexpr unsigned kMsgClipboardNoMemory = 354;
 inline constexpr unsigned kMsgClipboardInUse = 355;
 inline constexpr unsigned kMsgCannotRead = 356;
 inline constexpr unsigned kMsgIndexTypeChanged = 344;

@@ -204,8 +204,9 @@ bool RunExport(shell::AppState& app, ExportSettings settings) {
   }
   if (!output.Open(app, settings.output, mode, run.utf8())) return false;
 
+  // Nothing is written yet: the output is dropped and a replaced file
+  // keeps what it held.
   if (app.leave_record != nullptr && !app.leave_record(app, *db)) {
-    output.Close(app);
     return false;
   }
 

@@ -12,6 +12,7 @@
 #include "shell/startup/register_commands.h"
 #include "transfer/export_commands.h"
 #include "transfer/export_dialog.h"
+#include "transfer/natural_scramble.h"
 #include "transfer/natural_writer.h"
 
 namespace lexora::transfer {
@@ -127,6 +128,27 @@ TEST_F(ExportRunTest, KeepsTheChangedCurrentRecordAndItsFlag) {
   EXPECT_NE(db_.record_flags & engine::kRecordModified, 0);
 }
 
+TEST_F(ExportRunTest, LeavesTheCurrentRecordFirst) {
+  WriteFormat(":Book\n{Author} ");
+  static int calls;
+  calls = 0;
+  app_.leave_record = [](shell::AppState&, engine::DatabaseState&) {
+    ++calls;
+    return true;
+  };
+  EXPECT_TRUE(Run());
+  EXPECT_EQ(calls, 1);
+  // A record that cannot be left ends the run before anything is
+  // written, and the file that was to be overwritten keeps its text.
+  app_.leave_record = [](shell::AppState&, engine::DatabaseState&) {
+    return false;
+  };
+  app_.messages.reply_value = shell::kBtnOverwrite;
+  EXPECT_FALSE(Run());
+  EXPECT_EQ(Output(), "Ann Bob Cy ");
+  EXPECT_FALSE(files().Exists(settings_.output + ".~"));
+}
+
 TEST_F(ExportRunTest, SeparatedAndNaturalMethods) {
   NewRecord();
   AddField("Author", "Two\r\nlines");
@@ -208,6 +230,19 @@ TEST_F(ExportRunTest, ConvertsCharactersOrWritesUtf8) {
     EXPECT_TRUE(Run());
     EXPECT_EQ(Output(), c.out) << c.flags;
   }
+  // Natural text is written in UTF-8 too, unless scrambled: a scrambled
+  // file is read back as stored.
+  settings_.method = ExportMethod::kNatural;
+  EXPECT_TRUE(Run());
+  EXPECT_NE(Output().find("caf\xC3\xA9"), std::string::npos);
+  settings_.flags = kExportUtf8 | kNaturalScrambled;
+  EXPECT_TRUE(Run());
+  EXPECT_EQ(Output().find("\xC3"), std::string::npos);
+  std::string plain = Output();
+  ScrambleNaturalText(&plain);
+  EXPECT_NE(plain.find("caf\xE9"), std::string::npos);
+  settings_.method = ExportMethod::kFormatted;
+
   // The clipboard takes the Windows text whatever the flag.
   settings_.output.clear();
   settings_.flags = kExportUtf8;

@@ -85,6 +85,11 @@ TEST_F(ExportTemplateTest, ReplacesFieldReferencesWithTheirShownText) {
       {"{Notes}", "ab"},
       // An unclosed brace runs to the end.
       {"x{Title", "xThe Lost Valley"},
+      // Hostile references give nothing.
+      {"[{Author[99999999999999999999]}]", "[]"},
+      {"[{Author[-1]}]", "[]"},
+      {"[{" + std::string(40, 'A') + "}]", "[]"},
+      {std::string("[{Title\0}]", 10), "[The Lost Valley]"},
   };
   for (const Case& c : cases) EXPECT_EQ(Expand(c.in), c.out) << c.in;
 }
