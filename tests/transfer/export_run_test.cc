@@ -96,6 +96,14 @@ TEST_F(ExportRunTest, WritesTheChosenRecords) {
   }
 }
 
+TEST_F(ExportRunTest, LeavesOutARecordThatCannotBeLoaded) {
+  WriteFormat(":Book\n{#}{Author} ");
+  db_.hit_list.list = {0, 99, 1};
+  EXPECT_TRUE(Run());
+  EXPECT_EQ(Output(), "1Ann 2Bob ");
+  EXPECT_EQ(db_.current_record.fields.at(0).ShownText(), "Ann");
+}
+
 TEST_F(ExportRunTest, CopiesAreCollatedOrWrittenInARow) {
   WriteFormat(":Book\n{#}{Author} ");
   settings_.copies = 2;
