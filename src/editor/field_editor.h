@@ -91,6 +91,12 @@ class FieldEditor {
 
   bool modified() const { return modified_; }
   void set_modified(bool modified) { modified_ = modified; }
+  // Whether the caret is shown; the record view moves the focus.
+  bool has_focus() const { return has_focus_; }
+  void SetFocus(bool focus) {
+    has_focus_ = focus;
+    NotifyChanged();
+  }
 
   // Tab stops every `tab_width` average character widths.
   void set_tab_width(uint16_t width) { tab_width_ = width; }
@@ -124,6 +130,7 @@ class FieldEditor {
   size_t anchor_ = 0;
   size_t caret_ = 0;
   bool modified_ = false;
+  bool has_focus_ = false;
   uint16_t tab_width_ = 8;
   std::string font_name_;
   int font_points_ = 0;

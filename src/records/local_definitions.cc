@@ -52,4 +52,24 @@ void SaveLocalDefinitionsIfChanged(shell::AppState& app,
   SaveLocalDefinitionsOnClose(app, db.path, &db.local_definitions);
 }
 
+bool CreateLocalDefinitions(shell::AppState& app, engine::DatabaseState& db) {
+  platform::Files& files = *app.platform.files;
+  std::string text;
+  if (app.definitions_file.empty() ||
+      !platform::ReadWholeFile(files, app.definitions_file, &text)) {
+    text = DefinitionsText(app.global_definitions);
+  }
+  const std::string path = LocalDefinitionsPath(db.path);
+  if (!platform::WriteWholeFile(files, path, text)) {
+    shell::ShowMessage(app, db.window, shell::kBtnOk, shell::kMsgCannotCreate,
+                       {path});
+    return false;
+  }
+  return true;
+}
+
+void InstallLocalDefinitionsMaker(shell::AppState& app) {
+  app.create_local_definitions = &CreateLocalDefinitions;
+}
+
 }  // namespace lexora::records

@@ -48,6 +48,14 @@ void LoadLocalDefinitions(shell::AppState& app, engine::DatabaseState& db);
 void SaveLocalDefinitionsIfChanged(shell::AppState& app,
                                    engine::DatabaseState& db);
 
+// When a database is created with local definitions asked for: writes the
+// global definitions file, as it stands, beside the new database (the
+// global definitions as held when there is no such file). False after
+// message 328 when it cannot be written.
+bool CreateLocalDefinitions(shell::AppState& app, engine::DatabaseState& db);
+// Makes new databases get their definitions through CreateLocalDefinitions.
+void InstallLocalDefinitionsMaker(shell::AppState& app);
+
 }  // namespace lexora::records
 
 #endif  // LEXORA_RECORDS_LOCAL_DEFINITIONS_H_
