@@ -106,7 +106,8 @@ int RunChild(const std::string& path, int child, const std::string& report) {
       if (!LockRecord(app, db, it->first)) return 16;
       if (!LoadRecord(app, db, it->first)) return 17;
       records::BuildOldKeys(app, db);
-      std::string longer = db.current_record.fields.at(0).StoredText() + " again" +
+      std::string longer = db.current_record.fields.at(0).StoredText() +
+                           " again" +
                            std::string(static_cast<size_t>(round % 40), '+');
       if (!program.Build(db, longer)) return 18;
       if (!RewriteRecord(app, db, it->first)) return 19;

@@ -75,8 +75,8 @@ bool StartUp(AppState& app, std::string_view command_line) {
   app.phase = Phase::kStarting;
   RegisterAllCommands(app.interpreter.table);
   records::InstallRecordDecoder(app);
-  records::InstallLocalDefinitionsMaker(app);
   search::InstallHitListHooks(app);
+  records::InstallLocalDefinitionsMaker(app);
 
   // The switch group; the rest of the line is read once the list separator
   // is known.
