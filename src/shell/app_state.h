@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -135,6 +136,8 @@ struct AppState {
   void (*remove_from_kin)(AppState& app, engine::DatabaseState& db) = nullptr;
   void (*rename_in_kin)(AppState& app, engine::DatabaseState& db,
                         const std::string& old_name) = nullptr;
+  // The Adopt or Imprint dialog while it is open: modeless, one at a time.
+  std::unique_ptr<platform::DialogModel> kin_link_dialog;
 
   // The database of the active window, or none.
   engine::DatabaseState* active_database = nullptr;

@@ -2,6 +2,7 @@
 
 #include "commands/command_table.h"
 #include "commands/control_commands.h"
+#include "records/kin_commands.h"
 #include "records/record_commands.h"
 #include "engine/maintenance_commands.h"
 #include "search/hit_list_commands.h"
@@ -15,6 +16,7 @@ void RegisterAllCommands(commands::CommandTable& table) {
   commands::RegisterControlCommands(table);
   RegisterLogCommands(table);
   records::RegisterRecordCommands(table);
+  records::RegisterKinCommands(table);
   engine::RegisterMaintenanceCommands(table);
   search::RegisterHitListCommands(table);
   transfer::RegisterExportCommands(table);

@@ -7,6 +7,7 @@
 #include "engine/shared_locks.h"
 #include "engine/stopwords.h"
 #include "records/global_definitions.h"
+#include "records/kin_rename.h"
 #include "records/leave_record.h"
 #include "records/local_definitions.h"
 #include "records/record_body.h"
@@ -77,6 +78,7 @@ bool StartUp(AppState& app, std::string_view command_line) {
   RegisterAllCommands(app.interpreter.table);
   records::InstallRecordDecoder(app);
   records::InstallLeaveRecord(app);
+  records::InstallKinship(app);
   search::InstallHitListHooks(app);
   records::InstallLocalDefinitionsMaker(app);
 
