@@ -7,6 +7,7 @@ namespace lexora::shell {
 // number is written once. Add a name here when new code needs one.
 
 // File names.
+inline constexpr unsigned kTextDatabaseFilter = 150;  // "... (.tex)|*.tex|"
 inline constexpr unsigned kTextStopwordFile = 200;  // "stopword.lst"
 inline constexpr unsigned kTextNameFile = 201;      // "name.lst"
 inline constexpr unsigned kTextIgnoreFile = 202;    // "ignore.lst"
@@ -17,6 +18,7 @@ inline constexpr unsigned kTextLogFile = 208;       // "qlexlog.txt"
 
 // Messages shown in a box.
 inline constexpr unsigned kMsgCannotOpen = 300;
+inline constexpr unsigned kMsgProblemWith = 302;
 inline constexpr unsigned kMsgUnknownFormat = 303;
 inline constexpr unsigned kMsgNotEnoughMemory = 304;
 inline constexpr unsigned kMsgMissingOrCorrupt = 309;
@@ -25,16 +27,22 @@ inline constexpr unsigned kMsgTooManyFields = 314;
 inline constexpr unsigned kMsgMayBeCorrupt = 317;
 inline constexpr unsigned kMsgIllegalName = 323;
 inline constexpr unsigned kMsgTooBig = 324;
+inline constexpr unsigned kMsgMaximumRecords = 326;
 inline constexpr unsigned kMsgCannotCreate = 328;  // "Cannot create '%s'."
 inline constexpr unsigned kMsgDiskFull = 329;      // Retry or Cancel
 inline constexpr unsigned kMsgCannotRead = 356;
 inline constexpr unsigned kMsgIndexTypeChanged = 344;
+inline constexpr unsigned kMsgNotADatabase = 345;
+inline constexpr unsigned kMsgDosDatabase = 346;
+inline constexpr unsigned kMsgMacDatabase = 347;
 inline constexpr unsigned kMsgCannotWrite = 357;
+inline constexpr unsigned kMsgAlreadyExists = 401;  // Yes, No
 inline constexpr unsigned kMsgFieldIdClash = 424;
 inline constexpr unsigned kMsgSynonymsChanged = 425;
 inline constexpr unsigned kMsgAskStop = 426;
 inline constexpr unsigned kMsgLocalDefinitionsChanged = 427;
 inline constexpr unsigned kMsgAlreadyDefined = 428;  // Yes, Yes to all, ...
+inline constexpr unsigned kMsgConfirmDelete = 435;  // Yes, No
 inline constexpr unsigned kMsgWordNotInVocabulary = 333;
 inline constexpr unsigned kMsgNotInPickList = 359;
 inline constexpr unsigned kMsgMandatoryEmpty = 412;
@@ -51,11 +59,18 @@ inline constexpr unsigned kMsgParenExpected = 704;
 inline constexpr unsigned kMsgUnknownCommand = 719;
 
 // Other texts.
+inline constexpr unsigned kTextNoDatabase = 403;         // status bar
+inline constexpr unsigned kTextNoHitList = 404;          // status bar
+inline constexpr unsigned kTextRecordUnavailable = 405;  // status bar
 inline constexpr unsigned kTextExtendedMessage = 350;
 inline constexpr unsigned kTextExtendedValue = 360;
 inline constexpr unsigned kTextStopping = 415;
 inline constexpr unsigned kTextScanning = 419;  // progress, "%u%%"
 inline constexpr unsigned kTextVersion = 501;   // "Nov94"
+inline constexpr unsigned kTextFileOpenTitle = 600;
+inline constexpr unsigned kTextFileNewTitle = 601;
+inline constexpr unsigned kTextDeleteDatabaseTitle = 613;
+inline constexpr unsigned kTextSaveCopyAsTitle = 626;
 inline constexpr unsigned kTextInputCommandTitle = 670;
 inline constexpr unsigned kTextInputCommandPrompt = 671;
 
@@ -63,6 +78,7 @@ inline constexpr unsigned kTextInputCommandPrompt = 671;
 inline constexpr unsigned kLineFileOpened = 550;
 inline constexpr unsigned kLineFileClosed = 551;
 inline constexpr unsigned kLineLogCreated = 555;
+inline constexpr unsigned kLineActivated = 556;
 inline constexpr unsigned kLineCommand = 558;
 inline constexpr unsigned kLineDeleting = 562;
 inline constexpr unsigned kLineCacheExpansion = 563;
@@ -107,6 +123,9 @@ inline constexpr unsigned kExtOccRemoveFailed = 67;
 inline constexpr unsigned kExtTexHeaderRejected = 83;
 inline constexpr unsigned kExtBodyDataTooLong = 85;
 inline constexpr unsigned kExtKeySetFull = 87;
+inline constexpr unsigned kExtOpenedReadOnly = 101;
+inline constexpr unsigned kExtSaveDialogCancelled = 104;
+inline constexpr unsigned kExtOpenDialogCancelled = 105;
 inline constexpr unsigned kExtReadAtOffsetZero = 106;
 inline constexpr unsigned kExtSettingsMissing = 107;
 inline constexpr unsigned kExtSettingWriteFailed = 108;
