@@ -1,54 +1,28 @@
 #include "transfer/text_source.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string_view>
 
-#include "platform/byte_order.h"
+#include "platform/charset_1252.h"
 #include "shell/app_state.h"
 #include "shell/buttons.h"
 #include "shell/log.h"
 #include "shell/message_numbers.h"
 #include "shell/messages.h"
+#include "transfer/document_text.h"
 #include "transfer/expansion.h"
+#include "transfer/utf8_source.h"
+#include "transfer/word_document.h"
+#include "transfer/write_document.h"
 
 namespace lexora::transfer {
 namespace {
 
-// The kind of a file is decided by its first block.
-constexpr size_t kFirstBlock = 512;
 constexpr size_t kReadChunk = 1 << 20;
 
-// A document of the simple word processor: its text starts after a header of
-// 128 bytes and runs to the position held at offset 14.
-constexpr std::string_view kWriteSignatures[] = {
-    std::string_view("\x31\xBE\x00\x00\x00\xAB\x00\x00", 8),
-    std::string_view("\x32\xBE\x00\x00\x00\xAB\x00\x00", 8),
-};
-constexpr size_t kWriteTextStart = 128;
-constexpr size_t kWriteTextEndOffset = 14;
-
-// A document of the full word processor: identified by its first word, its
-// text between the positions at offsets 24 and 28. A fast-saved document
-// keeps its text in pieces, an encrypted one unreadable: neither is taken.
-constexpr uint16_t kWordIdent = 0xA5DB;
-constexpr size_t kWordMinimumBlock = 327;
-constexpr size_t kWordFlagsOffset = 10;
-constexpr uint16_t kWordFastSaved = 0x0004;
-constexpr uint16_t kWordEncrypted = 0x0100;
-constexpr size_t kWordTextStartOffset = 24;
-constexpr size_t kWordTextEndOffset = 28;
-
-const uint8_t* BytesAt(std::string_view bytes, size_t offset) {
-  return reinterpret_cast<const uint8_t*>(bytes.data() + offset);
-}
-
-uint16_t Read16(std::string_view bytes, size_t offset) {
-  return platform::Get16Le(BytesAt(bytes, offset));
-}
-
-uint32_t Read32(std::string_view bytes, size_t offset) {
-  return platform::Get32Le(BytesAt(bytes, offset));
-}
+// The character set that UTF-8 sources are converted to.
+constexpr uint16_t kConvertedCodePage = 1252;
 
 bool IsLineBreak(char c) {
   return c == '\r' || c == '\n' || c == '\0' || c == '\x0B';
@@ -75,7 +49,8 @@ TextSource::~TextSource() {
 }
 
 std::unique_ptr<TextSource> TextSource::Open(shell::AppState& app,
-                                             const std::string& path) {
+                                             const std::string& path,
+                                             Characters characters) {
   platform::Files& files = *app.platform.files;
   // Opening a directory may succeed on this platform; it is still no file.
   if (files.Stat(path).is_directory) {
@@ -118,9 +93,16 @@ std::unique_ptr<TextSource> TextSource::Open(shell::AppState& app,
   }
   contents.resize(filled);
   file.reset();
-  if (!ExpandFileContents(&contents)) {
-    ShowFailure(app, shell::kMsgCannotRead, path);
-    return nullptr;
+  switch (ExpandContents(&contents, static_cast<size_t>(kMaxTextSourceSize))) {
+    case Expansion::kAsStored:
+    case Expansion::kExpanded:
+      break;
+    case Expansion::kDamaged:
+      ShowFailure(app, shell::kMsgCannotRead, path);
+      return nullptr;
+    case Expansion::kTooBig:
+      ShowFailure(app, shell::kMsgTooBig, path);
+      return nullptr;
   }
 
   source->size_ = static_cast<int64_t>(contents.size());
@@ -129,71 +111,81 @@ std::unique_ptr<TextSource> TextSource::Open(shell::AppState& app,
   source->opened_ = true;
   if (contents.empty()) shell::LogExtended(app, shell::kExtEmptyFile);
   if (!source->SelectText()) return nullptr;
+  if (source->kind_ == Kind::kPlain && characters == Characters::kDetectUtf8) {
+    source->DetectEncoding();
+  }
   return source;
 }
 
 bool TextSource::SelectText() {
   std::string_view all(contents_);
-  std::string_view block = all.substr(0, kFirstBlock);
-  if (block.find('\0') == std::string_view::npos) {
+  DocumentText text{0, all.size()};
+  if (all.substr(0, kFirstBlockSize).find('\0') == std::string_view::npos) {
     kind_ = Kind::kPlain;
-    begin_ = 0;
-    end_ = all.size();
-    position_ = begin_;
-    return true;
-  }
-
-  if (block.size() == kFirstBlock &&
-      std::any_of(std::begin(kWriteSignatures), std::end(kWriteSignatures),
-                  [&](std::string_view s) { return block.starts_with(s); })) {
-    uint32_t text_end = Read32(block, kWriteTextEndOffset);
-    if (text_end < kWriteTextStart || text_end > all.size()) {
-      return ShowFailure(app_, shell::kMsgCannotRead, path_);
-    }
+  } else {
+    DocumentCheck check = FindWriteText(all, &text);
     kind_ = Kind::kWrite;
-    begin_ = kWriteTextStart;
-    end_ = text_end;
-    position_ = begin_;
-    return true;
-  }
-
-  if (block.size() >= kWordMinimumBlock && Read16(block, 0) == kWordIdent &&
-      (Read16(block, kWordFlagsOffset) & (kWordFastSaved | kWordEncrypted)) ==
-          0) {
-    uint32_t text_begin = Read32(block, kWordTextStartOffset);
-    uint32_t text_end = Read32(block, kWordTextEndOffset);
-    if (text_begin > text_end || text_end > all.size()) {
+    if (check == DocumentCheck::kOtherKind) {
+      check = FindWordText(all, &text);
+      kind_ = Kind::kWord;
+    }
+    if (check == DocumentCheck::kOtherKind) {
+      return ShowFailure(app_, shell::kMsgUnknownFormat, path_);
+    }
+    if (check == DocumentCheck::kDamaged) {
       return ShowFailure(app_, shell::kMsgCannotRead, path_);
     }
-    kind_ = Kind::kWord;
-    begin_ = text_begin;
-    end_ = text_end;
-    position_ = begin_;
-    return true;
   }
+  begin_ = text.begin;
+  end_ = text.end;
+  position_ = begin_;
+  return true;
+}
 
-  return ShowFailure(app_, shell::kMsgUnknownFormat, path_);
+void TextSource::DetectEncoding() {
+  std::string_view text(contents_);
+  bool marked = text.starts_with(kUtf8ByteOrderMark);
+  if (!marked && !IsUtf8WithNonAscii(text)) return;
+  if (marked) position_ = begin_ += kUtf8ByteOrderMark.size();
+  encoding_ = app_.ansi_code_page == kConvertedCodePage
+                  ? Encoding::kUtf8
+                  : Encoding::kUtf8Unconverted;
+}
+
+void TextSource::SkipLineBreak() {
+  if (position_ >= end_ || !IsLineBreak(contents_[position_])) return;
+  char first = contents_[position_++];
+  if (position_ < end_) {
+    char second = contents_[position_];
+    if ((first == '\r' && second == '\n') ||
+        (first == '\n' && second == '\r')) {
+      ++position_;
+    }
+  }
 }
 
 bool TextSource::ReadLine(std::string* line) {
   if (position_ >= end_) return false;
   size_t start = position_;
-  size_t stop = std::min(end_, start + line_limit_);
   size_t i = start;
-  while (i < stop && !IsLineBreak(contents_[i])) ++i;
-  line->assign(contents_, start, i - start);
-  // A line exactly as long as the limit still ends at its own break.
-  if (i < end_ && IsLineBreak(contents_[i])) {
-    char first = contents_[i++];
-    if (i < end_) {
-      char second = contents_[i];
-      if ((first == '\r' && second == '\n') ||
-          (first == '\n' && second == '\r')) {
-        ++i;
-      }
+  if (encoding_ == Encoding::kUtf8) {
+    // The limit counts characters as converted, one byte each; a line is
+    // never cut inside a character.
+    std::string_view text(contents_.data(), end_);
+    size_t characters = 0;
+    while (i < end_ && characters < line_limit_ && !IsLineBreak(text[i])) {
+      i += static_cast<uint8_t>(text[i]) < 0x80 ? 1 : Utf8PieceLength(text, i);
+      ++characters;
     }
+    *line = platform::Utf8ToWindows1252(text.substr(start, i - start));
+  } else {
+    size_t stop = std::min(end_, start + line_limit_);
+    while (i < stop && !IsLineBreak(contents_[i])) ++i;
+    line->assign(contents_, start, i - start);
   }
+  // A line exactly as long as the limit still ends at its own break.
   position_ = i;
+  SkipLineBreak();
   ++line_number_;
   return true;
 }

@@ -17,17 +17,38 @@ namespace lexora::transfer {
 inline constexpr int64_t kMaxTextSourceSize = int64_t{1} << 30;
 
 // Reads a text file line by line: plain text, or the text part of the two
-// word-processor formats it recognises. Lines end at CR, LF, CR LF, LF CR, a
-// zero byte or 0x0B; a line longer than the line limit is cut and goes on as
-// the next line.
+// word-processor formats it recognises; a file packed by the old compression
+// utility is expanded first. Lines end at CR, LF, CR LF, LF CR, a zero byte or
+// 0x0B; a line longer than the line limit is cut and goes on as the next
+// line.
+//
+// Plain text found to be UTF-8 (well-formed with a character beyond ASCII, or
+// starting with the byte-order mark) is converted to Windows-1252 as it is
+// read, a character without a byte there becoming '?', and the mark is
+// dropped. Any other text, and any text a caller asks for as stored, is
+// passed byte for byte.
 class TextSource {
  public:
   enum class Kind { kPlain, kWrite, kWord };
+  enum class Encoding {
+    kSingleByte,  // passed byte for byte
+    kUtf8,        // converted to Windows-1252
+    // UTF-8, but this run's character set is not Windows-1252 and has no
+    // table to convert to: passed byte for byte after the mark.
+    kUtf8Unconverted,
+  };
+
+  // What a caller wants of the characters: a file whose bytes carry
+  // something else (a scrambled export) must not be converted before the
+  // caller has undone it.
+  enum class Characters { kDetectUtf8, kAsStored };
 
   // Opens `path`; on failure shows the message (300, 303, 324 or 356) and
-  // returns null. Logs the opening under Input Files.
-  static std::unique_ptr<TextSource> Open(shell::AppState& app,
-                                          const std::string& path);
+  // returns null. Logs the opening under Input Files with the size of the
+  // file's contents.
+  static std::unique_ptr<TextSource> Open(
+      shell::AppState& app, const std::string& path,
+      Characters characters = Characters::kDetectUtf8);
   ~TextSource();  // logs the closing
 
   TextSource(const TextSource&) = delete;
@@ -37,9 +58,11 @@ class TextSource {
   bool ReadLine(std::string* line);
   // The number of the line last read, from 1.
   long line_number() const { return line_number_; }
-  // The size of the file's contents in bytes.
+  // The size of the file's contents in bytes: expanded when it was packed,
+  // before any conversion of its characters.
   int64_t size() const { return size_; }
   Kind kind() const { return kind_; }
+  Encoding encoding() const { return encoding_; }
   const std::string& path() const { return path_; }
 
   // The longest line returned; MaxLine unless a caller has less room. At
@@ -52,6 +75,10 @@ class TextSource {
 
   // Finds the text part of contents_; false after showing the message.
   bool SelectText();
+  // Decides how the characters of plain text are read.
+  void DetectEncoding();
+  // Moves position_ past the line break at it, if any.
+  void SkipLineBreak();
 
   shell::AppState& app_;
   std::string path_;
@@ -63,6 +90,7 @@ class TextSource {
   long line_number_ = 0;
   int64_t size_ = 0;
   Kind kind_ = Kind::kPlain;
+  Encoding encoding_ = Encoding::kSingleByte;
   bool opened_ = false;  // the opening was logged, so the closing is
 };
 

@@ -6,6 +6,8 @@
 
 #include "gtest/gtest.h"
 #include "shell/fakes.h"
+#include "shell/word_lists.h"
+#include "transfer/packer.h"
 
 namespace lexora::transfer {
 namespace {
@@ -265,6 +267,175 @@ TEST_F(TextSourceTest, ADocumentWithoutTextHasNoLines) {
   ASSERT_NE(source, nullptr);
   std::string line;
   EXPECT_FALSE(source->ReadLine(&line));
+}
+
+TEST_F(TextSourceTest, ReadsPackedFilesExpanded) {
+  std::string text = "First line\r\n" + std::string(5000, '-') + "\r\nlast";
+  t_.app.settings.max_line = 8000;
+  EXPECT_EQ(ReadAll(testing::Pack(text)),
+            (Lines{"First line", std::string(5000, '-'), "last"}));
+  // The log gives the size of the contents, not of the packed file.
+  EXPECT_NE(t_.LogText().find("'/t/f.txt' opened, 5018 bytes\r\n"),
+            std::string::npos)
+      << t_.LogText();
+
+  // A packed document is recognised by what it expands to.
+  std::unique_ptr<TextSource> source =
+      OpenFile(testing::Pack(WriteDocument('\x31', "Inside\r\n")));
+  ASSERT_NE(source, nullptr);
+  EXPECT_EQ(source->kind(), TextSource::Kind::kWrite);
+  std::string line;
+  ASSERT_TRUE(source->ReadLine(&line));
+  EXPECT_EQ(line, "Inside");
+
+  // Packed emptiness is an empty file.
+  source = OpenFile(testing::Pack(""));
+  ASSERT_NE(source, nullptr);
+  EXPECT_FALSE(source->ReadLine(&line));
+  EXPECT_NE(t_.LogText().find("Extended Message 0051."), std::string::npos);
+  EXPECT_TRUE(t_.TakeMessages().empty());
+}
+
+TEST_F(TextSourceTest, RefusesDamagedPackedFiles) {
+  std::string packed = testing::Pack("some text\r\nto be cut short\r\n");
+  struct Case {
+    const char* name;
+    std::string file;
+    unsigned message;
+  } cases[] = {
+      {"cut in the header", packed.substr(0, 12), 356},
+      {"cut in the data", packed.substr(0, packed.size() - 3), 356},
+      {"unknown mode",
+       testing::PackHeader(3, 't', 'Z') + "\x07"
+                                          "abc",
+       356},
+      {"longer than any source", testing::PackHeader(0xFFFFFFFFu), 324},
+  };
+  for (const Case& c : cases) {
+    t_.TakeMessages();
+    t_.files.AddFile(kPath, c.file);
+    EXPECT_EQ(TextSource::Open(t_.app, kPath), nullptr) << c.name;
+    EXPECT_EQ(t_.TakeMessages(), std::vector<unsigned>{c.message}) << c.name;
+  }
+}
+
+TEST_F(TextSourceTest, WordListsArePackedToo) {
+  t_.files.AddFile("/t/list.lst",
+                   testing::Pack("# comment\r\nalpha\r\n\r\nBeta\r\n"));
+  std::optional<std::string> list =
+      shell::LoadWordList(t_.app, "/t/list.lst", /*lower_case=*/true);
+  ASSERT_TRUE(list.has_value());
+  EXPECT_EQ(*list, std::string("alpha\0beta\0\0", 12));
+
+  // The limit holds for what the list expands to.
+  t_.files.AddFile("/t/big.lst", testing::Pack(std::string(64001, 'w')));
+  EXPECT_FALSE(shell::LoadWordList(t_.app, "/t/big.lst", false).has_value());
+  EXPECT_EQ(t_.TakeMessages(), std::vector<unsigned>{324});
+}
+
+TEST_F(TextSourceTest, ConvertsUtf8SourcesAsTheyAreRead) {
+  using Encoding = TextSource::Encoding;
+  const std::string bom = "\xEF\xBB\xBF";
+  struct Case {
+    const char* name;
+    std::string file;
+    Encoding encoding;
+    Lines lines;
+  } cases[] = {
+      {"two-byte letters",
+       "caf\xC3\xA9\r\nna\xC3\xAFve",
+       Encoding::kUtf8,
+       {"caf\xE9", "na\xEFve"}},
+      {"characters of the upper block",
+       "\xE2\x82\xAC 5 \xE2\x80\x93 \xC5\xA0",
+       Encoding::kUtf8,
+       {"\x80 5 \x96 \x8A"}},
+      {"characters it has no byte for",
+       "\xC5\x82\xF0\x9F\x98\x80\xE4\xB8\x80!",
+       Encoding::kUtf8,
+       {"??"
+        "?!"}},
+      {"mark and ASCII",
+       bom + "plain\nline",
+       Encoding::kUtf8,
+       {"plain", "line"}},
+      {"mark alone", bom, Encoding::kUtf8, {}},
+      // Each broken piece after a mark becomes one '?'.
+      {"mark and broken pieces",
+       bom + "a\xE9"
+             "b\xE2\x82\n\xC3",
+       Encoding::kUtf8,
+       {"a?b?", "?"}},
+      {"ASCII alone", "plain", Encoding::kSingleByte, {"plain"}},
+      {"single-byte text", "\xE9t\xE9", Encoding::kSingleByte, {"\xE9t\xE9"}},
+      // One malformed sequence anywhere and nothing is converted.
+      {"UTF-8 with one stray byte",
+       "caf\xC3\xA9 \xE9",
+       Encoding::kSingleByte,
+       {"caf\xC3\xA9 \xE9"}},
+      {"overlong form",
+       "\xC0\xAF \xC3\xA9",
+       Encoding::kSingleByte,
+       {"\xC0\xAF \xC3\xA9"}},
+      {"surrogate", "\xED\xA0\x80", Encoding::kSingleByte, {"\xED\xA0\x80"}},
+      {"mark not at the start", "a" + bom, Encoding::kUtf8, {"a?"}},
+  };
+  for (const Case& c : cases) {
+    t_.files.AddFile(kPath, c.file);
+    std::unique_ptr<TextSource> source = TextSource::Open(t_.app, kPath);
+    ASSERT_NE(source, nullptr) << c.name;
+    EXPECT_EQ(source->encoding(), c.encoding) << c.name;
+    EXPECT_EQ(source->size(), static_cast<int64_t>(c.file.size())) << c.name;
+    Lines lines;
+    std::string line;
+    while (source->ReadLine(&line)) lines.push_back(line);
+    EXPECT_EQ(lines, c.lines) << c.name;
+  }
+}
+
+TEST_F(TextSourceTest, Utf8LinesAreCutByCharactersAndBreakAsBefore) {
+  t_.app.settings.max_line = 3;
+  // Five letters of two bytes each: three of them fill a line.
+  EXPECT_EQ(ReadAll("\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\r\nab"),
+            (Lines{"\xE9\xE9\xE9", "\xE9\xE9", "ab"}));
+  t_.app.settings.max_line = 100;
+  EXPECT_EQ(ReadAll("\xC3\xA9\n\r\xE2\x82\xAC\r\r\xC3\xA9\x0B"
+                    "x"),
+            (Lines{"\xE9", "\x80", "", "\xE9", "x"}));
+}
+
+TEST_F(TextSourceTest, DocumentsAndOtherCharacterSetsAreNotConverted) {
+  std::unique_ptr<TextSource> source =
+      OpenFile(WriteDocument('\x31', "caf\xC3\xA9\r\n"));
+  ASSERT_NE(source, nullptr);
+  EXPECT_EQ(source->encoding(), TextSource::Encoding::kSingleByte);
+  std::string line;
+  ASSERT_TRUE(source->ReadLine(&line));
+  EXPECT_EQ(line, "caf\xC3\xA9");
+
+  // A caller may ask for the bytes as they are stored, mark and all.
+  t_.files.AddFile(kPath,
+                   "\xEF\xBB\xBF"
+                   "caf\xC3\xA9");
+  source = TextSource::Open(t_.app, kPath, TextSource::Characters::kAsStored);
+  ASSERT_NE(source, nullptr);
+  EXPECT_EQ(source->encoding(), TextSource::Encoding::kSingleByte);
+  ASSERT_TRUE(source->ReadLine(&line));
+  EXPECT_EQ(line,
+            "\xEF\xBB\xBF"
+            "caf\xC3\xA9");
+
+  // Without a table for this run's character set the bytes pass as they
+  // are; only the mark goes.
+  t_.app.ansi_code_page = 1250;
+  for (const std::string& file :
+       {std::string("\xEF\xBB\xBF\xC5\x82"), std::string("\xC5\x82")}) {
+    source = OpenFile(file);
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(source->encoding(), TextSource::Encoding::kUtf8Unconverted);
+    ASSERT_TRUE(source->ReadLine(&line));
+    EXPECT_EQ(line, "\xC5\x82");
+  }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "commands/command_file.h"
+#include "engine/key_set.h"
+#include "engine/stopwords.h"
 #include "records/global_definitions.h"
 #include "records/record_body.h"
 #include "shell/app_state.h"
@@ -104,6 +106,9 @@ bool StartUp(AppState& app, std::string_view command_line) {
     app.work_buffer.reserve(size_t{app.settings.max_line} + 32);
   }
   LoadStartupWordLists(app);
+  // A missing stopword list means no stopwords, without a word to the user.
+  app.global_stopwords = engine::LoadStopwordList(
+      app, app.word_lists.stopword_path, engine::KeySet::kStopwordBuckets);
 
   if ((app.run_flags & kRunShared) && !MachineCanLockFiles(app)) {
     ShowMessage(app, kFrameWindow, kBtnOk, kMsgNoNetworkLocks);

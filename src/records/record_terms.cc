@@ -1,0 +1,131 @@
+#include "records/record_terms.h"
+
+#include "engine/database_state.h"
+#include "engine/stopwords.h"
+#include "engine/term_key.h"
+#include "engine/word_chars.h"
+#include "records/current_record.h"
+#include "records/field_def.h"
+#include "records/type_word.h"
+#include "records/value_key.h"
+#include "records/value_parse.h"
+#include "records/value_settings.h"
+#include "shell/app_state.h"
+#include "shell/text.h"
+
+namespace lexora::records {
+namespace {
+
+constexpr char kButtonStart = 0x11;
+constexpr char kButtonEnd = 0x10;
+// A typed value's key: length byte, three key bytes and the 16-bit slot.
+constexpr size_t kTypedKeySize = 6;
+
+bool IsTypedKind(uint16_t type_word) {
+  if (TypeCharacter(type_word) == '=') return false;
+  switch (KindOf(type_word)) {
+    case engine::kKindDate:
+    case engine::kKindTime:
+    case engine::kKindNumber:
+    case engine::kKindCurrency:
+    case engine::kKindInteger:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool IsIndexed(const FieldSlot& slot) {
+  if ((slot.def.attributes & kAttrUnindexed) != 0) return false;
+  if ((slot.type() & kTypeUnindexed) != 0) return false;
+  return slot.text.empty() || slot.text.front() != '=';
+}
+
+bool AddKey(shell::AppState& app, engine::KeySet& set,
+            const engine::TermKey& key, int kind) {
+  return set.Add(app, engine::KeySetEntry(key, kind));
+}
+
+void AddTypedValue(shell::AppState& app, const ValueSettings& settings,
+                   const FieldSlot& slot, engine::KeySet& set) {
+  std::string_view rest = slot.text;
+  while (!rest.empty() && shell::IsWhiteSpace(rest.front())) {
+    rest.remove_prefix(1);
+  }
+  int kind = KindOf(slot.type());
+  ValueKey key;
+  if (ParseValue(settings, rest, kind, slot.id(), &key) < 0 ||
+      key.bytes.size() != kTypedKeySize) {
+    return;
+  }
+  AddKey(app, set, engine::TermKey{std::string(key.proper()), slot.id()}, kind);
+}
+
+void AddNameTerm(shell::AppState& app, std::string_view text, int kind,
+                 engine::KeySet& set) {
+  std::string value = NameTermValue(app, text);
+  // A text that does not begin with a name character has no term: an
+  // empty value would be a key no search can reach.
+  if (value.empty()) return;
+  AddKey(app, set, engine::TermKey{value, 0}, kind);
+}
+
+}  // namespace
+
+bool AddTextWords(shell::AppState& app, const engine::DatabaseState& db,
+                  std::string_view text, uint16_t field_id,
+                  engine::KeySet& set) {
+  size_t i = 0;
+  const size_t n = text.size();
+  while (i < n) {
+    uint8_t c = static_cast<uint8_t>(text[i]);
+    if (text[i] == kButtonStart) {
+      size_t end = text.find(kButtonEnd, i + 1);
+      i = end == std::string_view::npos ? n : end + 1;
+      continue;
+    }
+    if (!engine::IsWordChar(app, c)) {
+      ++i;
+      continue;
+    }
+    engine::TermKey key{std::string(), field_id};
+    for (; i < n && engine::IsWordChar(app, static_cast<uint8_t>(text[i]));
+         ++i) {
+      if (key.value.size() < engine::kMaxWordLength) {
+        key.value.push_back(static_cast<char>(
+            engine::FoldChar(app, static_cast<uint8_t>(text[i]))));
+      }
+    }
+    if (engine::IsStopword(db, key)) continue;
+    if (!AddKey(app, set, key, engine::kKindWord)) return false;
+  }
+  return true;
+}
+
+std::string NameTermValue(const shell::AppState& app, std::string_view text) {
+  std::string value;
+  for (char c : text) {
+    if (!shell::IsNameChar(c) || value.size() == kMaxNameTermLength) break;
+    value.push_back(
+        static_cast<char>(engine::FoldChar(app, static_cast<uint8_t>(c))));
+  }
+  return value;
+}
+
+void BuildRecordTerms(shell::AppState& app, const engine::DatabaseState& db,
+                      engine::KeySet& set) {
+  const CurrentRecord& record = db.current_record;
+  ValueSettings settings = ValueSettingsOf(app);
+  for (const FieldSlot& slot : record.fields) {
+    if (slot.text.empty() || !IsIndexed(slot)) continue;
+    if (IsTypedKind(slot.type())) {
+      AddTypedValue(app, settings, slot, set);
+    } else {
+      AddTextWords(app, db, slot.text, slot.id(), set);
+    }
+  }
+  AddNameTerm(app, record.record_type, engine::kKindRecordType, set);
+  AddNameTerm(app, record.record_name, engine::kKindRecordName, set);
+}
+
+}  // namespace lexora::records

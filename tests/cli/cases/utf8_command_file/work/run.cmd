@@ -1,0 +1,1 @@
+﻿MessageBox("café – “quoted” ☃", "x", 0)
