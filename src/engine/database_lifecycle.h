@@ -21,6 +21,12 @@ struct DatabaseState;
 // no file open and db marked abandoned (kStateAbandoned); every later call on
 // an abandoned state does nothing.
 
+// The first look at a file the person asked to open, before its window is
+// made: its first 64 bytes must carry this program's magic. Otherwise
+// message 346 (the DOS edition's), 347 (the Macintosh edition's) or 345
+// (fewer than 64 bytes, or anything else); 300 when it cannot be opened.
+bool CheckDatabaseFile(shell::AppState& app, std::string_view path);
+
 // Opens an existing database: reads and checks its header (magic, version,
 // password through VerifyPassword, Normal Close, stopwords), sets up free
 // space, opens the offset table and, unless shared, the occurrence file and
@@ -28,7 +34,11 @@ struct DatabaseState;
 // FileFlags setting asks for it, scans for deleted space. The files stay
 // open, as for an active window. kStateReadOnly in db.state_flags on entry
 // opens it read-only; a .tex file that cannot be opened for writing makes it
-// read-only too (extended message 101).
+// read-only too (extended message 101), and so does one that another
+// program has open for writing outside shared mode. The database's extra
+// index characters are installed, as for an active window. Header
+// failures: 356 (short or damaged), 345 or 346 (another kind of file), 460
+// (a newer version), 337 and 402 are shown without failing.
 bool OpenDatabase(shell::AppState& app, DatabaseState& db);
 
 // Creates a new database at db.path (the question about an existing file has

@@ -38,8 +38,24 @@ void UnlockRecord(shell::AppState& app, DatabaseState& db, int64_t number);
 // Whether the current record is marked as locked by another user.
 bool IsRecordLocked(const DatabaseState& db);
 
+// The lock file is at least this long: the index byte and 64 records.
+inline constexpr uint64_t kMinLockFileBytes = 65;
+
+// Room for `records` records as the record arrays are sized: a multiple of
+// 64, at most 16,300.
+int64_t RecordCapacity(int64_t records);
+
 // Makes the lock file hold a byte for every record number below `capacity`.
+// False (message 357) when it cannot be extended.
 bool GrowLockFile(shell::AppState& app, DatabaseState& db, int64_t capacity);
+
+// The lock file of a new database: created 65 bytes long (message 328).
+bool CreateLockFile(shell::AppState& app, DatabaseState& db);
+// Opens db's lock file for writing, creating it when it is missing (message
+// 300). A read-only database takes no locks and opens none.
+bool OpenLockFile(shell::AppState& app, DatabaseState& db);
+// Closes it, which releases every lock this program holds in it.
+void CloseLockFile(DatabaseState& db);
 
 // The start-up test of shared mode: a temporary file whose byte 0 is locked
 // and unlocked. False (after message 446) when locking does not work here.

@@ -105,6 +105,9 @@ struct AppState {
   // Makes a new database's local definitions from the global ones.
   bool (*create_local_definitions)(AppState& app,
                                    engine::DatabaseState& db) = nullptr;
+  // Makes a new database's local button bar.
+  bool (*create_local_button_bar)(AppState& app,
+                                  engine::DatabaseState& db) = nullptr;
 
   // The frame window and its database windows, each owning its database.
   FrameModel frame;

@@ -5,6 +5,7 @@
 #include "commands/command_file.h"
 #include "engine/key_set.h"
 #include "engine/stopwords.h"
+#include "engine/shared_locks.h"
 #include "records/global_definitions.h"
 #include "records/record_body.h"
 #include "shell/app_state.h"
@@ -19,7 +20,6 @@
 #include "shell/settings_file.h"
 #include "shell/startup/command_line.h"
 #include "shell/startup/register_commands.h"
-#include "shell/startup/shared_lock_test.h"
 #include "shell/text.h"
 #include "shell/word_lists.h"
 
@@ -110,10 +110,9 @@ bool StartUp(AppState& app, std::string_view command_line) {
   app.global_stopwords = engine::LoadStopwordList(
       app, app.word_lists.stopword_path, engine::KeySet::kStopwordBuckets);
 
-  if ((app.run_flags & kRunShared) && !MachineCanLockFiles(app)) {
-    ShowMessage(app, kFrameWindow, kBtnOk, kMsgNoNetworkLocks);
-    return false;
-  }
+  // Shared mode rests on byte-range locks between programs; the test shows
+  // its own message when they do not work here.
+  if ((app.run_flags & kRunShared) && !engine::TestLocking(app)) return false;
 
   app.phase = Phase::kRunning;
 
