@@ -88,11 +88,11 @@ DatabaseWindow* OpenDatabaseWindow(shell::AppState& app,
     shell::Hourglass hourglass(app.frame);
     std::optional<engine::TexHeader> stored;
     if (existed) {
-      stored = StoredHeader(app, path);
       if (!read_only && !CanOpenForWriting(app, path)) {
         shell::LogExtended(app, shell::kExtOpenedReadOnly);
         read_only = true;
       }
+      stored = StoredHeader(app, path);
     }
 
     DeactivateActive(app);

@@ -1,8 +1,6 @@
 #include "commands/file_commands.h"
 
-#include <array>
-#include <cstring>
-#include <memory>
+#include <optional>
 
 #include "commands/command_table.h"
 #include "commands/database_windows.h"
@@ -25,8 +23,6 @@ namespace {
 
 using shell::DatabaseWindow;
 using Kind = FileDialogModel::Kind;
-
-constexpr size_t kMagicBytes = 64;
 
 // The database a command works on: its argument, or the file dialog.
 bool ChoosePath(shell::AppState& app, Kind kind, unsigned title,
@@ -89,7 +85,7 @@ void FileOpen(shell::AppState& app) {
   }
   if (ArgumentCount(app) >= 2) read_only = NumberArgument(app, 2);
   if (BringOpenDatabaseToTop(app, path, true)) return;
-  if (!CheckDatabaseFile(app, path)) return;
+  if (!engine::CheckDatabaseFile(app, path)) return;
   OpenDatabaseWindow(app, path, read_only);
 }
 
@@ -102,7 +98,7 @@ void OpenRecentFile(shell::AppState& app, int slot) {
                        shell::kMsgCannotOpen, {path});
     return;
   }
-  if (!CheckDatabaseFile(app, path)) return;
+  if (!engine::CheckDatabaseFile(app, path)) return;
   OpenDatabaseWindow(app, path, false);
 }
 
@@ -178,30 +174,6 @@ std::string DatabasePathFromArgument(shell::AppState& app,
                                      const std::string& argument) {
   return shell::MakeAbsolute(shell::ChangeExtension(argument, "tex"),
                              app.platform.files->CurrentDirectory());
-}
-
-bool CheckDatabaseFile(shell::AppState& app, const std::string& path) {
-  std::unique_ptr<platform::File> file =
-      app.platform.files->Open(path, platform::OpenMode::kRead, nullptr);
-  if (file == nullptr) {
-    shell::ShowMessage(app, shell::kFrameWindow, shell::kBtnOk,
-                       shell::kMsgCannotOpen, {path});
-    return false;
-  }
-  std::array<uint8_t, kMagicBytes> bytes{};
-  int64_t got = file->ReadAt(0, bytes);
-  unsigned message = shell::kMsgNotADatabase;
-  if (got == static_cast<int64_t>(kMagicBytes)) {
-    if (bytes[0] == 'q' && bytes[12] == 0x66 && bytes[13] == 0x10) {
-      message = shell::kMsgDosDatabase;
-    } else if (std::memcmp(bytes.data(), "qLex", 5) == 0) {
-      return true;
-    } else if (std::memcmp(bytes.data(), "QLXD", 4) == 0) {
-      message = shell::kMsgMacDatabase;
-    }
-  }
-  shell::ShowMessage(app, shell::kFrameWindow, shell::kBtnOk, message, {path});
-  return false;
 }
 
 void RegisterFileCommands(CommandTable& table) { table.Add(kFileCommands); }

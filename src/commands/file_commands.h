@@ -15,11 +15,6 @@ class CommandTable;
 // FileDelete.
 void RegisterFileCommands(CommandTable& table);
 
-// The first bytes of a file that is to be opened as a database: true for a
-// database of this system, otherwise false after the message that says
-// what the file is (300, 345, 346 or 347).
-bool CheckDatabaseFile(shell::AppState& app, const std::string& path);
-
 // The path a command argument names: extension "tex", made absolute
 // against the current directory, its case kept.
 std::string DatabasePathFromArgument(shell::AppState& app,

@@ -1,5 +1,6 @@
 #include "commands/window_hooks.h"
 
+#include "commands/database_windows.h"
 #include "shell/app_state.h"
 #include "shell/windows/database_window.h"
 #include "shell/windows/frame_model.h"
@@ -10,8 +11,10 @@ namespace lexora::commands {
 void RefreshStatusBar(shell::AppState& app) { shell::RefreshStatus(app); }
 
 void ActivateWindowForCommand(shell::AppState& app, shell::WindowId window) {
-  (void)app;
-  (void)window;
+  shell::DatabaseWindow* target = app.frame.Find(window);
+  if (target != nullptr && target != app.frame.active()) {
+    ActivateDatabaseWindow(app, *target);
+  }
 }
 
 void AdviseLastCommand(shell::AppState& app, const CommandRow& row) {

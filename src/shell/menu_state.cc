@@ -1,8 +1,8 @@
 #include "shell/menu_state.h"
 
+#include "engine/database_lifecycle.h"
 #include "engine/database_state.h"
 #include "engine/password.h"
-#include "engine/tex_header.h"
 #include "records/type_word.h"
 #include "shell/app_state.h"
 #include "shell/clipboard_text.h"
@@ -46,20 +46,9 @@ uint32_t FieldBits(const records::FieldSlot& field) {
   return state;
 }
 
-// Whether records may be changed: not read-only, not locked by the
-// password, and indexed with the current stopword list unless the database
-// keeps its own.
-bool MayChange(const AppState& app, const engine::DatabaseState& db) {
-  if (db.read_only() || engine::LockedByPassword(db.header)) return false;
-  if (engine::HasStopwordBlock(db.version) || db.header.stop_crc != 0) {
-    return true;
-  }
-  return db.header.alt_stop_crc == app.word_lists.stopword_checksum;
-}
-
 uint32_t DatabaseBits(AppState& app, const engine::DatabaseState& db) {
   uint32_t state = kStateDatabaseActive;
-  bool can_change = MayChange(app, db);
+  bool can_change = engine::CanChange(app, db);
   bool locked = (db.record_flags & engine::kRecordLockedElsewhere) != 0;
   if (can_change) state |= kStateCanChange;
   if (!locked) state |= kStateRecordNotLocked;
