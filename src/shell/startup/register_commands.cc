@@ -4,6 +4,7 @@
 #include "commands/control_commands.h"
 #include "commands/file_commands.h"
 #include "commands/window_commands.h"
+#include "engine/maintenance_commands.h"
 #include "shell/log_commands.h"
 
 namespace lexora::shell {
@@ -14,6 +15,7 @@ void RegisterAllCommands(commands::CommandTable& table) {
   commands::RegisterFileCommands(table);
   commands::RegisterWindowCommands(table);
   RegisterLogCommands(table);
+  engine::RegisterMaintenanceCommands(table);
   table.Seal();
 }
 
