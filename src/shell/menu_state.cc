@@ -80,9 +80,12 @@ uint32_t DatabaseBits(AppState& app, const engine::DatabaseState& db) {
 
 uint32_t MenuState(AppState& app) {
   uint32_t state = 0;
-  if (DatabaseWindow* window = ActiveWindow(app)) {
-    state |= DatabaseBits(app, window->database());
-    if (window->show_state == ShowState::kMaximized) state |= kStateMaximized;
+  if (engine::DatabaseState* db = ActiveDatabase(app)) {
+    state |= DatabaseBits(app, *db);
+  }
+  DatabaseWindow* window = ActiveWindow(app);
+  if (window != nullptr && window->show_state == ShowState::kMaximized) {
+    state |= kStateMaximized;
   }
   if (!ClipboardText(app).empty()) state |= kStateClipboardText;
   if (app.settings.view_flags & 0x1) state |= kStateButtonBars;
