@@ -7,6 +7,7 @@
 #include "commands/command_file.h"
 #include "engine/database_lifecycle.h"
 #include "engine/database_state.h"
+#include "engine/record_file.h"
 #include "engine/tex_header.h"
 #include "platform/files.h"
 #include "shell/app_state.h"
@@ -51,6 +52,21 @@ void DestroyWindow(shell::AppState& app, DatabaseWindow& window) {
       ActivateDatabaseWindow(app, *next);
     }
   }
+  shell::RefreshStatus(app);
+}
+
+// The record at the hit list's position, shown from its top.
+void ShowCurrentRecord(shell::AppState& app, DatabaseWindow& window) {
+  engine::DatabaseState& db = window.database();
+  const engine::HitListState& hits = db.hit_list;
+  if (hits.position < hits.list.size()) {
+    if (app.show_record != nullptr) {
+      app.show_record(app, db);
+    } else {
+      engine::LoadRecord(app, db, hits.list[hits.position]);
+    }
+  }
+  window.viewport().ShowRecord(app.settings.view_flags);
   shell::RefreshStatus(app);
 }
 
@@ -110,8 +126,8 @@ DatabaseWindow* OpenDatabaseWindow(shell::AppState& app,
       DestroyWindow(app, window);
       return nullptr;
     }
-    window.viewport().ShowRecord(app.settings.view_flags);
-    shell::RefreshStatus(app);
+    if (app.load_hit_list != nullptr) app.load_hit_list(app, db);
+    ShowCurrentRecord(app, window);
   }
 
   shell::MoveToFrontOfMru(app.settings.mru_files, path);

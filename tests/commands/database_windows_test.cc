@@ -174,6 +174,23 @@ TEST_F(DatabaseWindows, PostedCommandsRunInTheirWindow) {
   EXPECT_EQ(a->show_state, shell::ShowState::kMaximized);
 }
 
+TEST_F(DatabaseWindows, OpeningLoadsTheHitListAndShowsItsRecord) {
+  app.load_hit_list = [](shell::AppState&, engine::DatabaseState& db) {
+    db.hit_list.list = {4, 7};
+    db.hit_list.position = 1;
+  };
+  static int shown;
+  shown = -1;
+  app.show_record = [](shell::AppState&, engine::DatabaseState& db) {
+    shown = static_cast<int>(db.hit_list.list[db.hit_list.position]);
+    db.current_record.fields.resize(1);
+    return true;
+  };
+  ASSERT_NE(OpenDatabaseWindow(app, Path("a.tex"), false), nullptr);
+  EXPECT_EQ(shown, 7);
+  EXPECT_EQ(app.frame.status_bar.texts().centre, "2nd of 2");
+}
+
 TEST_F(DatabaseWindows, StartupDatabaseOpensWhenItExists) {
   app.startup_database = Path("missing.tex");
   OpenStartupDatabase(app);

@@ -77,6 +77,7 @@ bool StartUp(AppState& app, std::string_view command_line) {
   RegisterAllCommands(app.interpreter.table);
   records::InstallRecordDecoder(app);
   search::InstallHitListHooks(app);
+  app.load_hit_list = search::LoadAutomaticHitList;
 
   // The switch group; the rest of the line is read once the list separator
   // is known.
