@@ -10,6 +10,7 @@
 #include "engine/record_file.h"
 #include "engine/tex_header.h"
 #include "platform/files.h"
+#include "records/local_definitions.h"
 #include "shell/app_state.h"
 #include "shell/log.h"
 #include "shell/message_numbers.h"
@@ -90,6 +91,7 @@ void CloseWindow(shell::AppState& app, DatabaseWindow& window) {
     }
     window.StorePlacement(db.header);
     engine::CloseDatabase(app, db);
+    records::SaveLocalDefinitionsIfChanged(app, db);
   }
   DestroyWindow(app, window);
 }
@@ -127,6 +129,7 @@ DatabaseWindow* OpenDatabaseWindow(shell::AppState& app,
       return nullptr;
     }
     if (app.load_hit_list != nullptr) app.load_hit_list(app, db);
+    records::LoadLocalDefinitions(app, db);
     ShowCurrentRecord(app, window);
   }
 

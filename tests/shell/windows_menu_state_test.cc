@@ -99,9 +99,13 @@ TEST_F(MenuStateBits, EachBitFromItsSource) {
        [](AppState&, engine::DatabaseState& db, auto&) {
          Field(db).def.type = records::kTypeWrappedText;
        }},
+      {"selection", kStateSelection,
+       [](AppState&, engine::DatabaseState& db, auto&) {
+         Field(db).editor->SetSelection(1, 3);
+       }},
       {"empty field", kStateFieldEmpty,
        [](AppState&, engine::DatabaseState& db, auto&) {
-         Field(db).text.clear();
+         Field(db).SetStoredText("");
        }},
   };
   for (const BitCase& c : cases) {
@@ -137,8 +141,7 @@ TEST_F(MenuStateBits, BitsThatAreNeverSetYet) {
   DatabaseWindow& window = Open("/d/a.tex");
   ShowRecord(window.database(), 3, 1, 2);
   uint32_t state = MenuState(app);
-  EXPECT_EQ(state & (kStateSelection | kStateLayoutOpen | kStateSpelling |
-                     kStateLayoutWritable),
+  EXPECT_EQ(state & (kStateLayoutOpen | kStateSpelling | kStateLayoutWritable),
             0u);
 }
 
@@ -192,7 +195,7 @@ TEST_F(MenuStateBits, LockedRecordAndReadOnlyField) {
   engine::DatabaseState& db = window.database();
   ShowRecord(db, 1, 0, 1);
   db.record_flags |= engine::kRecordLockedElsewhere | engine::kRecordModified;
-  Field(db).read_only = true;
+  Field(db).editor->SetReadOnly(true);
   uint32_t state = MenuState(app);
   EXPECT_EQ(state & kStateRecordNotLocked, 0u);
   EXPECT_EQ(state & kStateRecordChanged, 0u);

@@ -8,6 +8,7 @@
 #include "engine/stopwords.h"
 #include "engine/shared_locks.h"
 #include "records/global_definitions.h"
+#include "records/local_definitions.h"
 #include "records/record_body.h"
 #include "search/hit_list_auto.h"
 #include "shell/app_state.h"
@@ -78,6 +79,7 @@ bool StartUp(AppState& app, std::string_view command_line) {
   records::InstallRecordDecoder(app);
   search::InstallHitListHooks(app);
   app.load_hit_list = search::LoadAutomaticHitList;
+  records::InstallLocalDefinitionsMaker(app);
 
   // The switch group; the rest of the line is read once the list separator
   // is known.
