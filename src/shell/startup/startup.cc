@@ -5,9 +5,10 @@
 #include "commands/command_file.h"
 #include "commands/database_windows.h"
 #include "engine/key_set.h"
-#include "engine/stopwords.h"
 #include "engine/shared_locks.h"
+#include "engine/stopwords.h"
 #include "records/global_definitions.h"
+#include "records/leave_record.h"
 #include "records/local_definitions.h"
 #include "records/record_body.h"
 #include "search/hit_list_auto.h"
@@ -77,6 +78,7 @@ bool StartUp(AppState& app, std::string_view command_line) {
   app.phase = Phase::kStarting;
   RegisterAllCommands(app.interpreter.table);
   records::InstallRecordDecoder(app);
+  records::InstallLeaveRecord(app);
   search::InstallHitListHooks(app);
   app.load_hit_list = search::LoadAutomaticHitList;
   records::InstallLocalDefinitionsMaker(app);
