@@ -19,6 +19,7 @@
 #include "shell/messages.h"
 #include "shell/progress.h"
 #include "shell/settings.h"
+#include "shell/windows/frame_model.h"
 #include "shell/word_lists.h"
 #include "transfer/export_settings.h"
 
@@ -119,6 +120,9 @@ struct AppState {
   bool (*leave_record)(AppState& app, engine::DatabaseState& db) = nullptr;
   // Saves the database's automatic hit list.
   void (*save_hit_list)(AppState& app, engine::DatabaseState& db) = nullptr;
+  // For a database window that opens: loads the automatic hit list, or
+  // makes the list of all records, as ViewFlags say.
+  void (*load_hit_list)(AppState& app, engine::DatabaseState& db) = nullptr;
   // Displays the record at the hit list's position (the record view
   // installs it); without it the record is only loaded.
   bool (*show_record)(AppState& app, engine::DatabaseState& db) = nullptr;
@@ -139,7 +143,10 @@ struct AppState {
   // The Adopt or Imprint dialog while it is open: modeless, one at a time.
   std::unique_ptr<platform::DialogModel> kin_link_dialog;
 
-  // The database of the active window, or none.
+  // The frame window and its database windows, each owning its database.
+  FrameModel frame;
+  // The database of the active window, or none; FrameModel's active window
+  // keeps it in step (SetActiveWindow).
   engine::DatabaseState* active_database = nullptr;
 
   // The database named on the command line (absolute, extension "tex") and

@@ -1,3 +1,4 @@
+#include "engine/shared_locks.h"
 #include "record_ops_fixture.h"
 #include "records/leave_record.h"
 #include "shell/message_numbers.h"
@@ -108,6 +109,61 @@ TEST_F(RecordLeaveTest, LeaveAllRecordsLeavesEachDatabase) {
   EXPECT_FALSE(HasCurrentRecord(db()));
   ASSERT_TRUE(engine::LoadRecord(app_, db(), 0));
   EXPECT_EQ(FieldTexts()[0], "Dune");
+  ExpectIndexConsistent();
+}
+
+}  // namespace
+}  // namespace lexora::records
+
+namespace lexora::records {
+namespace {
+
+TEST_F(RecordLeaveTest, SharedIndexLockAnswersKeepOrSkipTheSave) {
+  ASSERT_TRUE(Run("RecordCreate(Book)"));
+  ASSERT_TRUE(Run("Insert(First)"));
+  ASSERT_TRUE(LeaveRecord(app_, db(), false));
+  app_.active_database = nullptr;
+  engine::CloseDatabase(app_, db());
+  SetShared(true);
+  db_state_ = NewState();
+  std::unique_ptr<engine::DatabaseState> other = NewState();
+  ASSERT_TRUE(engine::OpenDatabase(app_, db()));
+  ASSERT_TRUE(engine::OpenDatabase(app_, *other));
+  app_.active_database = db_state_.get();
+  db().hit_list.list = {0};
+  ShowCurrentRecord(app_, db());
+  ASSERT_EQ(FieldTexts()[0], "First");
+
+  // The other user holds the index.
+  ASSERT_EQ(engine::LockIndex(app_, *other, false), shell::kBtnYes);
+  record().fields[0].SetStoredText("Second");
+  db().record_flags |= engine::kRecordModified;
+  app_.messages.reply_value = shell::kBtnNo;
+  TakeMessages();
+  EXPECT_FALSE(LeaveRecord(app_, db(), false));
+  EXPECT_EQ(TakeMessages(), std::vector<unsigned>{shell::kMsgIndexBusy});
+  EXPECT_EQ(FieldTexts()[0], "Second");  // still on it
+  app_.messages.reply_value = shell::kBtnCancel;
+  EXPECT_TRUE(LeaveRecord(app_, db(), false));
+  EXPECT_FALSE(HasCurrentRecord(db()));
+  ShowCurrentRecord(app_, db());
+  EXPECT_EQ(FieldTexts()[0], "First");  // the save was skipped
+
+  // Free again, the change is saved and indexed.
+  engine::UnlockIndex(app_, *other, false);
+  record().fields[0].SetStoredText("Third");
+  db().record_flags |= engine::kRecordModified;
+  EXPECT_TRUE(LeaveRecord(app_, db(), false));
+  ASSERT_TRUE(engine::LoadRecord(app_, db(), 0));
+  EXPECT_EQ(FieldTexts()[0], "Third");
+  engine::CloseDatabase(app_, *other);
+  // Alone again, the index is read as one user reads it.
+  app_.active_database = nullptr;
+  engine::CloseDatabase(app_, db());
+  SetShared(false);
+  db_state_ = NewState();
+  ASSERT_TRUE(engine::OpenDatabase(app_, db()));
+  app_.active_database = db_state_.get();
   ExpectIndexConsistent();
 }
 

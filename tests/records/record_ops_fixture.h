@@ -106,7 +106,9 @@ class RecordOpsTest : public engine::DatabaseTest {
 
   void ExpectIndexConsistent() {
     IndexCheckReport report;
-    EXPECT_TRUE(CheckIndexAgainstRecords(app_, db(), &report));
+    EXPECT_TRUE(CheckIndexAgainstRecords(app_, db(), &report))
+        << report.terms_walked << " terms walked, "
+        << report.unreadable_terms.size() << " unreadable";
     EXPECT_TRUE(report.consistent())
         << report.missing.size() << " missing, " << report.extra.size()
         << " extra, " << report.unreadable_records.size() << " unreadable";
