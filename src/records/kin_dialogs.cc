@@ -130,6 +130,12 @@ void ShowKinLinkDialog(shell::AppState& app, engine::DatabaseState& db,
 bool AcceptKinLinkDialog(shell::AppState& app) {
   KinLinkModel* model = OpenKinLinkDialog(app);
   if (model == nullptr) return false;
+  // The dialog links within the database it was opened on; once another
+  // window is active (or that one has closed) it only goes away.
+  if (app.active_database != &model->database()) {
+    CloseKinLinkDialog(app);
+    return false;
+  }
   bool linked = model->Ok();
   // Only a common name that is not a name keeps the dialog open for another
   // try; anything else ends it.

@@ -124,7 +124,8 @@ KinLinkModel* OpenKinLinkDialog(shell::AppState& app);
 // Opens it modelessly; while one is open only beeps and brings it forward.
 void ShowKinLinkDialog(shell::AppState& app, engine::DatabaseState& db,
                        KinOrigin origin, KinSide side);
-// OK pressed: links, and closes the dialog unless it must stay open.
+// OK pressed: links, and closes the dialog unless it must stay open. A
+// dialog whose database is no longer the active one is only closed.
 bool AcceptKinLinkDialog(shell::AppState& app);
 // Cancel, or the origin's database going away.
 void CloseKinLinkDialog(shell::AppState& app);

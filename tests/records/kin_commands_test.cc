@@ -188,6 +188,19 @@ TEST_F(KinTest, ImprintAllTheHitListWithACommonName) {
   LeaveAndCheckIndex();
 }
 
+TEST_F(KinTest, TheLinkDialogActsOnlyInItsOwnDatabase) {
+  uint32_t child = MakeBook("Child", "Child");
+  MakeBook("Series", "Series");
+  ASSERT_TRUE(Run("KinAdopt"));
+  ASSERT_NE(OpenKinLinkDialog(app_), nullptr);
+  Show(child);
+  app_.active_database = nullptr;
+  EXPECT_FALSE(AcceptKinLinkDialog(app_));
+  EXPECT_EQ(OpenKinLinkDialog(app_), nullptr);
+  app_.active_database = db_state_.get();
+  EXPECT_EQ(record().parents, "");
+}
+
 TEST_F(KinTest, AdoptAllWithUniqueNames) {
   uint32_t a = MakeBook("First", "");
   uint32_t b = MakeBook("Second", "");
