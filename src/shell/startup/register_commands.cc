@@ -4,6 +4,7 @@
 #include "commands/control_commands.h"
 #include "engine/maintenance_commands.h"
 #include "shell/log_commands.h"
+#include "transfer/import_command.h"
 
 namespace lexora::shell {
 
@@ -12,6 +13,7 @@ void RegisterAllCommands(commands::CommandTable& table) {
   commands::RegisterControlCommands(table);
   RegisterLogCommands(table);
   engine::RegisterMaintenanceCommands(table);
+  transfer::RegisterImportCommands(table);
   table.Seal();
 }
 
