@@ -19,9 +19,13 @@
 #include "shell/progress.h"
 #include "shell/settings.h"
 #include "shell/word_lists.h"
+#include "transfer/export_settings.h"
 
 namespace lexora::engine {
 struct DatabaseState;
+}
+namespace lexora::records {
+struct FieldReference;
 }
 
 namespace lexora::shell {
@@ -78,6 +82,9 @@ struct AppState {
 
   MenuModel menu;
   commands::InterpreterState interpreter;
+  // The last export's choices; ExportWhat, ExportMethod and ExportFlags
+  // are the settings' own.
+  transfer::ExportSettings export_settings;
 
   // Every record block is read and written through this one buffer, whatever
   // the database.
@@ -88,6 +95,16 @@ struct AppState {
   // without knowing what a body holds, and without it a record stays the
   // block image in record_buffer.
   bool (*decode_record)(AppState& app, engine::DatabaseState& db) = nullptr;
+
+  // The text of a field reference read FROM the current record's parents or
+  // children: the kinship code installs it. It finds the kin of db's
+  // current record (which has some) into the hit list, appends the
+  // referenced field's shown text of each to *output with the reference's
+  // delimiter between two, and restores the hit list and current record.
+  // Without it such references give nothing.
+  void (*kin_field_text)(AppState& app, engine::DatabaseState& db,
+                         const records::FieldReference& reference,
+                         std::string* output) = nullptr;
 
   // The stopwords of the stopword list file (word_lists.stopword_path),
   // keys with FieldId 0; databases of a format without their own list use a
@@ -101,6 +118,9 @@ struct AppState {
   bool (*leave_record)(AppState& app, engine::DatabaseState& db) = nullptr;
   // Saves the database's automatic hit list.
   void (*save_hit_list)(AppState& app, engine::DatabaseState& db) = nullptr;
+  // Displays the record at the hit list's position (the record view
+  // installs it); without it the record is only loaded.
+  bool (*show_record)(AppState& app, engine::DatabaseState& db) = nullptr;
   // Makes a new database's local definitions from the global ones.
   bool (*create_local_definitions)(AppState& app,
                                    engine::DatabaseState& db) = nullptr;

@@ -228,7 +228,7 @@ void ImportDbase(ImportSession& session, const std::string& path) {
       } else {
         text = TrimTrailing(bytes);
       }
-      record.fields[static_cast<size_t>(index)].text = std::move(text);
+      record.fields[static_cast<size_t>(index)].SetStoredText(text);
     }
     if (!session.SaveRecord()) return;
   }

@@ -51,7 +51,7 @@ void ImportDelimited(ImportSession& session, const std::string& path,
     std::vector<std::string> values = SplitDelimitedLine(line, separator);
     std::vector<records::FieldSlot>& fields = db.current_record.fields;
     for (size_t i = 0; i < values.size() && i < fields.size(); ++i) {
-      fields[i].text = std::move(values[i]);
+      fields[i].SetStoredText(values[i]);
     }
     if (!session.SaveRecord()) break;
   }

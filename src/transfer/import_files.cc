@@ -52,7 +52,7 @@ void ImportFilesAsRecords(ImportSession& session,
     if (!session.BeginRecord(session.settings().record_type)) return;
     std::vector<records::FieldSlot>& fields =
         session.db().current_record.fields;
-    if (!fields.empty()) fields.front().text = std::move(text);
+    if (!fields.empty()) fields.front().SetStoredText(text);
     if (!session.SaveRecord()) return;
   }
 }

@@ -8,6 +8,7 @@
 #include "engine/database_state.h"
 #include "engine/term_index.h"
 #include "platform/files.h"
+#include "search/hit_list_ops.h"
 #include "shell/app_state.h"
 #include "shell/clipboard_text.h"
 #include "shell/log.h"
@@ -112,16 +113,14 @@ ImportOutcome RunImport(shell::AppState& app, engine::DatabaseState& db,
   }
 
   uint32_t start = app.platform.clock->TickCount();
-  db.hit_list.list.clear();
-  db.hit_list.position = 0;
-  db.hit_list.flags = 0;
-  db.hit_list.marked.clear();
+  search::NewHitList(db.hit_list);
 
   ImportSession session(app, db, settings);
   shell::BeginProgress(app, db.window);
   RunMethod(session, source);
   shell::EndProgress(app);
 
+  search::BringPositionInside(app, db.hit_list);
   if (!temporary.empty()) app.platform.files->Remove(temporary);
   if ((app.run_flags & shell::kRunShared) == 0) {
     engine::FlushTermIndex(app, db.term_index);

@@ -19,6 +19,7 @@
 #include "records/record_index.h"
 #include "records/type_word.h"
 #include "records/value_settings.h"
+#include "search/hit_list_ops.h"
 #include "shell/app_state.h"
 #include "shell/buttons.h"
 #include "shell/log.h"
@@ -83,9 +84,8 @@ bool ImportSession::CheckRoom() {
     Fail();
     return false;
   }
-  if (db_.hit_list.list.size() >= db_.hit_list.list.max_size() - 1) {
-    shell::ShowMessage(app_, db_.window, shell::kBtnOk,
-                       shell::kMsgNotEnoughMemory);
+  if (!search::GrowHitList(app_, &db_.hit_list.list,
+                           db_.hit_list.list.size() + 1)) {
     Fail();
     return false;
   }
@@ -136,8 +136,9 @@ bool ImportSession::AddToField(uint16_t id, int occurrence,
     index = static_cast<int>(record.fields.size()) - 1;
   }
   records::FieldSlot& field = record.fields[static_cast<size_t>(index)];
+  std::string current = field.StoredText();
   std::string separator;
-  if (!field.text.empty()) {
+  if (!current.empty()) {
     if (records::TypeCharacter(field.type()) == 'W') {
       separator = text.empty() ? "\r\n" : " ";
     } else if ((field.type() & records::kTypeMultiLine) != 0) {
@@ -146,11 +147,12 @@ bool ImportSession::AddToField(uint16_t id, int occurrence,
       separator = " ";
     }
   }
-  if (field.text.size() + separator.size() + text.size() > kMaxImportField) {
+  if (current.size() + separator.size() + text.size() > kMaxImportField) {
     return true;
   }
-  field.text += separator;
-  field.text.append(text);
+  current += separator;
+  current.append(text);
+  field.SetStoredText(current);
   return true;
 }
 
@@ -164,7 +166,8 @@ void ImportSession::CleanFields() {
   const uint32_t flags = settings_.flags;
   std::vector<records::FieldSlot>& fields = db_.current_record.fields;
   for (records::FieldSlot& field : fields) {
-    std::string& text = field.text;
+    const std::string stored = field.StoredText();
+    std::string text = stored;
     if (!settings_.ignore_chars.empty()) {
       std::erase_if(text, [this](char c) {
         return settings_.ignore_chars.find(c) != std::string::npos;
@@ -179,10 +182,11 @@ void ImportSession::CleanFields() {
     }
     // Joining single line breaks belongs to the field editor's line
     // conversion, which this build does not have: the text stays as read.
+    if (text != stored) field.SetStoredText(text);
   }
   if (flags & kImportIgnoreBlankFields) {
     std::erase_if(fields, [this](const records::FieldSlot& field) {
-      return !HasWordChar(field.text);
+      return !HasWordChar(field.StoredText());
     });
   }
 }
@@ -202,15 +206,17 @@ void ImportSession::FillAutomaticFields(int64_t number) {
     const std::string& name = field.def.name;
     uint8_t kind = records::KindOf(field.type());
     if (shell::EqualsNoCase(name, "Created") && kind == 1) {
-      field.text = "{Today}";
-      records::ExpandDateKeyword(values, now, &field.text);
+      std::string text = "{Today}";
+      records::ExpandDateKeyword(values, now, &text);
+      field.SetStoredText(text);
     } else if (shell::EqualsNoCase(name, "CreatedTime") && kind == 2) {
-      field.text = "{Now}";
-      records::ExpandDateKeyword(values, now, &field.text);
+      std::string text = "{Now}";
+      records::ExpandDateKeyword(values, now, &text);
+      field.SetStoredText(text);
     } else if (shell::EqualsNoCase(name, "Creator")) {
-      field.text = shell::UserName(app_);
+      field.SetStoredText(shell::UserName(app_));
     } else if (shell::EqualsNoCase(name, "RecNo")) {
-      field.text = std::to_string(number + 1 + db_.header.recno_base);
+      field.SetStoredText(std::to_string(number + 1 + db_.header.recno_base));
     }
   }
 }
@@ -221,7 +227,10 @@ void ImportSession::ExpandDateKeywords() {
   for (records::FieldSlot& field : db_.current_record.fields) {
     uint8_t kind = records::KindOf(field.type());
     if (kind == 1 || kind == 2) {
-      records::ExpandDateKeyword(values, now, &field.text);
+      std::string text = field.StoredText();
+      if (records::ExpandDateKeyword(values, now, &text)) {
+        field.SetStoredText(text);
+      }
     }
   }
 }
@@ -263,9 +272,10 @@ bool ImportSession::SaveRecord() {
   ExpandDateKeywords();
   CleanFields();
   records::CurrentRecord& record = db_.current_record;
-  bool any = std::any_of(
-      record.fields.begin(), record.fields.end(),
-      [this](const records::FieldSlot& f) { return HasWordChar(f.text); });
+  bool any = std::any_of(record.fields.begin(), record.fields.end(),
+                         [this](const records::FieldSlot& f) {
+                           return HasWordChar(f.StoredText());
+                         });
   bool ok = true;
   if (!any) {
     shell::LogEvent(app_, shell::kLogRecordCreation, shell::kLineEmptyRecord);

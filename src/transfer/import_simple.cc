@@ -18,7 +18,7 @@ bool IsBlankLine(const std::string& line) {
 bool SaveBlock(ImportSession& session, std::string* block) {
   if (!session.BeginRecord(session.settings().record_type)) return false;
   std::vector<records::FieldSlot>& fields = session.db().current_record.fields;
-  if (!fields.empty()) fields.front().text = std::move(*block);
+  if (!fields.empty()) fields.front().SetStoredText(*block);
   block->clear();
   return session.SaveRecord();
 }

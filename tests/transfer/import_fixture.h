@@ -73,7 +73,8 @@ class ImportTest : public records::IndexTest {
   // The texts of a record's fields in order.
   static std::vector<std::string> Texts(const records::CurrentRecord& r) {
     std::vector<std::string> texts;
-    for (const records::FieldSlot& f : r.fields) texts.push_back(f.text);
+    for (const records::FieldSlot& f : r.fields)
+      texts.push_back(f.StoredText());
     return texts;
   }
 
@@ -81,7 +82,7 @@ class ImportTest : public records::IndexTest {
                                const std::string& name, int occurrence = 1) {
     int i = records::FindField(r, records::FieldId(name), occurrence);
     return i < 0 ? std::string("<none>")
-                 : r.fields[static_cast<size_t>(i)].text;
+                 : r.fields[static_cast<size_t>(i)].StoredText();
   }
 
   void ExpectIndexConsistent() {

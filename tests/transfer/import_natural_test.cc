@@ -63,11 +63,11 @@ TEST_F(ImportNaturalTest, RoundTripGivesTheSameRecordsAndASoundIndex) {
       EXPECT_EQ(back[i].fields[f].id(), originals[i].fields[f].id());
       // The writer protects lines that begin like record or field lines
       // with a space, and the reader keeps it.
-      std::string expected = originals[i].fields[f].text;
+      std::string expected = originals[i].fields[f].StoredText();
       if (i == 0 && f == 1) {
         expected = "Smith J\r\n :not a record line\r\n -nor a field";
       }
-      EXPECT_EQ(back[i].fields[f].text, expected) << i << " " << f;
+      EXPECT_EQ(back[i].fields[f].StoredText(), expected) << i << " " << f;
     }
   }
   ExpectIndexConsistent();

@@ -3,7 +3,9 @@
 #include "commands/command_table.h"
 #include "commands/control_commands.h"
 #include "engine/maintenance_commands.h"
+#include "search/hit_list_commands.h"
 #include "shell/log_commands.h"
+#include "transfer/export_commands.h"
 #include "transfer/import_command.h"
 
 namespace lexora::shell {
@@ -13,6 +15,8 @@ void RegisterAllCommands(commands::CommandTable& table) {
   commands::RegisterControlCommands(table);
   RegisterLogCommands(table);
   engine::RegisterMaintenanceCommands(table);
+  search::RegisterHitListCommands(table);
+  transfer::RegisterExportCommands(table);
   transfer::RegisterImportCommands(table);
   table.Seal();
 }
