@@ -99,6 +99,29 @@ TEST_F(ImportTextTest, TabSeparatedAndCleaning) {
   ExpectIndexConsistent();
 }
 
+TEST_F(ImportTextTest, CleaningRunsInItsOrder) {
+  struct Case {
+    std::string line;
+    uint32_t flags;
+    std::string ignore;
+    std::string body;
+  } cases[] = {
+      // The ignore characters go before the blanks are stripped.
+      {"~  word  ~", kImportStripLeading | kImportStripTrailing, "~", "word"},
+      {"  word  ", kImportStripTrailing, "", "  word"},
+      {"caf\x82", kImportDosToWindows, "", "caf\xE9"},
+      {"caf\x8E", kImportMacToWindows, "", "caf\xE9"},
+  };
+  for (const Case& c : cases) {
+    std::string source = Source("in.txt", c.line + "\n");
+    Import(ImportMethod::kSimple, source, "Note", c.flags, "", c.ignore);
+    std::vector<records::CurrentRecord> records = Imported();
+    ASSERT_EQ(records.size(), 1u) << c.line;
+    EXPECT_EQ(FieldText(records[0], "Body"), c.body) << c.line;
+  }
+  EXPECT_TRUE(LogHas(" seconds"));
+}
+
 TEST_F(ImportTextTest, SimpleParagraphs) {
   std::string source = Source("in.txt",
                               "first line\n"
