@@ -5,6 +5,7 @@
 #include "engine/record_file.h"
 #include "gtest/gtest.h"
 #include "platform/byte_order.h"
+#include "records/record_body.h"
 #include "records/record_index.h"
 #include "shell/message_numbers.h"
 #include "transfer/import_fixture.h"
@@ -98,6 +99,66 @@ TEST_F(ImportDatabaseTest, RefusesItselfAndOtherFiles) {
     EXPECT_EQ(outcome.end, ImportEnd::kFailed) << c.path;
     EXPECT_EQ(TakeMessages(), std::vector<unsigned>{c.message}) << c.path;
   }
+}
+
+}  // namespace
+}  // namespace lexora::transfer
+
+namespace lexora::transfer {
+namespace {
+
+void Put16Be(uint8_t* p, uint16_t v) {
+  p[0] = static_cast<uint8_t>(v >> 8);
+  p[1] = static_cast<uint8_t>(v);
+}
+
+void Put32Be(uint8_t* p, uint32_t v) {
+  Put16Be(p, static_cast<uint16_t>(v >> 16));
+  Put16Be(p + 2, static_cast<uint16_t>(v));
+}
+
+// A record of the Macintosh edition: its block built as this system builds
+// one, then every header word turned most significant byte first.
+std::string MacBlock(shell::AppState& app, engine::DatabaseState& db,
+                     uint64_t offset) {
+  uint32_t size = records::BuildRecordBody(app, db);
+  EXPECT_GT(size, 8u);
+  std::string block(reinterpret_cast<const char*>(app.record_buffer.data()),
+                    size);
+  auto* p = reinterpret_cast<uint8_t*>(block.data());
+  uint16_t entries = platform::Get16Le(p + 6);
+  Put16Be(p, static_cast<uint16_t>(offset & 0xFFFF));
+  Put32Be(p + 2, size);
+  Put16Be(p + 6, entries);
+  size_t at = 8;
+  for (uint16_t i = 0; i < entries && at + 6 <= block.size(); ++i) {
+    uint16_t n = platform::Get16Le(p + at + 4);
+    for (size_t w = 0; w < 6; w += 2) {
+      Put16Be(p + at + w, platform::Get16Le(p + at + w));
+    }
+    at += 6 + n;
+  }
+  return block;
+}
+
+TEST_F(ImportDatabaseTest, MacintoshEditionRecords) {
+  std::string file = "QLXD";
+  file.resize(64, '\0');
+  for (int i = 0; i < 2; ++i) {
+    NewRecord("Note", "mac_" + std::to_string(i));
+    AddField("Body", i == 0 ? std::string("caf\x8E") : "second");
+    file += MacBlock(app_, db_, file.size());
+  }
+  db_.current_record = records::CurrentRecord{};
+  ImportOutcome outcome =
+      Import(ImportMethod::kDatabase, Source("mac.tex", file));
+  EXPECT_EQ(outcome.imported, 2);
+  std::vector<records::CurrentRecord> records = Imported();
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0].record_name, "mac_0");
+  EXPECT_EQ(FieldText(records[0], "Body"), "caf\xE9");
+  EXPECT_EQ(FieldText(records[1], "Body"), "second");
+  ExpectIndexConsistent();
 }
 
 }  // namespace
