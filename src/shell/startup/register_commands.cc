@@ -9,6 +9,7 @@
 #include "search/hit_list_commands.h"
 #include "shell/log_commands.h"
 #include "transfer/export_commands.h"
+#include "transfer/import_command.h"
 
 namespace lexora::shell {
 
@@ -22,6 +23,7 @@ void RegisterAllCommands(commands::CommandTable& table) {
   engine::RegisterMaintenanceCommands(table);
   search::RegisterHitListCommands(table);
   transfer::RegisterExportCommands(table);
+  transfer::RegisterImportCommands(table);
   table.Seal();
 }
 
