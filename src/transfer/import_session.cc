@@ -13,6 +13,7 @@
 #include "engine/record_template.h"
 #include "engine/shared_locks.h"
 #include "engine/word_chars.h"
+#include "records/automatic_fields.h"
 #include "records/date_keywords.h"
 #include "records/field_id.h"
 #include "records/record_body.h"
@@ -199,42 +200,6 @@ int64_t ImportSession::NextRecordNumber() {
   return free_hint_;
 }
 
-void ImportSession::FillAutomaticFields(int64_t number) {
-  records::ValueSettings values = records::ValueSettingsOf(app_);
-  platform::LocalTime now = app_.platform.clock->Now();
-  for (records::FieldSlot& field : db_.current_record.fields) {
-    const std::string& name = field.def.name;
-    uint8_t kind = records::KindOf(field.type());
-    if (shell::EqualsNoCase(name, "Created") && kind == 1) {
-      std::string text = "{Today}";
-      records::ExpandDateKeyword(values, now, &text);
-      field.SetStoredText(text);
-    } else if (shell::EqualsNoCase(name, "CreatedTime") && kind == 2) {
-      std::string text = "{Now}";
-      records::ExpandDateKeyword(values, now, &text);
-      field.SetStoredText(text);
-    } else if (shell::EqualsNoCase(name, "Creator")) {
-      field.SetStoredText(shell::UserName(app_));
-    } else if (shell::EqualsNoCase(name, "RecNo")) {
-      field.SetStoredText(std::to_string(number + 1 + db_.header.recno_base));
-    }
-  }
-}
-
-void ImportSession::ExpandDateKeywords() {
-  records::ValueSettings values = records::ValueSettingsOf(app_);
-  platform::LocalTime now = app_.platform.clock->Now();
-  for (records::FieldSlot& field : db_.current_record.fields) {
-    uint8_t kind = records::KindOf(field.type());
-    if (kind == 1 || kind == 2) {
-      std::string text = field.StoredText();
-      if (records::ExpandDateKeyword(values, now, &text)) {
-        field.SetStoredText(text);
-      }
-    }
-  }
-}
-
 bool ImportSession::StoreRecord() {
   if (records::BuildRecordBody(app_, db_) == 0) {
     shell::ShowMessage(app_, db_.window, shell::kBtnOk,
@@ -267,9 +232,10 @@ bool ImportSession::StoreRecord() {
 bool ImportSession::SaveRecord() {
   if (!running()) return false;
   if (!(settings_.flags & kImportNoAutoFields)) {
-    FillAutomaticFields(NextRecordNumber());
+    records::FillCreationFields(app_, db_,
+                                static_cast<uint32_t>(NextRecordNumber()));
   }
-  ExpandDateKeywords();
+  records::ExpandDateKeywords(app_, db_);
   CleanFields();
   records::CurrentRecord& record = db_.current_record;
   bool any = std::any_of(record.fields.begin(), record.fields.end(),

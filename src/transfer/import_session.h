@@ -71,8 +71,6 @@ class ImportSession {
  private:
   void CleanFields();
   bool HasWordChar(std::string_view text) const;
-  void FillAutomaticFields(int64_t number);
-  void ExpandDateKeywords();
   bool StoreRecord();
   bool StopPressed();
   int64_t NextRecordNumber();
