@@ -4,8 +4,8 @@
 
 #include "commands/command_file.h"
 #include "engine/key_set.h"
-#include "engine/stopwords.h"
 #include "engine/shared_locks.h"
+#include "engine/stopwords.h"
 #include "records/global_definitions.h"
 #include "records/record_body.h"
 #include "shell/app_state.h"
@@ -143,7 +143,9 @@ void SaveOnExit(AppState& app) {
   };
   save_if_changed(app.word_lists.synonyms, kMsgSynonymsChanged);
   save_if_changed(app.word_lists.glossary, kMsgGlossaryChanged);
+  // A history file that could not be loaded is not written over.
   if (app.word_lists.searches.has_value() &&
+      !app.word_lists.searches->read_only &&
       (app.settings.search_flags & 0x20)) {
     WriteWordList(app, *app.word_lists.searches);
   }
