@@ -82,12 +82,19 @@ inline constexpr unsigned kTextExtendedMessage = 350;
 inline constexpr unsigned kTextExtendedValue = 360;
 inline constexpr unsigned kTextStopping = 415;
 inline constexpr unsigned kTextScanning = 419;  // progress, "%u%%"
+// The Search dialog's captions, in the order of the combine operations.
+inline constexpr unsigned kTextFindRecordsTitle = 430;
+inline constexpr unsigned kTextWidenTitle = 431;
+inline constexpr unsigned kTextNarrowTitle = 432;
+inline constexpr unsigned kTextExcludeTitle = 433;
 inline constexpr unsigned kTextSearching = 437;
 inline constexpr unsigned kTextProcessing = 454;
-inline constexpr unsigned kTextVersion = 501;   // "Nov94"
+inline constexpr unsigned kTextVersion = 501;  // "Nov94"
 inline constexpr unsigned kTextNewDatabaseVersion = 510;
 inline constexpr unsigned kTextInputCommandTitle = 670;
 inline constexpr unsigned kTextInputCommandPrompt = 671;
+inline constexpr unsigned kTextAddSynonymTitle = 672;
+inline constexpr unsigned kTextAddSynonymPrompt = 673;
 
 // Log lines.
 inline constexpr unsigned kLineFileOpened = 550;
