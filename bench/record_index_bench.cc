@@ -96,7 +96,7 @@ class BenchIndex {
     for (auto& [name, text] : fields) {
       CreateFieldSlot(app, db, defs, db.current_record.fields.size(),
                       FieldId(name));
-      db.current_record.fields.back().text = text;
+      db.current_record.fields.back().SetStoredText(text);
     }
   }
   uint32_t StoreAndIndex() {
@@ -137,8 +137,8 @@ void BM_SaveOneChangedWord(benchmark::State& state) {
   BuildOldKeys(bench.app, bench.db);
   int round = 0;
   for (auto _ : state) {
-    bench.db.current_record.fields[1].text =
-        "changed" + std::to_string(round++ % 2) + " title words";
+    bench.db.current_record.fields[1].SetStoredText(
+        "changed" + std::to_string(round++ % 2) + " title words");
     BuildRecordBody(bench.app, bench.db);
     engine::RewriteRecord(bench.app, bench.db, number);
     UpdateRecordIndex(bench.app, bench.db, number);

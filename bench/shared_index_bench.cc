@@ -70,8 +70,8 @@ struct SharedProgram {
                                   records::FieldId(kField))) {
       return false;
     }
-    db.current_record.fields[0].text =
-        "record" + std::to_string(i) + " word" + std::to_string(i % 97);
+    db.current_record.fields[0].SetStoredText("record" + std::to_string(i) +
+                                              " word" + std::to_string(i % 97));
     if (records::BuildRecordBody(app, db) == 0) return false;
     int64_t offset = StoreNewRecord(app, db);
     if (offset < 0) return false;

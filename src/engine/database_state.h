@@ -15,6 +15,7 @@
 #include "engine/tex_header.h"
 #include "platform/files.h"
 #include "records/current_record.h"
+#include "records/definitions.h"
 #include "shell/messages.h"
 
 namespace lexora::engine {
@@ -48,6 +49,12 @@ struct DatabaseState {
 
   uint16_t record_flags = 0;
   CurrentRecord current_record;
+
+  // The field and record types of the definitions file beside the
+  // database, with their read-only flag and the checksum taken when they
+  // were read; none when there was no such file. Used instead of the global
+  // ones only when the file had both its sections.
+  std::optional<records::Definitions> local_definitions;
 
   // The database's own stopwords (or a copy of the global set for a format
   // that keeps none), keys with FieldId 0.

@@ -4,6 +4,7 @@
 #include "platform/clipboard.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/shell.h"
 #include "platform/ui.h"
 
 namespace lexora::platform {
@@ -15,6 +16,7 @@ struct Platform {
   Clock* clock = nullptr;
   Files* files = nullptr;
   Clipboard* clipboard = nullptr;
+  Shell* shell = nullptr;
 };
 
 }  // namespace lexora::platform

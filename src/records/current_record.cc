@@ -2,6 +2,31 @@
 
 namespace lexora::records {
 
+FieldSlot::FieldSlot(const FieldSlot& other)
+    : def(other.def),
+      editor(std::make_unique<editor::FieldEditor>(*other.editor)),
+      detached(other.detached),
+      loaded_value(other.loaded_value),
+      prev_shown(other.prev_shown),
+      next_shown(other.next_shown) {
+  editor->set_observer(nullptr);
+}
+
+FieldSlot& FieldSlot::operator=(const FieldSlot& other) {
+  if (this != &other) *this = FieldSlot(other);
+  return *this;
+}
+
+std::string FieldSlot::StoredText() const {
+  return detached ? *detached : editor->Text();
+}
+
+void FieldSlot::SetStoredText(std::string_view text) {
+  detached.reset();
+  loaded_value.reset();
+  editor->LoadText(text);
+}
+
 int FindField(const CurrentRecord& record, uint16_t id, int occurrence) {
   if (occurrence < 1) occurrence = 1;
   for (size_t i = 0; i < record.fields.size(); ++i) {

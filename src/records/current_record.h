@@ -2,10 +2,13 @@
 #define LEXORA_RECORDS_CURRENT_RECORD_H_
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "editor/field_editor.h"
 #include "records/field_def.h"
 
 namespace lexora::records {
@@ -15,24 +18,47 @@ inline constexpr size_t kMaxFields = 160;
 
 // One field of the current record.
 struct FieldSlot {
+  FieldSlot() = default;
+  // A copy has an editor of its own, watched by no view.
+  FieldSlot(const FieldSlot& other);
+  FieldSlot& operator=(const FieldSlot& other);
+  FieldSlot(FieldSlot&&) = default;
+  FieldSlot& operator=(FieldSlot&&) = default;
+
   // A full copy of the field type's definition taken when the slot was
   // made; its id and type word are the field's own, as stored.
   FieldDef def;
-  // The stored text: what the body keeps, typed values as their text.
-  std::string text;
-  // What the editor shows when that is not the stored text: a calculated
-  // field's value (empty until computed), a Name field's formatted names,
-  // a text's buttons as their two markers. Never set in source view.
-  std::optional<std::string> shown;
-  // A WORM field that holds data, and a field showing a derived text,
-  // cannot be edited.
-  bool read_only = false;
+  // Holds the text the field shows, and its selection and editing rules.
+  // Always present; CreateFieldSlot sets it up from the definition.
+  std::unique_ptr<editor::FieldEditor> editor =
+      std::make_unique<editor::FieldEditor>();
+  // The stored text, kept here while the editor shows something derived
+  // from it: a calculated field's value, a Name field's formatted names, a
+  // text's buttons as their two markers. Never set in source view.
+  std::optional<std::string> detached;
+  // A typed field as loaded: its stored value key and the text it was shown
+  // as. The shown text may lose part of the value (a two-digit year, a
+  // hidden fraction), so while the text is unchanged the body keeps the
+  // key it had rather than what the text would parse to.
+  struct LoadedValue {
+    std::string key;
+    std::string text;
+  };
+  std::optional<LoadedValue> loaded_value;
   // Neighbours in display order, -1 at either end; set by the record view.
   int prev_shown = -1;
   int next_shown = -1;
 
   uint16_t id() const { return def.id; }
   uint16_t type() const { return def.type; }
+  // What the body keeps, typed values as their text: the detached text
+  // where there is one, else the editor's.
+  std::string StoredText() const;
+  // What the editor shows.
+  std::string ShownText() const { return editor->Text(); }
+  // Gives the field a new stored text that it shows as it is.
+  void SetStoredText(std::string_view text);
+  bool read_only() const { return editor->read_only(); }
 };
 
 // The record a database window shows. Whether it was changed is the

@@ -1,7 +1,10 @@
 #include "records/define_fields_model.h"
 
+#include "platform/files.h"
 #include "records/definitions_import.h"
+#include "records/field_font_dialog.h"
 #include "records/field_id.h"
+#include "records/local_definitions.h"
 #include "records/names.h"
 #include "shell/app_state.h"
 #include "shell/buttons.h"
@@ -166,6 +169,57 @@ bool DefineFieldsModel::Import(const std::string& path) {
   if (selected_ < 0 && !list_.empty()) selected_ = 0;
   NotifyChanged();
   return done;
+}
+
+bool DefineFieldsModel::ChooseFont() {
+  FieldDef* def = Current();
+  if (def == nullptr) return false;
+  FieldFontDialog dialog(def->font, def->color);
+  if (!app_.platform.ui->RunDialog(dialog)) return false;
+  def->font = dialog.font;
+  def->color = dialog.color;
+  NotifyChanged();
+  return true;
+}
+
+bool DefineFieldsModel::EditEnabled() const {
+  const FieldDef* def = Selected();
+  return def != nullptr &&
+         (def->attributes & (kAttrVocabulary | kAttrPickList)) != 0;
+}
+
+bool DefineFieldsModel::Edit() {
+  if (!EditEnabled()) return false;
+  const FieldDef& def = *Selected();
+  return OpenWordFile(def, (def.attributes & kAttrVocabulary)
+                               ? WordFileKind::kVocabulary
+                               : WordFileKind::kPickList);
+}
+
+bool DefineFieldsModel::Comment() {
+  FieldDef* def = Current();
+  if (def == nullptr) return false;
+  def->attributes |= kAttrComment;
+  NotifyChanged();
+  return OpenWordFile(*def, WordFileKind::kComment);
+}
+
+std::string DefineFieldsModel::DefinitionsPath() const {
+  if (database_path_.empty()) return app_.definitions_file;
+  return LocalDefinitionsPath(database_path_);
+}
+
+bool DefineFieldsModel::OpenWordFile(const FieldDef& def, WordFileKind kind) {
+  const std::string path = WordFilePath(DefinitionsPath(), def.name, kind);
+  platform::Files& files = *app_.platform.files;
+  if (!files.Exists(path) &&
+      !platform::WriteWholeFile(files, path, "; " + def.name + "\r\n")) {
+    shell::ShowMessage(app_, shell::kFrameWindow, shell::kBtnOk,
+                       shell::kMsgCannotCreate, {path});
+    return false;
+  }
+  if (app_.platform.shell == nullptr) return false;
+  return app_.platform.shell->OpenInEditor(path);
 }
 
 bool DefineFieldsModel::Ok() {

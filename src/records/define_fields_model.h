@@ -7,6 +7,7 @@
 
 #include "platform/model.h"
 #include "records/definitions.h"
+#include "records/word_files.h"
 
 namespace lexora::shell {
 struct AppState;
@@ -53,6 +54,19 @@ class DefineFieldsModel : public platform::DialogModel {
   bool Delete();
   bool Import(const std::string& path);
 
+  // Font...: runs the font dialog on the selected type's font and colour
+  // and takes its choice on OK.
+  bool ChooseFont();
+  // Edit... opens the selected type's vocabulary (or else its pick list)
+  // file in the editor; Comment... sets the Comment attribute and opens its
+  // comment file. A missing file is first made with the line "; " and the
+  // type's name; one that cannot be made shows message 328.
+  bool EditEnabled() const;
+  bool Edit();
+  bool Comment();
+  // The definitions file the word files sit beside.
+  std::string DefinitionsPath() const;
+
   bool OkEnabled() const { return !defs_->read_only; }
   // Puts the list in place of the table; message 344 when a field id changes
   // its value kind.
@@ -60,6 +74,7 @@ class DefineFieldsModel : public platform::DialogModel {
 
  private:
   FieldDef* Current();
+  bool OpenWordFile(const FieldDef& def, WordFileKind kind);
 
   shell::AppState& app_;
   Definitions* defs_;

@@ -1,5 +1,6 @@
 #include "records/define_records_model.h"
 
+#include "records/define_fields_model.h"
 #include "records/definitions_import.h"
 #include "records/names.h"
 #include "shell/app_state.h"
@@ -56,6 +57,13 @@ void DefineRecordsModel::Select(int index) {
   if (index < 0 || index >= static_cast<int>(types_.size())) return;
   selected_ = index;
   NotifyChanged();
+}
+
+bool DefineRecordsModel::DefineFields(uint16_t database_version) {
+  DefineFieldsModel fields(app_, defs_, database_path_, database_version);
+  if (!app_.platform.ui->RunDialog(fields) || !fields.Ok()) return false;
+  NotifyChanged();
+  return true;
 }
 
 std::vector<std::string> DefineRecordsModel::FieldTypeNames() const {

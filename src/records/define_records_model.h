@@ -52,6 +52,10 @@ class DefineRecordsModel : public platform::DialogModel {
   // A type keeps at least one field.
   bool Remove(int position);
   bool Import(const std::string& path);
+  // Define...: the Define Fields dialog on the same definitions, whose OK
+  // puts its field types in place; the third list then shows them.
+  // `database_version` governs the Integer type of local definitions.
+  bool DefineFields(uint16_t database_version);
 
   bool OkEnabled() const { return !defs_->read_only; }
   // One line per type with fields: the name, a space, each field and a

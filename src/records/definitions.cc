@@ -1,5 +1,6 @@
 #include "records/definitions.h"
 
+#include "engine/database_state.h"
 #include "records/field_id.h"
 #include "records/names.h"
 #include "shell/app_state.h"
@@ -93,6 +94,29 @@ const Definitions& ActiveDefinitions(const shell::AppState& app,
   if (local != nullptr && local->fields_found && local->records_found) {
     return *local;
   }
+  return app.global_definitions;
+}
+
+const Definitions& ActiveDefinitions(const shell::AppState& app,
+                                     const engine::DatabaseState* db) {
+  return ActiveDefinitions(app, db != nullptr && db->local_definitions
+                                    ? &*db->local_definitions
+                                    : nullptr);
+}
+
+Definitions& ActiveDefinitions(shell::AppState& app,
+                               engine::DatabaseState* db) {
+  return ActiveDefinitions(app, db != nullptr && db->local_definitions
+                                    ? &*db->local_definitions
+                                    : nullptr);
+}
+
+const Definitions& ActiveDefinitions(const shell::AppState& app,
+                                     std::nullptr_t) {
+  return app.global_definitions;
+}
+
+Definitions& ActiveDefinitions(shell::AppState& app, std::nullptr_t) {
   return app.global_definitions;
 }
 

@@ -1,6 +1,7 @@
 #ifndef LEXORA_RECORDS_DEFINITIONS_H_
 #define LEXORA_RECORDS_DEFINITIONS_H_
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,6 +13,10 @@
 
 namespace lexora::shell {
 struct AppState;
+}
+
+namespace lexora::engine {
+struct DatabaseState;
 }
 
 namespace lexora::records {
@@ -67,6 +72,14 @@ inline bool DefinitionsChanged(const Definitions& defs) {
 const Definitions& ActiveDefinitions(const shell::AppState& app,
                                      const Definitions* local);
 Definitions& ActiveDefinitions(shell::AppState& app, Definitions* local);
+// The same for a database's own definitions; `db` may be null.
+const Definitions& ActiveDefinitions(const shell::AppState& app,
+                                     const engine::DatabaseState* db);
+Definitions& ActiveDefinitions(shell::AppState& app, engine::DatabaseState* db);
+// Without a database: the global definitions.
+const Definitions& ActiveDefinitions(const shell::AppState& app,
+                                     std::nullptr_t);
+Definitions& ActiveDefinitions(shell::AppState& app, std::nullptr_t);
 
 // The definition with that id, or `Text`'s when there is none.
 FieldDef FindFieldDef(const Definitions& defs, uint16_t id);

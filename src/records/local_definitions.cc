@@ -1,7 +1,9 @@
 #include "records/local_definitions.h"
 
+#include "engine/database_state.h"
 #include "platform/files.h"
 #include "records/definitions_file.h"
+#include "records/word_files.h"
 #include "shell/app_state.h"
 #include "shell/buttons.h"
 #include "shell/message_numbers.h"
@@ -35,6 +37,39 @@ void SaveLocalDefinitionsOnClose(shell::AppState& app,
     return;
   }
   SaveDefinitions(app, LocalDefinitionsPath(database_path), &defs);
+}
+
+void LoadLocalDefinitions(shell::AppState& app, engine::DatabaseState& db) {
+  LoadLocalDefinitions(app, db.path, &db.local_definitions);
+  if (db.local_definitions &&
+      &ActiveDefinitions(app, &db) == &*db.local_definitions) {
+    PrepareTable(app, &*db.local_definitions, LocalDefinitionsPath(db.path));
+  }
+}
+
+void SaveLocalDefinitionsIfChanged(shell::AppState& app,
+                                   engine::DatabaseState& db) {
+  SaveLocalDefinitionsOnClose(app, db.path, &db.local_definitions);
+}
+
+bool CreateLocalDefinitions(shell::AppState& app, engine::DatabaseState& db) {
+  platform::Files& files = *app.platform.files;
+  std::string text;
+  if (app.definitions_file.empty() ||
+      !platform::ReadWholeFile(files, app.definitions_file, &text)) {
+    text = DefinitionsText(app.global_definitions);
+  }
+  const std::string path = LocalDefinitionsPath(db.path);
+  if (!platform::WriteWholeFile(files, path, text)) {
+    shell::ShowMessage(app, db.window, shell::kBtnOk, shell::kMsgCannotCreate,
+                       {path});
+    return false;
+  }
+  return true;
+}
+
+void InstallLocalDefinitionsMaker(shell::AppState& app) {
+  app.create_local_definitions = &CreateLocalDefinitions;
 }
 
 }  // namespace lexora::records

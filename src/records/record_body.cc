@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "editor/field_editor.h"
 #include "engine/database_state.h"
 #include "engine/mac_charset.h"
 #include "platform/byte_order.h"
+#include "records/clear_record.h"
 #include "records/name_format.h"
 #include "records/type_word.h"
 #include "records/value_format.h"
@@ -31,6 +33,10 @@ constexpr size_t kMaxNameLength = 31;
 // Databases before this version know no integer fields.
 constexpr int kFirstIntegerVersion = 9308;
 constexpr uint8_t kEncryptedBit = 0x80;
+// Up to this version a hyphen always allows a line break.
+constexpr int kLastHyphenBreakVersion = 9406;
+// The view option for drawing fields in the system font.
+constexpr uint32_t kViewDraft = 0x0004;
 constexpr uint16_t kMaxDataLength = 0xFFFF;
 
 // Stored as the value key of its kind rather than as text.
@@ -65,19 +71,10 @@ bool IsBlank(char c) {
 // The data a field stores: its text, or its value key, or nothing when a
 // typed text is not a value.
 std::string FieldData(const ValueSettings& settings, const FieldSlot& slot) {
-  if (slot.text.empty()) return {};
-  if (!IsTypedKind(slot.type())) {
-    return slot.text.substr(0,
-                            std::min<size_t>(slot.text.size(), kMaxDataLength));
-  }
-  std::string_view rest = slot.text;
-  while (!rest.empty() && IsBlank(rest.front())) rest.remove_prefix(1);
-  ValueKey key;
-  if (ParseValue(settings, rest, KindOf(slot.type()), 0, &key) < 0 ||
-      key.bytes.size() != kTypedDataSize) {
-    return {};
-  }
-  return key.bytes;
+  if (IsTypedKind(slot.type())) return StoredValueKey(settings, slot).bytes;
+  std::string text = slot.StoredText();
+  if (text.size() > kMaxDataLength) text.resize(kMaxDataLength);
+  return text;
 }
 
 size_t TrailerSize(const CurrentRecord& record) {
@@ -154,19 +151,68 @@ std::string WithoutButtonDefinitions(std::string_view text) {
   return out;
 }
 
-// Outside source view some fields show a text derived from the stored one.
-void DeriveShownText(shell::AppState& app, FieldSlot* slot) {
+// Outside source view some fields show a text derived from the stored one,
+// which the slot then keeps as its detached text.
+void ShowDerivedText(shell::AppState& app, FieldSlot* slot, std::string text) {
   uint8_t type_char = TypeCharacter(slot->type());
+  editor::FieldEditor& editor = *slot->editor;
   if (type_char == '=') {
-    slot->shown.emplace();
+    // The value is computed once the whole record is loaded.
+    editor.LoadText("");
+    slot->detached = std::move(text);
   } else if (type_char == 'N') {
-    slot->shown = FormatNames(app, slot->text);
-    slot->read_only = true;
+    editor.LoadText(FormatNames(app, text));
+    editor.SetReadOnly(true);
+    slot->detached = std::move(text);
   } else if (KindOf(slot->type()) == 0 && type_char != 'G' &&
-             slot->text.find(kButtonStart) != std::string::npos) {
-    slot->shown = WithoutButtonDefinitions(slot->text);
-    slot->read_only = true;
+             text.find(kButtonStart) != std::string::npos) {
+    editor.LoadText(WithoutButtonDefinitions(text));
+    editor.SetButtons(text);
+    editor.SetReadOnly(true);
+    slot->detached = std::move(text);
+  } else {
+    editor.LoadText(text);
   }
+}
+
+// The editor style a definition implies, before anything the loaded text
+// adds.
+uint16_t EditorStyle(const FieldDef& def, bool read_only_database) {
+  uint16_t style = 0;
+  bool has_template = !def.format_template.empty();
+  if (TypeCharacter(def.type) == 'W' && !has_template) {
+    style |= editor::kStyleWordWrap;
+  }
+  if ((def.type & kTypeMultiLine) == 0 || has_template) {
+    style |= editor::kStyleSingleLine;
+  }
+  if ((def.attributes & kAttrReadonly) != 0 || read_only_database) {
+    style |= editor::kStyleReadOnly;
+  }
+  if (def.attributes & kAttrVocabulary) {
+    style |= editor::kStyleVocabulary;
+  } else if (def.attributes & kAttrPickList) {
+    style |= editor::kStylePickList;
+  }
+  if (def.attributes & kAttrUppercase) {
+    style |= editor::kStyleUpperCase;
+  } else if (def.attributes & kAttrLowercase) {
+    style |= editor::kStyleLowerCase;
+  } else if (def.attributes & kAttrInitialCaps) {
+    style |= editor::kStyleInitialCaps;
+  }
+  return style;
+}
+
+// Wrapping breaks after a space and a hyphen, unless the database indexes
+// the hyphen as part of words.
+std::string_view WordBreaks(const engine::DatabaseState& db) {
+  const auto& extra = db.header.extra_chars;
+  if (db.version > kLastHyphenBreakVersion &&
+      std::find(extra.begin(), extra.end(), '-') != extra.end()) {
+    return " ";
+  }
+  return " -";
 }
 
 uint16_t Get16(const uint8_t* p, bool foreign) {
@@ -174,6 +220,22 @@ uint16_t Get16(const uint8_t* p, bool foreign) {
 }
 
 }  // namespace
+
+ValueKey StoredValueKey(const ValueSettings& settings, const FieldSlot& slot) {
+  std::string text = slot.StoredText();
+  if (text.empty()) return {};
+  if (slot.loaded_value && slot.loaded_value->text == text) {
+    return ValueKey{slot.loaded_value->key};
+  }
+  std::string_view rest = text;
+  while (!rest.empty() && IsBlank(rest.front())) rest.remove_prefix(1);
+  ValueKey key;
+  if (ParseValue(settings, rest, KindOf(slot.type()), 0, &key) < 0 ||
+      key.bytes.size() != kTypedDataSize) {
+    return {};
+  }
+  return key;
+}
 
 void ScrambleFieldData(std::string* data) {
   // Any constants serve, so long as readers and writers share them.
@@ -197,9 +259,10 @@ uint32_t RecordBodySizeBound(shell::AppState&,
   size_t bound = kHeaderSize;
   for (const FieldSlot& slot : record.fields) {
     bound += kEntryHeaderSize;
+    std::string text = slot.StoredText();
     if (!IsTypedKind(slot.type())) {
-      bound += std::min<size_t>(slot.text.size(), kMaxDataLength);
-    } else if (!slot.text.empty()) {
+      bound += std::min<size_t>(text.size(), kMaxDataLength);
+    } else if (!text.empty()) {
       bound += kTypedDataSize;
     }
   }
@@ -252,6 +315,18 @@ bool CreateFieldSlot(shell::AppState& app, engine::DatabaseState& db,
   if ((slot.def.attributes & kAttrUnindexed) != 0) {
     slot.def.type |= kTypeUnindexed;
   }
+  const FieldDef& def = slot.def;
+  editor::FieldEditor& editor = *slot.editor;
+  editor.set_style(EditorStyle(def, db.read_only()));
+  editor.set_tab_width(def.tab_width);
+  if ((app.settings.view_flags & kViewDraft) == 0) {
+    editor.SetFont(def.font.face_name, def.font.height);
+  }
+  if ((app.settings.view_flags & kSortable) == 0) {
+    editor.SetLengthLimit(def.max_chars);
+  }
+  editor.SetFormatTemplate(def.format_template);
+  editor.SetWordBreakCharacters(WordBreaks(db));
   std::vector<FieldSlot>& fields = db.current_record.fields;
   fields.insert(fields.begin() + std::min(index, fields.size()),
                 std::move(slot));
@@ -260,9 +335,8 @@ bool CreateFieldSlot(shell::AppState& app, engine::DatabaseState& db,
 
 bool LoadRecordBody(shell::AppState& app, engine::DatabaseState& db,
                     const Definitions& defs, bool foreign) {
+  ClearRecord(db);
   CurrentRecord& record = db.current_record;
-  record = CurrentRecord{};
-  db.record_flags &= ~engine::kRecordModified;
   const uint8_t* body = app.record_buffer.data();
   size_t length = std::min<size_t>(platform::Get32Le(body + 2) & 0x7FFFFFFF,
                                    app.record_buffer.size());
@@ -305,15 +379,20 @@ bool LoadRecordBody(shell::AppState& app, engine::DatabaseState& db,
     slot.def.id = id;
     slot.def.type = type;
     if (n == 0) continue;
-    if ((slot.def.attributes & kAttrWorm) != 0) slot.read_only = true;
+    if ((slot.def.attributes & kAttrWorm) != 0) slot.editor->SetReadOnly(true);
     if (IsTypedKind(type)) {
-      text = FormatValue(settings, ValueKey{text}, KindOf(type));
-    } else if (foreign) {
-      engine::MacToWindowsString(&text);
+      std::string shown = FormatValue(settings, ValueKey{text}, KindOf(type));
+      slot.editor->LoadText(shown);
+      if (text.size() == kTypedDataSize) {
+        slot.loaded_value = FieldSlot::LoadedValue{text, std::move(shown)};
+      }
+      continue;
     }
-    slot.text = std::move(text);
-    if ((db.state_flags & engine::kStateSourceView) == 0) {
-      DeriveShownText(app, &slot);
+    if (foreign) engine::MacToWindowsString(&text);
+    if ((db.state_flags & engine::kStateSourceView) != 0) {
+      slot.editor->LoadText(text);
+    } else {
+      ShowDerivedText(app, &slot, std::move(text));
     }
   }
   if (!trailer_read && record.fields.empty()) {
@@ -323,8 +402,18 @@ bool LoadRecordBody(shell::AppState& app, engine::DatabaseState& db,
   return true;
 }
 
+bool CreateFieldSlot(shell::AppState& app, engine::DatabaseState& db,
+                     size_t index, uint16_t id) {
+  return CreateFieldSlot(app, db, ActiveDefinitions(app, &db), index, id);
+}
+
+bool LoadRecordBody(shell::AppState& app, engine::DatabaseState& db,
+                    bool foreign) {
+  return LoadRecordBody(app, db, ActiveDefinitions(app, &db), foreign);
+}
+
 bool DecodeStoredRecord(shell::AppState& app, engine::DatabaseState& db) {
-  return LoadRecordBody(app, db, ActiveDefinitions(app, nullptr), db.foreign());
+  return LoadRecordBody(app, db, db.foreign());
 }
 
 void InstallRecordDecoder(shell::AppState& app) {

@@ -6,6 +6,8 @@
 
 #include "records/current_record.h"
 #include "records/definitions.h"
+#include "records/value_key.h"
+#include "records/value_settings.h"
 
 namespace lexora::shell {
 struct AppState;
@@ -28,6 +30,12 @@ namespace lexora::records {
 // except that empty parents before children are a lone 0 byte that the
 // trailer's length does not count.
 
+// The value a typed field holds, in its stored form (slot 0): the key it was
+// loaded with while its text is unchanged, else its text after leading
+// white space parsed. An empty key when the text is empty or no value. The
+// body and the index both take a field's value from here.
+ValueKey StoredValueKey(const ValueSettings& settings, const FieldSlot& slot);
+
 // The length BuildRecordBody writes at offset 2.
 uint32_t RecordBodySizeBound(shell::AppState& app,
                              const engine::DatabaseState& db);
@@ -37,10 +45,16 @@ uint32_t RecordBodySizeBound(shell::AppState& app,
 // hold it.
 uint32_t BuildRecordBody(shell::AppState& app, const engine::DatabaseState& db);
 
-// Makes slot `index` (the next one) for a field of `id` from `defs`.
-// Shows message 314 when the record is full.
+// Makes slot `index` (the next one) for a field of `id` from `defs`, with
+// its editor set up as the definition says: style, tab width, font (not in
+// draft view), length limit (not while values are formatted for sorting),
+// format template and the database's word-break characters. Shows message
+// 314 when the record is full.
 bool CreateFieldSlot(shell::AppState& app, engine::DatabaseState& db,
                      const Definitions& defs, size_t index, uint16_t id);
+// The same with the definitions in force for db.
+bool CreateFieldSlot(shell::AppState& app, engine::DatabaseState& db,
+                     size_t index, uint16_t id);
 
 // Decodes the block image in app.record_buffer into db's current record,
 // replacing it. `foreign` bodies have byte-swapped entry headers and
@@ -48,6 +62,9 @@ bool CreateFieldSlot(shell::AppState& app, engine::DatabaseState& db,
 // message 85 and fails; what was valid before it stays loaded.
 bool LoadRecordBody(shell::AppState& app, engine::DatabaseState& db,
                     const Definitions& defs, bool foreign);
+// The same with the definitions in force for db.
+bool LoadRecordBody(shell::AppState& app, engine::DatabaseState& db,
+                    bool foreign);
 
 // The decoder of the record file (AppState::decode_record): the body in the
 // RecordBuffer into db's current record, with the definitions in force.

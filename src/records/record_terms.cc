@@ -6,6 +6,7 @@
 #include "engine/word_chars.h"
 #include "records/current_record.h"
 #include "records/field_def.h"
+#include "records/record_body.h"
 #include "records/type_word.h"
 #include "records/value_key.h"
 #include "records/value_parse.h"
@@ -38,7 +39,8 @@ bool IsTypedKind(uint16_t type_word) {
 bool IsIndexed(const FieldSlot& slot) {
   if ((slot.def.attributes & kAttrUnindexed) != 0) return false;
   if ((slot.type() & kTypeUnindexed) != 0) return false;
-  return slot.text.empty() || slot.text.front() != '=';
+  const std::string text = slot.StoredText();
+  return text.empty() || text.front() != '=';
 }
 
 bool AddKey(shell::AppState& app, engine::KeySet& set,
@@ -48,17 +50,10 @@ bool AddKey(shell::AppState& app, engine::KeySet& set,
 
 void AddTypedValue(shell::AppState& app, const ValueSettings& settings,
                    const FieldSlot& slot, engine::KeySet& set) {
-  std::string_view rest = slot.text;
-  while (!rest.empty() && shell::IsWhiteSpace(rest.front())) {
-    rest.remove_prefix(1);
-  }
-  int kind = KindOf(slot.type());
-  ValueKey key;
-  if (ParseValue(settings, rest, kind, slot.id(), &key) < 0 ||
-      key.bytes.size() != kTypedKeySize) {
-    return;
-  }
-  AddKey(app, set, engine::TermKey{std::string(key.proper()), slot.id()}, kind);
+  ValueKey key = StoredValueKey(settings, slot);
+  if (key.empty()) return;
+  AddKey(app, set, engine::TermKey{std::string(key.proper()), slot.id()},
+         KindOf(slot.type()));
 }
 
 void AddNameTerm(shell::AppState& app, std::string_view text, int kind,
@@ -117,11 +112,12 @@ void BuildRecordTerms(shell::AppState& app, const engine::DatabaseState& db,
   const CurrentRecord& record = db.current_record;
   ValueSettings settings = ValueSettingsOf(app);
   for (const FieldSlot& slot : record.fields) {
-    if (slot.text.empty() || !IsIndexed(slot)) continue;
+    const std::string text = slot.StoredText();
+    if (text.empty() || !IsIndexed(slot)) continue;
     if (IsTypedKind(slot.type())) {
       AddTypedValue(app, settings, slot, set);
     } else {
-      AddTextWords(app, db, slot.text, slot.id(), set);
+      AddTextWords(app, db, text, slot.id(), set);
     }
   }
   AddNameTerm(app, record.record_type, engine::kKindRecordType, set);

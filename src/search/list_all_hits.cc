@@ -11,6 +11,8 @@
 #include "records/value_format.h"
 #include "records/value_key.h"
 #include "records/value_settings.h"
+#include "search/hit_list_ops.h"
+#include "search/hit_list_steps.h"
 #include "search/record_set.h"
 #include "search/run_search.h"
 #include "search/synonyms.h"
@@ -21,18 +23,6 @@ namespace lexora::search {
 namespace {
 
 constexpr std::string_view kJoiner = " | ";
-
-// An empty list is made new; a position past the end moves to the last
-// record.
-void BringPositionInside(engine::HitListState& hits) {
-  if (hits.list.empty()) {
-    hits.position = 0;
-    hits.flags = 0;
-    hits.hit_terms.Clear();
-  } else if (hits.position >= hits.list.size()) {
-    hits.position = static_cast<uint32_t>(hits.list.size() - 1);
-  }
-}
 
 // A non-zero numeric first argument, or Shift held without one.
 bool RecordTermsRequested(shell::AppState& app) {
@@ -101,7 +91,7 @@ void NarrowByTerms(shell::AppState& app, engine::DatabaseState& db,
   std::erase_if(hits.list, [&before](uint32_t record) {
     return !std::binary_search(before.begin(), before.end(), RecordOf(record));
   });
-  BringPositionInside(hits);
+  BringPositionInside(app, hits);
 }
 
 void NarrowByTerms(shell::AppState& app, engine::DatabaseState& db,
@@ -112,7 +102,7 @@ void NarrowByTerms(shell::AppState& app, engine::DatabaseState& db,
 }
 
 void ReportHitsCommand(shell::AppState& app) {
-  engine::DatabaseState* db = app.active_database;
+  engine::DatabaseState* db = ActiveDatabase(app);
   if (db == nullptr || db->hit_list.empty() || app.platform.ui == nullptr) {
     return;
   }
@@ -120,7 +110,12 @@ void ReportHitsCommand(shell::AppState& app) {
       RecordTermsRequested(app) ? db->old_keys : db->hit_list.hit_terms;
   SearchHitsDialog dialog(TermLines(app, terms));
   if (!app.platform.ui->RunDialog(dialog)) return;
-  NarrowByTerms(app, *db, dialog.NarrowCommand());
+  std::string command = dialog.NarrowCommand();
+  if (command.empty()) return;
+  // The record shown is left, as by every command that moves away from it.
+  if (!CommitRecord(app, *db)) return;
+  NarrowByTerms(app, *db, command);
+  ShowHitListRecord(app, *db);
 }
 
 }  // namespace lexora::search

@@ -32,7 +32,7 @@ bool StoredRecordReader::ReadFields(shell::AppState& app,
   if (ok) {
     for (const records::FieldSlot& slot : db.current_record.fields) {
       if (fields->size() == kMaxScannedFields) break;
-      fields->push_back(FieldText{slot.id(), slot.type(), slot.text});
+      fields->push_back(FieldText{slot.id(), slot.type(), slot.StoredText()});
     }
   }
   db.current_record = std::move(shown);

@@ -23,6 +23,9 @@
 namespace lexora::engine {
 struct DatabaseState;
 }
+namespace lexora::records {
+struct FieldReference;
+}
 
 namespace lexora::shell {
 
@@ -89,6 +92,16 @@ struct AppState {
   // block image in record_buffer.
   bool (*decode_record)(AppState& app, engine::DatabaseState& db) = nullptr;
 
+  // The text of a field reference read FROM the current record's parents or
+  // children: the kinship code installs it. It finds the kin of db's
+  // current record (which has some) into the hit list, appends the
+  // referenced field's shown text of each to *output with the reference's
+  // delimiter between two, and restores the hit list and current record.
+  // Without it such references give nothing.
+  void (*kin_field_text)(AppState& app, engine::DatabaseState& db,
+                         const records::FieldReference& reference,
+                         std::string* output) = nullptr;
+
   // The stopwords of the stopword list file (word_lists.stopword_path),
   // keys with FieldId 0; databases of a format without their own list use a
   // copy.
@@ -101,6 +114,9 @@ struct AppState {
   bool (*leave_record)(AppState& app, engine::DatabaseState& db) = nullptr;
   // Saves the database's automatic hit list.
   void (*save_hit_list)(AppState& app, engine::DatabaseState& db) = nullptr;
+  // Displays the record at the hit list's position (the record view
+  // installs it); without it the record is only loaded.
+  bool (*show_record)(AppState& app, engine::DatabaseState& db) = nullptr;
   // Makes a new database's local definitions from the global ones.
   bool (*create_local_definitions)(AppState& app,
                                    engine::DatabaseState& db) = nullptr;

@@ -7,6 +7,7 @@ namespace lexora::shell {
 // number is written once. Add a name here when new code needs one.
 
 // File names.
+inline constexpr unsigned kTextHitListFilter = 156;  // "Hit List (.hit)|*.hit|"
 inline constexpr unsigned kTextStopwordFile = 200;  // "stopword.lst"
 inline constexpr unsigned kTextNameFile = 201;      // "name.lst"
 inline constexpr unsigned kTextIgnoreFile = 202;    // "ignore.lst"
@@ -49,8 +50,10 @@ inline constexpr unsigned kMsgInvalidRange = 343;
 inline constexpr unsigned kMsgIndexTypeChanged = 344;
 inline constexpr unsigned kMsgImproperSearch = 351;
 inline constexpr unsigned kMsgCannotWrite = 357;
+inline constexpr unsigned kMsgHitListOtherDatabase = 358;  // Yes, No
 inline constexpr unsigned kMsgOtherStopwordList = 402;
 inline constexpr unsigned kMsgIndexBusy = 413;  // Yes, No, Cancel
+inline constexpr unsigned kMsgNoHits = 421;  // Yes, No
 inline constexpr unsigned kMsgStopword = 422;
 inline constexpr unsigned kMsgFieldIdClash = 424;
 inline constexpr unsigned kMsgSynonymsChanged = 425;
@@ -62,6 +65,8 @@ inline constexpr unsigned kMsgNotInPickList = 359;
 inline constexpr unsigned kMsgMandatoryEmpty = 412;
 inline constexpr unsigned kMsgTemplateMismatch = 416;
 inline constexpr unsigned kMsgInvalidData = 447;
+inline constexpr unsigned kMsgHitListAtStart = 448;
+inline constexpr unsigned kMsgHitListAtEnd = 449;
 inline constexpr unsigned kMsgNameSurnameMissing = 530;
 inline constexpr unsigned kMsgNameSurnameOrder = 531;
 inline constexpr unsigned kMsgNameSecondInitial = 532;
@@ -91,17 +96,25 @@ inline constexpr unsigned kTextSearching = 437;
 inline constexpr unsigned kTextProcessing = 454;
 inline constexpr unsigned kTextVersion = 501;  // "Nov94"
 inline constexpr unsigned kTextNewDatabaseVersion = 510;
+inline constexpr unsigned kTextOpenHitListTitle = 604;
+inline constexpr unsigned kTextSaveHitListTitle = 605;
+inline constexpr unsigned kTextViewGotoTitle = 668;
+inline constexpr unsigned kTextViewGotoPrompt = 669;
 inline constexpr unsigned kTextInputCommandTitle = 670;
 inline constexpr unsigned kTextInputCommandPrompt = 671;
 inline constexpr unsigned kTextAddSynonymTitle = 672;
 inline constexpr unsigned kTextAddSynonymPrompt = 673;
+inline constexpr unsigned kTextRecordNumbersTitle = 680;
+inline constexpr unsigned kTextRecordNumbersPrompt = 681;
 
 // Log lines.
 inline constexpr unsigned kLineFileOpened = 550;
 inline constexpr unsigned kLineFileClosed = 551;
 inline constexpr unsigned kLineLogCreated = 555;
 inline constexpr unsigned kLineActivated = 556;
+inline constexpr unsigned kLineSearchFor = 557;  // "Search for '%s'"
 inline constexpr unsigned kLineCommand = 558;
+inline constexpr unsigned kLineHitListPosition = 559;  // "%ld of %ld"
 inline constexpr unsigned kLineDeleting = 562;
 inline constexpr unsigned kLineCacheExpansion = 563;
 

@@ -244,7 +244,7 @@ NaturalResult NaturalReader::ReadNamed(const NaturalRecordSink& save) {
     while (field) {
       if (!AddNamedField(line)) return NaturalResult::kFailed;
       std::string text = ReadFieldText(/*named=*/true, &line, &more);
-      db_.current_record.fields.back().text = std::move(text);
+      db_.current_record.fields.back().SetStoredText(text);
       field = more && StartsField(line);
     }
     if (!save(app_, db_)) return NaturalResult::kStopped;
@@ -290,7 +290,7 @@ NaturalResult NaturalReader::ReadOrder(const NaturalRecordSink& save) {
         return NaturalResult::kFailed;
       }
       std::string text = ReadFieldText(/*named=*/false, &line, &more);
-      record.fields.back().text = std::move(text);
+      record.fields.back().SetStoredText(text);
       block = more && StartsField(line);
     }
     if (!save(app_, db_)) return NaturalResult::kStopped;

@@ -62,7 +62,7 @@ std::string NaturalRecordText(const records::CurrentRecord& record,
     out.push_back(field_char);
     out += slot.def.name;
     out += "\r\n";
-    AppendFieldText(slot.text, record_char, field_char, &out);
+    AppendFieldText(slot.StoredText(), record_char, field_char, &out);
     out += "\r\n";
   }
   return out;

@@ -67,7 +67,7 @@ struct Program {
                                   records::FieldId(kField))) {
       return false;
     }
-    db.current_record.fields[0].text = text;
+    db.current_record.fields[0].SetStoredText(text);
     return records::BuildRecordBody(app, db) > 0;
   }
 
@@ -106,7 +106,8 @@ int RunChild(const std::string& path, int child, const std::string& report) {
       if (!LockRecord(app, db, it->first)) return 16;
       if (!LoadRecord(app, db, it->first)) return 17;
       records::BuildOldKeys(app, db);
-      std::string longer = db.current_record.fields.at(0).text + " again" +
+      std::string longer = db.current_record.fields.at(0).StoredText() +
+                           " again" +
                            std::string(static_cast<size_t>(round % 40), '+');
       if (!program.Build(db, longer)) return 18;
       if (!RewriteRecord(app, db, it->first)) return 19;
@@ -199,7 +200,7 @@ TEST(SharedProcessesTest, ConcurrentChangesLoseAndDoubleNothing) {
         << "two records share the block of " << number;
     ASSERT_TRUE(LoadRecord(checker.app, db, number)) << number;
     ASSERT_EQ(db.current_record.fields.size(), 1u) << number;
-    found[number] = db.current_record.fields[0].text;
+    found[number] = db.current_record.fields[0].StoredText();
   }
   EXPECT_EQ(found, expected);
 

@@ -11,7 +11,7 @@ TEST(CurrentRecordTest, FieldsByIdAndOccurrence) {
   for (const char* name : {"Title", "Author", "Year", "Author"}) {
     FieldSlot slot;
     slot.def.id = FieldId(name);
-    record.fields.push_back(slot);
+    record.fields.push_back(std::move(slot));
   }
   uint16_t author = FieldId("Author");
   EXPECT_EQ(FindField(record, author, 0), 1);

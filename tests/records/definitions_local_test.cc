@@ -1,7 +1,9 @@
 #include <optional>
 #include <string>
 
+#include "engine/database_state.h"
 #include "gtest/gtest.h"
+#include "records/definitions_file.h"
 #include "records/local_definitions.h"
 #include "shell/buttons.h"
 #include "shell/fakes.h"
@@ -56,6 +58,30 @@ TEST(LocalDefinitionsTest, ClosingAsksOnlyAboutChangedWritableDefinitions) {
       EXPECT_FALSE(DefinitionsChanged(*local));
     }
   }
+}
+
+TEST(LocalDefinitionsTest, ANewDatabaseGetsTheGlobalFileAsItStands) {
+  testing::TestApp t;
+  const std::string global = "[records]\r\nNote Text\r\n\r\n[fields]\r\n";
+  t.files.AddFile("/etc/qlex.def", global);
+  t.app.definitions_file = "/etc/qlex.def";
+  engine::DatabaseState db;
+  db.path = "/db/notes.tex";
+  ASSERT_TRUE(CreateLocalDefinitions(t.app, db));
+  EXPECT_EQ(t.files.Contents("/db/notes.def"), global);
+
+  // Without a global file the definitions held are written.
+  t.app.definitions_file = "/etc/missing.def";
+  db.path = "/db/other.tex";
+  ASSERT_TRUE(CreateLocalDefinitions(t.app, db));
+  EXPECT_EQ(t.files.Contents("/db/other.def"),
+            DefinitionsText(t.app.global_definitions));
+
+  // One that cannot be written fails after 328.
+  t.files.AddFile("/db/locked.def", "", /*read_only=*/true);
+  db.path = "/db/locked.tex";
+  EXPECT_FALSE(CreateLocalDefinitions(t.app, db));
+  EXPECT_EQ(t.TakeMessages(), std::vector<unsigned>{shell::kMsgCannotCreate});
 }
 
 }  // namespace

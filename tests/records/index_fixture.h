@@ -107,7 +107,7 @@ class IndexTest : public engine::EngineTest {
     CurrentRecord& record = db_.current_record;
     ASSERT_TRUE(CreateFieldSlot(app_, db_, app_.global_definitions,
                                 record.fields.size(), FieldId(name)));
-    record.fields.back().text = text;
+    record.fields.back().SetStoredText(text);
   }
 
   // Stores the current record as a new one; its number, or -1.

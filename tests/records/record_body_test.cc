@@ -8,6 +8,7 @@
 #include "engine/record_file.h"
 #include "platform/byte_order.h"
 #include "records/field_id.h"
+#include "records/name_format.h"
 #include "records/stored_field.h"
 #include "records/type_word.h"
 #include "shell/message_numbers.h"
@@ -41,7 +42,7 @@ class RecordBodyTest : public engine::EngineTest {
     CurrentRecord& record = db_.current_record;
     ASSERT_TRUE(CreateFieldSlot(app_, db_, defs(), record.fields.size(),
                                 FieldId(name)));
-    record.fields.back().text = text;
+    record.fields.back().SetStoredText(text);
   }
 
   // The body of the current record as bytes, up to its size bound.
@@ -60,7 +61,7 @@ class RecordBodyTest : public engine::EngineTest {
     ASSERT_GT(offset, 0);
     int64_t number = engine::AssignRecordNumber(db_.offsets, offset);
     ASSERT_GE(number, 0);
-    CurrentRecord before = db_.current_record;
+    CurrentRecord before = std::move(db_.current_record);
     db_.current_record = CurrentRecord{};
     ASSERT_TRUE(engine::LoadRecord(app_, db_, number));
     EXPECT_EQ(db_.current_record.record_type, before.record_type);
@@ -114,9 +115,9 @@ TEST_F(RecordBodyTest, TextAndTypedFieldsSurviveStoreAndLoad) {
   AddField("Author", "");
   ExpectRoundTrip();
   const CurrentRecord& r = db_.current_record;
-  EXPECT_EQ(r.fields[0].text, "Herman\r\nMelville");
-  EXPECT_EQ(r.fields[1].text, "635");
-  EXPECT_EQ(r.fields[3].text, "");
+  EXPECT_EQ(r.fields[0].StoredText(), "Herman\r\nMelville");
+  EXPECT_EQ(r.fields[1].StoredText(), "635");
+  EXPECT_EQ(r.fields[3].StoredText(), "");
   // A typed field stores its six-byte key: [5][k2][k1][k0][0][0].
   std::string body = Build();
   size_t pages = 8 + 6 + 16;
@@ -124,6 +125,27 @@ TEST_F(RecordBodyTest, TextAndTypedFieldsSurviveStoreAndLoad) {
       platform::Get16Le(reinterpret_cast<const uint8_t*>(&body[pages + 4])), 6);
   EXPECT_EQ(body[pages + 6], 5);
   EXPECT_EQ(body.substr(pages + 10, 2), std::string(2, '\0'));
+}
+
+TEST_F(RecordBodyTest, AnUnchangedTypedFieldKeepsTheValueItWasLoadedWith) {
+  // Shown with a two-digit year, a date of another century would come back
+  // as this century's if its text were parsed again on saving.
+  AddField("Born", "8/1/1819");
+  ValueSettings settings = ValueSettingsOf(app_);
+  ValueKey stored = StoredValueKey(settings, db_.current_record.fields[0]);
+  ASSERT_FALSE(stored.empty());
+  ExpectRoundTrip();
+  FieldSlot& born = db_.current_record.fields[0];
+  EXPECT_EQ(born.ShownText(), "8/1/19");
+  EXPECT_EQ(StoredValueKey(settings, born).bytes, stored.bytes);
+
+  // A text the user changed is a new value; changed back, the old one.
+  born.editor->LoadText("8/2/19");
+  EXPECT_NE(StoredValueKey(settings, born).bytes, stored.bytes);
+  born.editor->LoadText("8/1/19");
+  EXPECT_EQ(StoredValueKey(settings, born).bytes, stored.bytes);
+  born.SetStoredText("8/1/19");
+  EXPECT_NE(StoredValueKey(settings, born).bytes, stored.bytes);
 }
 
 TEST_F(RecordBodyTest, TypedTextThatIsNoValueIsStoredEmpty) {
@@ -182,8 +204,8 @@ TEST_F(RecordBodyTest, FullRecordOf160Fields) {
              i % 2 ? "A" + std::to_string(i) : std::to_string(i));
   }
   ExpectRoundTrip();
-  EXPECT_EQ(db_.current_record.fields[159].text, "A159");
-  EXPECT_EQ(db_.current_record.fields[158].text, "158");
+  EXPECT_EQ(db_.current_record.fields[159].StoredText(), "A159");
+  EXPECT_EQ(db_.current_record.fields[158].StoredText(), "158");
   TakeMessages();
   EXPECT_FALSE(CreateFieldSlot(app_, db_, defs(), 160, FieldId("Author")));
   EXPECT_EQ(TakeMessages(), std::vector<unsigned>{shell::kMsgTooManyFields});
@@ -197,7 +219,7 @@ TEST_F(RecordBodyTest, EncryptedFieldsAreScrambledAndReadBack) {
   EXPECT_EQ(body.find("open sesame"), std::string::npos);
   EXPECT_EQ(Build(), body);
   ExpectRoundTrip();
-  EXPECT_EQ(db_.current_record.fields[0].text, "open sesame");
+  EXPECT_EQ(db_.current_record.fields[0].StoredText(), "open sesame");
   EXPECT_EQ(db_.current_record.fields[0].type(), kTypeLineOfText);
 }
 
@@ -284,8 +306,8 @@ TEST_F(RecordBodyTest, ForeignBodiesAreSwappedTranslatedAndLosePictures) {
   ASSERT_TRUE(LoadRecordBody(app_, db_, defs(), true));
   const CurrentRecord& r = db_.current_record;
   ASSERT_EQ(r.fields.size(), 2u);
-  EXPECT_EQ(r.fields[0].text, "Caf\xE9");
-  EXPECT_EQ(r.fields[1].text, "x");
+  EXPECT_EQ(r.fields[0].StoredText(), "Caf\xE9");
+  EXPECT_EQ(r.fields[1].StoredText(), "x");
   EXPECT_EQ(r.record_type, "Bo\xE9");
 }
 
@@ -346,20 +368,25 @@ TEST_F(RecordBodyTest, DerivedTextsOutsideSourceView) {
     ASSERT_TRUE(LoadRecordBody(app_, db_, defs(), false));
     const CurrentRecord& r = db_.current_record;
     ASSERT_EQ(r.fields.size(), 4u);
-    EXPECT_EQ(r.fields[0].text, "Pages * 2");
-    EXPECT_EQ(r.fields[1].text, button);
+    EXPECT_EQ(r.fields[0].StoredText(), "Pages * 2");
+    EXPECT_EQ(r.fields[1].StoredText(), button);
+    EXPECT_EQ(r.fields[3].StoredText(), "Melville, Herman");
     if (source_view) {
       for (const FieldSlot& slot : r.fields) {
-        EXPECT_FALSE(slot.shown.has_value());
-        EXPECT_FALSE(slot.read_only);
+        EXPECT_FALSE(slot.detached.has_value());
+        EXPECT_FALSE(slot.read_only());
+        EXPECT_EQ(slot.ShownText(), slot.StoredText());
       }
     } else {
-      EXPECT_EQ(r.fields[0].shown, "");
-      EXPECT_EQ(r.fields[1].shown, "see \x11\x10 here");
-      EXPECT_TRUE(r.fields[1].read_only);
-      EXPECT_FALSE(r.fields[2].shown.has_value());
-      EXPECT_TRUE(r.fields[3].shown.has_value());
-      EXPECT_TRUE(r.fields[3].read_only);
+      EXPECT_EQ(r.fields[0].ShownText(), "");
+      EXPECT_EQ(r.fields[1].ShownText(), "see \x11\x10 here");
+      ASSERT_EQ(r.fields[1].editor->buttons().size(), 1u);
+      EXPECT_EQ(r.fields[1].editor->buttons()[0].command, "Go Home");
+      EXPECT_TRUE(r.fields[1].read_only());
+      EXPECT_FALSE(r.fields[2].detached.has_value());
+      EXPECT_FALSE(r.fields[2].read_only());
+      EXPECT_EQ(r.fields[3].ShownText(), FormatNames(app_, "Melville, Herman"));
+      EXPECT_TRUE(r.fields[3].read_only());
     }
     EXPECT_EQ(Build(), first);
   }

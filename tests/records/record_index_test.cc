@@ -160,7 +160,7 @@ TEST_F(RecordIndexTest, ChangingOneWordAddsOneKeyAndRemovesOne) {
   uint32_t other = StoreAndIndex();
 
   Show(number);
-  Field(0).text = "red yellow blue";
+  Field(0).SetStoredText("red yellow blue");
   ASSERT_TRUE(Save(number));
   EXPECT_EQ(Records(Word("yellow", "Author")), Numbers{number});
   // The word left only this record; the other record keeps its own.
@@ -188,8 +188,8 @@ TEST_F(RecordIndexTest, OnlyTheDifferenceIsWritten) {
 
   // Reordering the words and repeating one changes no term either.
   Show(number);
-  Field(0).text = "delta  gamma, BETA alpha alpha";
-  Field(1).text = " 12";
+  Field(0).SetStoredText("delta  gamma, BETA alpha alpha");
+  Field(1).SetStoredText(" 12");
   ASSERT_TRUE(Rewrite(number));
   counting_.Reset();
   EXPECT_TRUE(UpdateRecordIndex(app_, db_, number));
@@ -197,7 +197,7 @@ TEST_F(RecordIndexTest, OnlyTheDifferenceIsWritten) {
 
   // One changed word writes.
   Show(number);
-  Field(0).text = "alpha beta gamma epsilon";
+  Field(0).SetStoredText("alpha beta gamma epsilon");
   ASSERT_TRUE(Rewrite(number));
   counting_.Reset();
   EXPECT_TRUE(UpdateRecordIndex(app_, db_, number));
@@ -210,11 +210,11 @@ TEST_F(RecordIndexTest, RepeatedUpdatesOfOneShowingStayExact) {
   AddField("Author", "one two");
   uint32_t number = StoreAndIndex();
   Show(number);
-  Field(0).text = "one three";
+  Field(0).SetStoredText("one three");
   ASSERT_TRUE(Rewrite(number));
   ASSERT_TRUE(UpdateRecordIndex(app_, db_, number));
   // Stored again without leaving the record.
-  Field(0).text = "two";
+  Field(0).SetStoredText("two");
   ASSERT_TRUE(Rewrite(number));
   ASSERT_TRUE(UpdateRecordIndex(app_, db_, number));
   EXPECT_TRUE(Records(Word("one", "Author")).empty());
@@ -281,7 +281,7 @@ TEST_F(RecordIndexTest, FailuresAreReportedOncePerRecord) {
   BuildOldKeys(app_, db_);
   EXPECT_FALSE(UnindexRecord(app_, db_, static_cast<uint32_t>(number)));
   EXPECT_EQ(TakeMessages(), std::vector<unsigned>{shell::kMsgCannotUnindex});
-  Field(0).text = "other text";
+  Field(0).SetStoredText("other text");
   EXPECT_FALSE(UpdateRecordIndex(app_, db_, static_cast<uint32_t>(number)));
   EXPECT_EQ(TakeMessages(), std::vector<unsigned>{shell::kMsgCannotIndex});
 }
@@ -307,7 +307,7 @@ TEST_F(RecordIndexTest, CheckFindsMissingAndExtraTerms) {
   // The check leaves the shown record alone.
   Show(number);
   db_.record_flags |= engine::kRecordModified;
-  Field(0).text = "edited";
+  Field(0).SetStoredText("edited");
 
   IndexCheckReport report = Check(/*exact=*/false);
   EXPECT_EQ(report.missing,
@@ -317,7 +317,7 @@ TEST_F(RecordIndexTest, CheckFindsMissingAndExtraTerms) {
                               {engine::kKindRecordName, ghost, 77}}));
   EXPECT_EQ(report.records_checked, 2u);
   EXPECT_FALSE(report.consistent());
-  EXPECT_EQ(Field(0).text, "edited");
+  EXPECT_EQ(Field(0).StoredText(), "edited");
   EXPECT_NE(db_.record_flags & engine::kRecordModified, 0);
 }
 
@@ -389,8 +389,8 @@ TEST_F(RecordIndexTest, RandomChangesAndDeletionsLeaveAnExactIndex) {
     if (choice < 8) {
       Show(number);
       if (!db_.current_record.fields.empty() && random() % 4 != 0) {
-        Field(random() % db_.current_record.fields.size()).text =
-            words(random() % 5);
+        Field(random() % db_.current_record.fields.size())
+            .SetStoredText(words(random() % 5));
       } else {
         AddField("Author", words(2));
       }

@@ -140,5 +140,42 @@ TEST_F(ReportHitsCommandTest, ListsHitTermsOrTheRecordsTermsAsAsked) {
   EXPECT_EQ(db_.hit_list.list, (V{0, 2}));  // Close changes nothing
 }
 
+int leaves = 0;
+int shows = 0;
+bool leave_answer = true;
+bool CountLeave(shell::AppState&, engine::DatabaseState&) {
+  ++leaves;
+  return leave_answer;
+}
+bool CountShow(shell::AppState&, engine::DatabaseState&) {
+  ++shows;
+  return true;
+}
+
+TEST_F(ReportHitsCommandTest, NarrowLeavesTheRecordThenShowsTheNewList) {
+  leaves = shows = 0;
+  app_.leave_record = CountLeave;
+  app_.show_record = CountShow;
+  platform_.ui.SetDialogHandler(
+      SearchHitsDialog::kDialogId, [](platform::DialogModel& model) {
+        auto& dialog = static_cast<SearchHitsDialog&>(model);
+        for (size_t i = 0; i < dialog.lines().size(); ++i) {
+          dialog.SetSelected(i, dialog.lines()[i] == "cat");
+        }
+        return true;
+      });
+  Find("cat [or] :film");
+  ASSERT_EQ(db_.hit_list.list, (V{0, 2, 4}));
+  leave_answer = false;  // the person chose to correct the record
+  ReportHitsCommand(app_);
+  EXPECT_EQ(db_.hit_list.list, (V{0, 2, 4}));
+  EXPECT_EQ(shows, 0);
+  leave_answer = true;
+  ReportHitsCommand(app_);
+  EXPECT_EQ(db_.hit_list.list, (V{0, 2}));
+  EXPECT_EQ(leaves, 2);
+  EXPECT_EQ(shows, 1);
+}
+
 }  // namespace
 }  // namespace lexora::search

@@ -52,7 +52,7 @@ TEST_F(StoredSearchTest, RecordsAreReadWithoutDisturbingTheOneShown) {
 
   EXPECT_EQ(db_.current_record.record_type, "Shown");
   ASSERT_EQ(db_.current_record.fields.size(), 1u);
-  EXPECT_EQ(db_.current_record.fields[0].text, "on display");
+  EXPECT_EQ(db_.current_record.fields[0].StoredText(), "on display");
   EXPECT_EQ(db_.record_flags, engine::kRecordModified);
 }
 

@@ -80,7 +80,8 @@ class NaturalReaderTest : public ::testing::Test {
 
   static std::vector<std::string> Texts(const records::CurrentRecord& r) {
     std::vector<std::string> texts;
-    for (const records::FieldSlot& slot : r.fields) texts.push_back(slot.text);
+    for (const records::FieldSlot& slot : r.fields)
+      texts.push_back(slot.StoredText());
     return texts;
   }
   static std::vector<std::string> Names(const records::CurrentRecord& r) {
@@ -184,7 +185,7 @@ TEST_F(NaturalReaderTest, AFieldLineWithAttributesDefinesANewFieldType) {
   ASSERT_EQ(records_[0].fields.size(), 2u);
   EXPECT_EQ(records_[0].fields[0].def.name, "Pages");
   EXPECT_EQ(records_[0].fields[0].def.type, records::kTypeInteger);
-  EXPECT_EQ(records_[0].fields[0].text, "120");
+  EXPECT_EQ(records_[0].fields[0].StoredText(), "120");
   // A defined field type keeps its definition.
   EXPECT_EQ(records_[0].fields[1].def.type, records::kTypeLineOfText);
   EXPECT_EQ(records::FindFieldDefByName(defs(), "Title")->type,
@@ -366,7 +367,7 @@ TEST_F(NaturalReaderTest, WriteReadWriteGivesTheSameBytes) {
                               {"Pages", "Line one\r\n\r\n Line three"}}) {
       records::FieldSlot slot;
       slot.def = records::FindFieldDef(defs(), records::FieldId(name));
-      slot.text = text;
+      slot.SetStoredText(text);
       book.fields.push_back(slot);
     }
     originals.push_back(book);
@@ -375,7 +376,7 @@ TEST_F(NaturalReaderTest, WriteReadWriteGivesTheSameBytes) {
     note.children = "Ignored_Without_A_Name";
     records::FieldSlot slot;
     slot.def = records::TextFieldDef();
-    slot.text = "\xE4\xF6\xFC and 0x0E-free";
+    slot.SetStoredText("\xE4\xF6\xFC and 0x0E-free");
     note.fields.push_back(slot);
     originals.push_back(note);
   }
@@ -398,8 +399,10 @@ TEST_F(NaturalReaderTest, WriteReadWriteGivesTheSameBytes) {
     }
     EXPECT_EQ(second, first);
     EXPECT_EQ(records_[0].parents, "Series_One");
-    EXPECT_EQ(records_[0].fields[4].text, "Line one\r\n\r\n Line three");
-    EXPECT_EQ(records_[0].fields[1].text, "Smith J\r\n -Note\r\n :Aside");
+    EXPECT_EQ(records_[0].fields[4].StoredText(),
+              "Line one\r\n\r\n Line three");
+    EXPECT_EQ(records_[0].fields[1].StoredText(),
+              "Smith J\r\n -Note\r\n :Aside");
   }
 }
 

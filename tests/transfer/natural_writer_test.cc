@@ -18,7 +18,7 @@ records::FieldSlot Field(const std::string& name, const std::string& text,
   slot.def = records::FieldDefLike(records::TextFieldDef(), name);
   slot.def.id = records::FieldId(name);
   slot.def.type = type;
-  slot.text = text;
+  slot.SetStoredText(text);
   return slot;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/headless/fault_injecting_files.h"
 #include "platform/headless/headless_ui.h"
 #include "platform/headless/memory_clipboard.h"
+#include "platform/headless/recording_shell.h"
 #include "platform/headless/settable_clock.h"
 #include "platform/platform.h"
 #include "platform/posix/posix_files.h"
@@ -13,9 +14,9 @@ namespace lexora::platform {
 
 // The surroundings of a run without windows, owned in one place: real files
 // behind a fault-injecting wrapper (which does nothing until told), an
-// in-memory clipboard, a headless UI, and either the system clock
-// (lexora-cli) or a settable one (tests). Not copyable: the Platform it
-// hands out points into it.
+// in-memory clipboard, a headless UI, a shell that only records, and either the
+// system clock (lexora-cli) or a settable one (tests). Not copyable: the
+// Platform it hands out points into it.
 class HeadlessPlatform {
  public:
   enum class ClockKind { kSystem, kSettable };
@@ -29,8 +30,11 @@ class HeadlessPlatform {
     Clock* clock = clock_kind_ == ClockKind::kSystem
                        ? static_cast<Clock*>(&system_clock)
                        : static_cast<Clock*>(&settable_clock);
-    return Platform{
-        .ui = &ui, .clock = clock, .files = &files, .clipboard = &clipboard};
+    return Platform{.ui = &ui,
+                    .clock = clock,
+                    .files = &files,
+                    .clipboard = &clipboard,
+                    .shell = &shell};
   }
 
   HeadlessUi ui;
@@ -39,6 +43,7 @@ class HeadlessPlatform {
   PosixFiles posix_files;
   FaultInjectingFiles files{posix_files};
   MemoryClipboard clipboard;
+  RecordingShell shell;
 
  private:
   const ClockKind clock_kind_;

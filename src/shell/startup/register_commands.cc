@@ -3,6 +3,7 @@
 #include "commands/command_table.h"
 #include "commands/control_commands.h"
 #include "engine/maintenance_commands.h"
+#include "search/hit_list_commands.h"
 #include "search/search_dialog_commands.h"
 #include "shell/log_commands.h"
 
@@ -13,6 +14,7 @@ void RegisterAllCommands(commands::CommandTable& table) {
   commands::RegisterControlCommands(table);
   RegisterLogCommands(table);
   engine::RegisterMaintenanceCommands(table);
+  search::RegisterHitListCommands(table);
   search::RegisterSearchDialogCommands(table);
   table.Seal();
 }

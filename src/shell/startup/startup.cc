@@ -7,7 +7,9 @@
 #include "engine/shared_locks.h"
 #include "engine/stopwords.h"
 #include "records/global_definitions.h"
+#include "records/local_definitions.h"
 #include "records/record_body.h"
+#include "search/hit_list_auto.h"
 #include "shell/app_state.h"
 #include "shell/country_file.h"
 #include "shell/fold_table.h"
@@ -73,6 +75,8 @@ bool StartUp(AppState& app, std::string_view command_line) {
   app.phase = Phase::kStarting;
   RegisterAllCommands(app.interpreter.table);
   records::InstallRecordDecoder(app);
+  search::InstallHitListHooks(app);
+  records::InstallLocalDefinitionsMaker(app);
 
   // The switch group; the rest of the line is read once the list separator
   // is known.

@@ -1,0 +1,144 @@
+#ifndef LEXORA_EDITOR_FIELD_EDITOR_H_
+#define LEXORA_EDITOR_FIELD_EDITOR_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/model.h"
+
+namespace lexora::editor {
+
+// Style bits of a field editor, chosen from the field's definition.
+inline constexpr uint16_t kStyleWordWrap = 0x01;
+inline constexpr uint16_t kStyleReadOnly = 0x02;
+inline constexpr uint16_t kStyleSingleLine = 0x04;
+inline constexpr uint16_t kStyleVocabulary = 0x08;
+inline constexpr uint16_t kStyleUpperCase = 0x10;
+inline constexpr uint16_t kStyleLowerCase = 0x20;
+inline constexpr uint16_t kStyleInitialCaps = 0x40;
+inline constexpr uint16_t kStylePickList = 0x80;
+
+// The most a field editor holds; a limit of 0 means this too.
+inline constexpr size_t kDefaultLengthLimit = 64000;
+
+// Bytes with a meaning of their own inside the editor's text.
+inline constexpr char kSoftLineEnd = 0x0E;  // from wrapping, never taken out
+inline constexpr char kButtonStart = 0x11;
+inline constexpr char kButtonEnd = 0x10;
+inline constexpr char kButtonSeparator = 0x7F;  // between caption and command
+
+// A button embedded in a field's text.
+struct EmbeddedButton {
+  std::string caption;
+  std::string command;
+};
+
+// The holder of one field's text: what the field shows, its selection and
+// the rules that govern typing into it. Offsets are byte offsets into the
+// held text, soft line ends included; every text taken out has them
+// removed. The view watches it through the observer and the model never
+// draws.
+class FieldEditor {
+ public:
+  explicit FieldEditor(uint16_t style = 0) : style_(style) {}
+
+  void set_observer(platform::ModelObserver* observer) { observer_ = observer; }
+
+  uint16_t style() const { return style_; }
+  void set_style(uint16_t style);
+  bool read_only() const { return (style_ & kStyleReadOnly) != 0; }
+  void SetReadOnly(bool read_only);
+  bool single_line() const { return (style_ & kStyleSingleLine) != 0; }
+
+  // Replaces the whole text, cut to the length limit, with the caret at 0
+  // and the style's case forcing applied. Leaves the modified flag alone:
+  // this is how a record's text arrives.
+  void SetText(std::string_view text);
+  // A stored field's text, held whole even when the limit is lower (the
+  // limit governs typing, and cutting here would lose stored data when the
+  // record is next saved); case forcing applied, caret at 0.
+  void LoadText(std::string_view text);
+  // The text without soft line ends.
+  std::string Text() const;
+  // The text as held, soft line ends included, for drawing and wrapping.
+  const std::string& buffer() const { return text_; }
+  size_t length() const { return text_.size(); }
+  // Display lines: 1 for a single-line field, else one more than the line
+  // ends held (a CR, with or without its LF, or a soft line end).
+  size_t LineCount() const;
+
+  // 0 means the default limit. A text already longer is cut.
+  void SetLengthLimit(size_t limit);
+  size_t length_limit() const { return limit_; }
+
+  // Anchor and caret, each clamped to the text's length.
+  void SetSelection(size_t anchor, size_t caret);
+  void SelectAll() { SetSelection(0, text_.size()); }
+  size_t anchor() const { return anchor_; }
+  size_t caret() const { return caret_; }
+  size_t selection_start() const { return anchor_ < caret_ ? anchor_ : caret_; }
+  size_t selection_end() const { return anchor_ < caret_ ? caret_ : anchor_; }
+  std::string SelectedText() const;
+
+  // Replaces the selection by `text` as typing or pasting would: refused
+  // when read-only, cut to the room the limit leaves, line ends turned into
+  // spaces in a single-line field, case forcing applied. The caret ends
+  // after the inserted text. False when nothing could change.
+  bool ReplaceSelection(std::string_view text);
+
+  bool modified() const { return modified_; }
+  void set_modified(bool modified) { modified_ = modified; }
+  // Whether the caret is shown; the record view moves the focus.
+  bool has_focus() const { return has_focus_; }
+  void SetFocus(bool focus) {
+    has_focus_ = focus;
+    NotifyChanged();
+  }
+
+  // Tab stops every `tab_width` average character widths.
+  void set_tab_width(uint16_t width) { tab_width_ = width; }
+  uint16_t tab_width() const { return tab_width_; }
+  // An empty face means the system font.
+  void SetFont(std::string face_name, int points);
+  const std::string& font_name() const { return font_name_; }
+  int font_points() const { return font_points_; }
+  // At most 31 characters; empty for none.
+  void SetFormatTemplate(std::string_view format_template);
+  const std::string& format_template() const { return format_template_; }
+  // The characters after which wrapping may break a line (at most two).
+  void SetWordBreakCharacters(std::string_view chars);
+  const std::string& word_break_characters() const { return word_breaks_; }
+
+  // The buttons of a text shown with only their markers: the full text,
+  // each button written 0x11, caption, 0x7F, command, 0x10.
+  void SetButtons(std::string_view full_text);
+  const std::vector<EmbeddedButton>& buttons() const { return buttons_; }
+
+ private:
+  void NotifyChanged() {
+    if (observer_ != nullptr) observer_->ModelChanged();
+  }
+  std::string ForceCase(std::string_view text, size_t at) const;
+
+  platform::ModelObserver* observer_ = nullptr;
+  uint16_t style_;
+  std::string text_;
+  size_t limit_ = kDefaultLengthLimit;
+  size_t anchor_ = 0;
+  size_t caret_ = 0;
+  bool modified_ = false;
+  bool has_focus_ = false;
+  uint16_t tab_width_ = 8;
+  std::string font_name_;
+  int font_points_ = 0;
+  std::string format_template_;
+  std::string word_breaks_ = " -";
+  std::vector<EmbeddedButton> buttons_;
+};
+
+}  // namespace lexora::editor
+
+#endif  // LEXORA_EDITOR_FIELD_EDITOR_H_
