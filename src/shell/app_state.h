@@ -19,6 +19,7 @@
 #include "shell/progress.h"
 #include "shell/settings.h"
 #include "shell/word_lists.h"
+#include "transfer/export_settings.h"
 
 namespace lexora::engine {
 struct DatabaseState;
@@ -81,6 +82,9 @@ struct AppState {
 
   MenuModel menu;
   commands::InterpreterState interpreter;
+  // The last export's choices; ExportWhat, ExportMethod and ExportFlags
+  // are the settings' own.
+  transfer::ExportSettings export_settings;
 
   // Every record block is read and written through this one buffer, whatever
   // the database.

@@ -6,6 +6,7 @@
 #include "search/hit_list_commands.h"
 #include "search/search_dialog_commands.h"
 #include "shell/log_commands.h"
+#include "transfer/export_commands.h"
 
 namespace lexora::shell {
 
@@ -16,6 +17,7 @@ void RegisterAllCommands(commands::CommandTable& table) {
   engine::RegisterMaintenanceCommands(table);
   search::RegisterHitListCommands(table);
   search::RegisterSearchDialogCommands(table);
+  transfer::RegisterExportCommands(table);
   table.Seal();
 }
 
