@@ -18,6 +18,7 @@
 #include "shell/messages.h"
 #include "shell/progress.h"
 #include "shell/settings.h"
+#include "shell/windows/frame_model.h"
 #include "shell/word_lists.h"
 #include "transfer/export_settings.h"
 
@@ -118,6 +119,9 @@ struct AppState {
   bool (*leave_record)(AppState& app, engine::DatabaseState& db) = nullptr;
   // Saves the database's automatic hit list.
   void (*save_hit_list)(AppState& app, engine::DatabaseState& db) = nullptr;
+  // For a database window that opens: loads the automatic hit list, or
+  // makes the list of all records, as ViewFlags say.
+  void (*load_hit_list)(AppState& app, engine::DatabaseState& db) = nullptr;
   // Displays the record at the hit list's position (the record view
   // installs it); without it the record is only loaded.
   bool (*show_record)(AppState& app, engine::DatabaseState& db) = nullptr;
@@ -128,7 +132,10 @@ struct AppState {
   bool (*create_local_button_bar)(AppState& app,
                                   engine::DatabaseState& db) = nullptr;
 
-  // The database of the active window, or none.
+  // The frame window and its database windows, each owning its database.
+  FrameModel frame;
+  // The database of the active window, or none; FrameModel's active window
+  // keeps it in step (SetActiveWindow).
   engine::DatabaseState* active_database = nullptr;
 
   // The database named on the command line (absolute, extension "tex") and

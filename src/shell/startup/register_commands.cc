@@ -2,6 +2,8 @@
 
 #include "commands/command_table.h"
 #include "commands/control_commands.h"
+#include "commands/file_commands.h"
+#include "commands/window_commands.h"
 #include "engine/maintenance_commands.h"
 #include "search/hit_list_commands.h"
 #include "search/search_dialog_commands.h"
@@ -13,6 +15,8 @@ namespace lexora::shell {
 void RegisterAllCommands(commands::CommandTable& table) {
   if (!table.rows().empty()) return;  // registered once per process state
   commands::RegisterControlCommands(table);
+  commands::RegisterFileCommands(table);
+  commands::RegisterWindowCommands(table);
   RegisterLogCommands(table);
   engine::RegisterMaintenanceCommands(table);
   search::RegisterHitListCommands(table);

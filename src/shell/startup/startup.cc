@@ -3,6 +3,7 @@
 #include <string>
 
 #include "commands/command_file.h"
+#include "commands/database_windows.h"
 #include "engine/key_set.h"
 #include "engine/shared_locks.h"
 #include "engine/stopwords.h"
@@ -23,6 +24,7 @@
 #include "shell/startup/command_line.h"
 #include "shell/startup/register_commands.h"
 #include "shell/text.h"
+#include "shell/windows/frame_model.h"
 #include "shell/word_lists.h"
 
 namespace lexora::shell {
@@ -76,6 +78,7 @@ bool StartUp(AppState& app, std::string_view command_line) {
   RegisterAllCommands(app.interpreter.table);
   records::InstallRecordDecoder(app);
   search::InstallHitListHooks(app);
+  app.load_hit_list = search::LoadAutomaticHitList;
   records::InstallLocalDefinitionsMaker(app);
 
   // The switch group; the rest of the line is read once the list separator
@@ -118,6 +121,8 @@ bool StartUp(AppState& app, std::string_view command_line) {
   // its own message when they do not work here.
   if ((app.run_flags & kRunShared) && !engine::TestLocking(app)) return false;
 
+  // The frame's status bar starts with the program's title and version.
+  app.frame.status_bar.Initialise(app.program_title);
   app.phase = Phase::kRunning;
 
   std::string command_file = FindStartFile(app, kStartupCommandFile);
@@ -160,6 +165,7 @@ void SaveOnExit(AppState& app) {
 void ShutDown(AppState& app) {
   app.phase = Phase::kClosing;
   // Every database window closes itself and its files first.
+  commands::CloseAllDatabaseWindows(app);
   SaveOnExit(app);
 }
 
