@@ -106,6 +106,11 @@ inline constexpr unsigned kTextExporting = 408;  // progress, "%ld"
 inline constexpr unsigned kTextDeleting = 409;   // progress, "Deleting %ld"
 inline constexpr unsigned kTextStopping = 415;
 inline constexpr unsigned kTextScanning = 419;  // progress, "%u%%"
+// The Search dialog's captions, in the order of the combine operations.
+inline constexpr unsigned kTextFindRecordsTitle = 430;
+inline constexpr unsigned kTextWidenTitle = 431;
+inline constexpr unsigned kTextNarrowTitle = 432;
+inline constexpr unsigned kTextExcludeTitle = 433;
 inline constexpr unsigned kTextSearching = 437;
 inline constexpr unsigned kTextProcessing = 454;
 inline constexpr unsigned kTextExportMethods = 461;      // choice list
@@ -122,6 +127,8 @@ inline constexpr unsigned kTextViewGotoTitle = 668;
 inline constexpr unsigned kTextViewGotoPrompt = 669;
 inline constexpr unsigned kTextInputCommandTitle = 670;
 inline constexpr unsigned kTextInputCommandPrompt = 671;
+inline constexpr unsigned kTextAddSynonymTitle = 672;
+inline constexpr unsigned kTextAddSynonymPrompt = 673;
 inline constexpr unsigned kTextRecordNumbersTitle = 680;
 inline constexpr unsigned kTextRecordNumbersPrompt = 681;
 

@@ -7,6 +7,7 @@
 #include "engine/maintenance_commands.h"
 #include "records/record_commands.h"
 #include "search/hit_list_commands.h"
+#include "search/search_dialog_commands.h"
 #include "shell/log_commands.h"
 #include "transfer/export_commands.h"
 #include "transfer/import_command.h"
@@ -22,6 +23,7 @@ void RegisterAllCommands(commands::CommandTable& table) {
   records::RegisterRecordCommands(table);
   engine::RegisterMaintenanceCommands(table);
   search::RegisterHitListCommands(table);
+  search::RegisterSearchDialogCommands(table);
   transfer::RegisterExportCommands(table);
   transfer::RegisterImportCommands(table);
   table.Seal();
