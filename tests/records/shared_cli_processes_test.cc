@@ -3,16 +3,12 @@
 // hundred records; afterwards every record that should be there is there
 // once, none that was deleted is, and the index agrees with the records.
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "cli_process.h"
 #include "engine/database_lifecycle.h"
 #include "engine/database_state.h"
 #include "engine/offset_table.h"
@@ -25,8 +21,6 @@
 #include "records/record_body.h"
 #include "shell/app_state.h"
 #include "shell/fold_table.h"
-
-extern char** environ;
 
 namespace lexora::records {
 namespace {
@@ -60,48 +54,12 @@ std::string CommandFile(int p) {
   return commands;
 }
 
-// Starts lexora-cli with `args` in `dir`, its settings and home there too;
-// returns its process id.
-pid_t StartProgram(const std::string& dir, const std::vector<std::string>& args,
-                   const std::string& output) {
-  std::vector<std::string> env_strings = {"HOME=" + dir, "LEXORA_WINDIR=" + dir,
-                                          "PATH=/usr/bin:/bin"};
-  std::vector<char*> env;
-  for (std::string& s : env_strings) env.push_back(s.data());
-  env.push_back(nullptr);
-  std::vector<std::string> argv_strings = {LEXORA_CLI_PATH};
-  argv_strings.insert(argv_strings.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& s : argv_strings) argv.push_back(s.data());
-  argv.push_back(nullptr);
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, output.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_adddup2(&actions, 1, 2);
-  // The database is named relative to the programs' directory.
-  posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
-  pid_t pid = -1;
-  int error =
-      posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), env.data());
-  posix_spawn_file_actions_destroy(&actions);
-  return error == 0 ? pid : -1;
-}
-
-int WaitFor(pid_t pid) {
-  int status = 0;
-  if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
-}
-
 TEST(SharedCliProcessesTest, ThreeProgramsChangeOneDatabaseAtOnce) {
   platform::TempDir dir;
   const std::string path = dir.File("shared.tex");
-  ASSERT_EQ(WaitFor(StartProgram(dir.path(), {"-c", "FileNew(shared)"},
-                                 dir.File("new.out"))),
-            0);
+  ASSERT_EQ(
+      RunProgram(dir.path(), {"-c", "FileNew(shared)"}, dir.File("new.out")),
+      0);
 
   std::vector<pid_t> programs;
   for (int p = 0; p < kPrograms; ++p) {
