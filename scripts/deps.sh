@@ -2,7 +2,7 @@
 # needs are installed. Installs them with apt-get when running as root;
 # otherwise prints the apt-get line to run and stops.
 
-LEXORA_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev)
+LEXORA_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev tzdata)
 
 lexora_missing_packages() {
   local missing=()

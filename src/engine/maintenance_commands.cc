@@ -9,6 +9,7 @@
 #include "engine/change_password_model.h"
 #include "engine/database_lifecycle.h"
 #include "engine/database_state.h"
+#include "engine/file_options_model.h"
 #include "engine/reindex.h"
 #include "engine/tex_header_model.h"
 #include "engine/undelete_model.h"
@@ -37,6 +38,7 @@ DatabaseState* Usable(shell::AppState& app) {
 constexpr uint16_t kExclusive = commands::kCommandExclusive;
 
 constexpr commands::CommandRow kMaintenanceRows[] = {
+    {"FileOptions", 1012, 0, RunFileOptionsDialog},
     {"FilePassword", 1011, kExclusive, FilePasswordCommand},
     {"FileReindex", 1007, kExclusive, FileReindexCommand},
     {"ModifyTexHeader", commands::kNoMenu, commands::kCommandHidden,

@@ -1,37 +1,25 @@
 #include <optional>
 #include <string>
 
-#include "commands/interpreter.h"
 #include "engine/database_state.h"
 #include "search/hit_list_commands.h"
 #include "search/hit_list_search.h"
-#include "search/hit_list_search_dialog.h"
 #include "search/hit_list_steps.h"
+#include "search/search_dialog.h"
 #include "shell/app_state.h"
 
 namespace lexora::search {
 namespace {
 
-// The SearchFlags option Command Line Search Dialog.
-constexpr uint32_t kSearchCommandLineDialog = 0x40;
-
 void Search(shell::AppState& app, CombineOp op) {
   engine::DatabaseState* db = ActiveDatabase(app);
   if (db == nullptr) return;
   if (op != CombineOp::kFind && db->hit_list.empty()) return;
-  std::string text;
-  int count = commands::ArgumentCount(app);
-  if (count > 0) {
-    for (int i = 1; i <= count; ++i) text += *commands::Argument(app, i);
-  } else if (app.settings.search_flags & kSearchCommandLineDialog) {
-    std::optional<std::string> asked = AskSearchCommand(app, op);
-    if (!asked) return;
-    text = *asked;
-  } else {
-    // The field-condition form asks instead; it runs its own search.
-    return;
-  }
-  if (text.empty()) return;
+  // The arguments, or what the Search dialog or the field-condition form
+  // asks for.
+  std::optional<std::string> asked = SearchCommandText(app, op);
+  if (!asked) return;
+  const std::string& text = *asked;
   if (ShiftHeld(app)) {
     // The database windows know the others; alone, the active one is all.
     engine::DatabaseState* order[] = {db};

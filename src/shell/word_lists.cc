@@ -1,6 +1,7 @@
 #include "shell/word_lists.h"
 
 #include <memory>
+#include <span>
 
 #include "platform/files.h"
 #include "shell/app_state.h"
@@ -135,13 +136,8 @@ void LoadStartupWordLists(AppState& app) {
 
 bool WriteWordList(AppState& app, const WordList& list) {
   std::string contents;
-  std::string_view block(list.block);
-  size_t i = 0;
-  while (i < block.size()) {
-    size_t end = block.find('\0', i);
-    if (end == std::string_view::npos) end = block.size();
-    if (end == i) break;  // the empty line that ends the list
-    for (char c : block.substr(i, end - i)) {
+  for (const std::string& entry : WordListEntries(list.block)) {
+    for (char c : entry) {
       if (c == '\r') {
         c = kCarriedReturn;
       } else if (c == '\n') {
@@ -150,14 +146,64 @@ bool WriteWordList(AppState& app, const WordList& list) {
       contents += c;
     }
     contents += "\r\n";
-    i = end + 1;
   }
-  if (list.path.empty() ||
-      !platform::WriteWholeFile(*app.platform.files, list.path, contents)) {
+  platform::Files& files = *app.platform.files;
+  platform::FileInfo target =
+      list.path.empty() ? platform::FileInfo{} : files.Stat(list.path);
+  std::string temporary;
+  std::unique_ptr<platform::File> file;
+  // A write-protected file is not replaced behind its protection.
+  if (!list.path.empty() && !target.is_directory &&
+      !(target.exists && target.read_only)) {
+    file = platform::CreateUniqueFile(files, list.path + ".~", &temporary);
+  }
+  if (file == nullptr) {
+    ShowMessage(app, kFrameWindow, kBtnOk, kMsgCannotOpen, {list.path});
+    return false;
+  }
+  bool written =
+      file->WriteAt(0, std::span<const uint8_t>(
+                           reinterpret_cast<const uint8_t*>(contents.data()),
+                           contents.size())) &&
+      file->Commit();
+  file.reset();
+  if (!written) {
+    files.Remove(temporary);
     ShowMessage(app, kFrameWindow, kBtnOk, kMsgCannotWrite, {list.path});
     return false;
   }
+  if (!files.Rename(temporary, list.path)) {
+    files.Remove(temporary);
+    ShowMessage(app, kFrameWindow, kBtnOk, kMsgCannotOpen, {list.path});
+    return false;
+  }
   return true;
+}
+
+std::vector<std::string> WordListEntries(std::string_view block) {
+  std::vector<std::string> entries;
+  size_t i = 0;
+  while (i < block.size()) {
+    size_t end = block.find('\0', i);
+    if (end == std::string_view::npos) end = block.size();
+    if (end == i) break;  // the empty line that ends the list
+    entries.emplace_back(block.substr(i, end - i));
+    i = end + 1;
+  }
+  return entries;
+}
+
+std::string WordListBlock(const std::vector<std::string>& entries) {
+  std::string block;
+  for (const std::string& entry : entries) {
+    std::string_view kept(entry);
+    kept = kept.substr(0, kept.find('\0'));
+    if (kept.empty()) continue;
+    block += kept;
+    block += '\0';
+  }
+  block += '\0';
+  return block;
 }
 
 }  // namespace lexora::shell

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lexora::shell {
 
@@ -63,8 +64,16 @@ uint32_t WordListChecksum(std::string_view block);
 void LoadStartupWordLists(AppState& app);
 
 // Writes `list` back to list.path as CR LF lines, a CR or LF inside an
-// entry written as 0x0E or 0x0F. False after message 357.
+// entry written as 0x0E or 0x0F. The old file stays whole until the new one
+// is complete. False after message 300 when the file cannot be created or
+// replaced, after 357 when writing it falls short.
 bool WriteWordList(AppState& app, const WordList& list);
+
+// The entries of a list block, and the block of a list of entries (an
+// entry cannot hold a NUL; an empty entry would end the list, so none is
+// kept).
+std::vector<std::string> WordListEntries(std::string_view block);
+std::string WordListBlock(const std::vector<std::string>& entries);
 
 }  // namespace lexora::shell
 

@@ -7,8 +7,8 @@
 #include "gtest/gtest.h"
 #include "search/hit_list_commands.h"
 #include "search/hit_list_options.h"
-#include "search/hit_list_search_dialog.h"
 #include "search/hit_list_stack.h"
+#include "search/search_dialog.h"
 #include "search/search_fixture.h"
 #include "shell/startup/register_commands.h"
 
@@ -134,10 +134,10 @@ TEST_F(HitListSearchTest, TheSearchInEveryDatabaseNeitherStacksNorAsks) {
   EXPECT_TRUE(hits().empty());
 }
 
-TEST(HitListSearchDialog, OkPutsANewCommandOnTopOfTwentyAtMost) {
+TEST(SearchDialogHistory, OkPutsANewCommandOnTopOfTwentyAtMost) {
   std::vector<std::string> history;
   for (int i = 0; i < 20; ++i) history.push_back("q" + std::to_string(i));
-  HitListSearchDialog dialog("Find Records", history);
+  SearchDialog dialog("Find Records", history);
   dialog.SetText("q5");
   EXPECT_EQ(dialog.HistoryAfterOk(), history);
   dialog.SetText("new");
@@ -156,7 +156,7 @@ TEST_F(HitListSearchTest, TheCommandAsksThroughTheSearchDialog) {
   shell::RegisterAllCommands(app_.interpreter.table);
   std::string caption;
   platform_.ui.SetDialogHandler(700, [&caption](platform::DialogModel& d) {
-    auto& dialog = static_cast<HitListSearchDialog&>(d);
+    auto& dialog = static_cast<SearchDialog&>(d);
     caption = dialog.caption();
     EXPECT_EQ(dialog.history(), (std::vector<std::string>{"old"}));
     dialog.SetText("cat");

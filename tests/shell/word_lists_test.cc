@@ -188,13 +188,13 @@ TEST_F(WordListTest, WritesAListBackAsItsFileWasRead) {
   EXPECT_TRUE(t_.TakeMessages().empty());
 }
 
-TEST_F(WordListTest, AFailedWriteShowsOneMessage) {
+TEST_F(WordListTest, AFileThatCannotBeReplacedShowsOneMessage) {
   t_.files.AddFile("/ro.lst", "old\r\n", /*read_only=*/true);
   WordList list;
   list.path = "/ro.lst";
   list.block = "new\0\0"s;
   EXPECT_FALSE(WriteWordList(t_.app, list));
-  EXPECT_EQ(t_.TakeMessages(), std::vector<unsigned>{357});
+  EXPECT_EQ(t_.TakeMessages(), std::vector<unsigned>{300});
   EXPECT_EQ(t_.files.Contents("/ro.lst"), "old\r\n");
 }
 

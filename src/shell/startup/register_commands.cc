@@ -8,8 +8,10 @@
 #include "records/kin_commands.h"
 #include "records/record_commands.h"
 #include "search/hit_list_commands.h"
+#include "search/search_dialog_commands.h"
 #include "shell/log_commands.h"
 #include "transfer/export_commands.h"
+#include "transfer/import_command.h"
 
 namespace lexora::shell {
 
@@ -23,7 +25,9 @@ void RegisterAllCommands(commands::CommandTable& table) {
   records::RegisterKinCommands(table);
   engine::RegisterMaintenanceCommands(table);
   search::RegisterHitListCommands(table);
+  search::RegisterSearchDialogCommands(table);
   transfer::RegisterExportCommands(table);
+  transfer::RegisterImportCommands(table);
   table.Seal();
 }
 

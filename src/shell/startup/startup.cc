@@ -156,7 +156,9 @@ void SaveOnExit(AppState& app) {
   };
   save_if_changed(app.word_lists.synonyms, kMsgSynonymsChanged);
   save_if_changed(app.word_lists.glossary, kMsgGlossaryChanged);
+  // A history file that could not be loaded is not written over.
   if (app.word_lists.searches.has_value() &&
+      !app.word_lists.searches->read_only &&
       (app.settings.search_flags & 0x20)) {
     WriteWordList(app, *app.word_lists.searches);
   }

@@ -1,0 +1,140 @@
+#include "transfer/import_run.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/database_lifecycle.h"
+#include "engine/database_state.h"
+#include "engine/term_index.h"
+#include "platform/files.h"
+#include "search/hit_list_ops.h"
+#include "shell/app_state.h"
+#include "shell/clipboard_text.h"
+#include "shell/log.h"
+#include "shell/message_numbers.h"
+#include "shell/paths.h"
+#include "shell/progress.h"
+#include "shell/run_flags.h"
+#include "transfer/import_readers.h"
+
+namespace lexora::transfer {
+namespace {
+
+// Writes the clipboard's text to a new temporary file; false when there is
+// no text or no file could be made.
+bool ClipboardToFile(shell::AppState& app, std::string* path) {
+  std::string text = shell::ClipboardText(app);
+  if (text.empty()) return false;
+  std::string prefix = shell::JoinPath(
+      app.settings_directory.empty() ? "." : app.settings_directory, "clip");
+  std::unique_ptr<platform::File> file =
+      platform::CreateUniqueFile(*app.platform.files, prefix, path);
+  if (file == nullptr) {
+    shell::ShowMessage(app, shell::kNoWindow, shell::kBtnOk,
+                       shell::kMsgCannotCreate, {prefix});
+    return false;
+  }
+  std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(text.data()),
+                                 text.size());
+  if (!file->WriteAt(0, bytes)) {
+    file.reset();
+    app.platform.files->Remove(*path);
+    shell::ShowMessage(app, shell::kNoWindow, shell::kBtnOk,
+                       shell::kMsgCannotCreate, {*path});
+    return false;
+  }
+  return true;
+}
+
+void RunMethod(ImportSession& session, const std::string& source) {
+  const ImportSettings& settings = session.settings();
+  switch (settings.method) {
+    case ImportMethod::kNatural:
+      ImportNatural(session, source);
+      break;
+    case ImportMethod::kDatabase:
+      ImportDatabase(session, source);
+      break;
+    case ImportMethod::kInflected:
+    case ImportMethod::kNonInflected:
+      ImportTagged(session, source, settings.format_file,
+                   settings.method == ImportMethod::kInflected);
+      break;
+    case ImportMethod::kDbase:
+      ImportDbase(session, source);
+      break;
+    case ImportMethod::kFilesAsRecords:
+      ImportFilesAsRecords(session, settings.source.empty()
+                                        ? std::vector<std::string>{source}
+                                        : SelectedFiles(source));
+      break;
+    case ImportMethod::kCommaSeparated:
+      ImportDelimited(session, source, ',');
+      break;
+    case ImportMethod::kTabSeparated:
+      ImportDelimited(session, source, '\t');
+      break;
+    case ImportMethod::kSimple:
+      ImportSimple(session, source);
+      break;
+  }
+}
+
+}  // namespace
+
+bool LeaveRecordForImport(shell::AppState& app, engine::DatabaseState& db) {
+  if (app.leave_record != nullptr) return app.leave_record(app, db);
+  return true;
+}
+
+ImportOutcome RunImport(shell::AppState& app, engine::DatabaseState& db,
+                        const ImportSettings& requested) {
+  ImportOutcome outcome;
+  if (!engine::CanChange(app, db)) return outcome;
+  if (!LeaveRecordForImport(app, db)) return outcome;
+
+  ImportSettings settings = requested;
+  // Records of databases keep their own automatic fields, and those of this
+  // system and the Macintosh edition are in Windows characters already.
+  if (settings.method == ImportMethod::kNatural ||
+      settings.method == ImportMethod::kDatabase) {
+    settings.flags |= kImportNoAutoFields;
+  }
+  if (settings.method == ImportMethod::kDatabase) {
+    settings.flags &= ~kImportDosToWindows;
+  }
+
+  std::string source = settings.source;
+  std::string temporary;
+  if (source.empty() && settings.method != ImportMethod::kDbase) {
+    if (!ClipboardToFile(app, &temporary)) return outcome;
+    source = temporary;
+  }
+
+  uint32_t start = app.platform.clock->TickCount();
+  search::NewHitList(db.hit_list);
+
+  ImportSession session(app, db, settings);
+  shell::BeginProgress(app, db.window);
+  RunMethod(session, source);
+  shell::EndProgress(app);
+
+  search::BringPositionInside(app, db.hit_list);
+  if (!temporary.empty()) app.platform.files->Remove(temporary);
+  if ((app.run_flags & shell::kRunShared) == 0) {
+    engine::FlushTermIndex(app, db.term_index);
+    if (db.tex_file != nullptr) db.tex_file->Commit();
+  }
+  uint32_t seconds = (app.platform.clock->TickCount() - start) / 1000;
+  shell::LogEvent(app, shell::kLogMetrics, shell::kLineSeconds,
+                  {static_cast<unsigned long>(seconds)});
+
+  outcome.end = session.end() == ImportEnd::kRunning ? ImportEnd::kRunning
+                                                     : session.end();
+  outcome.imported = session.imported();
+  outcome.discarded = session.discarded();
+  return outcome;
+}
+
+}  // namespace lexora::transfer

@@ -1,0 +1,167 @@
+// A program killed in the middle of a large import: the database keeps its
+// "not closed properly" mark, the next open says so, and a reindex gives a
+// database that holds every record whose block reached the record file,
+// with an index that agrees with its records.
+
+#include <signal.h>
+
+#include <chrono>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "cli_process.h"
+#include "engine/current_record.h"
+#include "engine/database_lifecycle.h"
+#include "engine/database_state.h"
+#include "engine/offset_table.h"
+#include "engine/read_record_block.h"
+#include "engine/record_block.h"
+#include "engine/record_file.h"
+#include "engine/tex_header.h"
+#include "engine/word_chars.h"
+#include "gtest/gtest.h"
+#include "platform/headless/headless_platform.h"
+#include "platform/temp_dir.h"
+#include "records/index_check.h"
+#include "records/record_body.h"
+#include "shell/app_state.h"
+#include "shell/fold_table.h"
+
+namespace lexora::records {
+namespace {
+
+constexpr int kRecords = 16000;
+
+std::string RecordText(int r) {
+  return "entry" + std::to_string(r) + " alpha" + std::to_string(r % 13);
+}
+
+// The process state of a checker reading the files with the engine.
+struct Checker {
+  Checker() {
+    app.platform = platform.platform();
+    app.fold_table = shell::BuiltInFoldTable();
+    engine::RemoveExtraChars(app);
+    InstallRecordDecoder(app);
+  }
+  platform::HeadlessPlatform platform;
+  shell::AppState app;
+};
+
+// The texts of the live blocks in the record file, read block by block as
+// they lie, whatever the offset table says.
+std::multiset<std::string> LiveBlockTexts(const std::string& path) {
+  Checker checker;
+  engine::DatabaseState db;
+  db.path = path;
+  std::multiset<std::string> texts;
+  auto file = checker.platform.files.Open(path, platform::OpenMode::kRead);
+  if (file == nullptr) return texts;
+  int64_t offset = engine::FileDataStart(checker.app, *file);
+  int64_t size = file->Size();
+  while (offset >= 0 && offset < size) {
+    engine::BlockHeader header;
+    if (!engine::ReadBlockHeader(checker.app, *file,
+                                 static_cast<uint64_t>(offset), &header) ||
+        !engine::IsValidBlockHeader(header, static_cast<uint64_t>(offset)) ||
+        offset + static_cast<int64_t>(header.length()) > size) {
+      break;  // the block being written when the program died
+    }
+    if (!header.deleted() &&
+        engine::ReadRecordBlock(checker.app, *file, offset, false) &&
+        engine::DecodeCurrentRecord(checker.app, db) &&
+        db.current_record.fields.size() == 1) {
+      texts.insert(db.current_record.fields[0].StoredText());
+    }
+    offset += header.length();
+  }
+  return texts;
+}
+
+std::string Output(const std::string& path) {
+  std::ifstream in(path);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(KilledImportTest, AReindexKeepsEveryRecordThatReachedTheFile) {
+  platform::TempDir dir;
+  const std::string path = dir.File("killed.tex");
+  ASSERT_EQ(
+      RunProgram(dir.path(), {"-c", "FileNew(killed)"}, dir.File("new.out")),
+      0);
+  {
+    std::ofstream natural(dir.File("big.nat"), std::ios::binary);
+    for (int r = 0; r < kRecords; ++r) {
+      natural << ":Default\r\n-Text\r\n" << RecordText(r) << "\r\n";
+    }
+  }
+
+  pid_t pid =
+      StartProgram(dir.path(), {"-c", "FileOpen(killed) Import(1, big.nat)"},
+                   dir.File("import.out"));
+  ASSERT_GT(pid, 0);
+  // Killed once a good part of the records is in the file, well before the
+  // end.
+  platform::HeadlessPlatform platform;
+  bool killed = false;
+  for (int i = 0; i < 60000 && !killed; ++i) {
+    if (platform.files.Stat(path).size > 64 * 1024) {
+      ASSERT_EQ(::kill(pid, SIGKILL), 0);
+      killed = true;
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+  EXPECT_EQ(WaitFor(pid), -1);
+  ASSERT_TRUE(killed);
+
+  std::multiset<std::string> live = LiveBlockTexts(path);
+  ASSERT_GT(live.size(), 100u);
+  ASSERT_LT(live.size(), static_cast<size_t>(kRecords));
+  {
+    Checker checker;
+    auto file = checker.platform.files.Open(path, platform::OpenMode::kRead);
+    ASSERT_NE(file, nullptr);
+    engine::TexHeader header;
+    ASSERT_TRUE(engine::ReadTexHeader(checker.app, *file, &header));
+    EXPECT_EQ(header.normal_close, 0);
+  }
+
+  ASSERT_EQ(
+      RunProgram(dir.path(), {"-c", "FileOpen(killed)"}, dir.File("open.out")),
+      0);
+  EXPECT_NE(Output(dir.File("open.out")).find("[337]"), std::string::npos)
+      << Output(dir.File("open.out"));
+
+  ASSERT_EQ(
+      RunProgram(dir.path(), {"-c", "Reply(32) FileOpen(killed) FileReindex()"},
+                 dir.File("reindex.out")),
+      0)
+      << Output(dir.File("reindex.out"));
+
+  Checker checker;
+  engine::DatabaseState db;
+  db.path = path;
+  ASSERT_TRUE(engine::OpenDatabase(checker.app, db));
+  std::multiset<std::string> kept;
+  for (uint32_t number : engine::ListRecords(db.offsets)) {
+    ASSERT_TRUE(engine::LoadRecord(checker.app, db, number)) << number;
+    ASSERT_EQ(db.current_record.fields.size(), 1u) << number;
+    kept.insert(db.current_record.fields[0].StoredText());
+  }
+  EXPECT_EQ(kept, live);
+  IndexCheckReport report;
+  ASSERT_TRUE(CheckIndexAgainstRecords(checker.app, db, &report));
+  EXPECT_TRUE(report.consistent())
+      << report.missing.size() << " missing, " << report.extra.size()
+      << " extra, " << report.empty_terms.size() << " empty, "
+      << report.unreadable_records.size() << " unreadable";
+  engine::CloseDatabase(checker.app, db);
+}
+
+}  // namespace
+}  // namespace lexora::records
