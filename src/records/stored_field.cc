@@ -54,6 +54,16 @@ std::optional<std::string> ReadStoredField(shell::AppState& app,
                                            std::string_view name,
                                            size_t max_length, bool convert) {
   if (db.tex_file == nullptr || db.abandoned()) return std::nullopt;
+  return ReadStoredFieldAt(app, db, engine::RecordOffset(db.offsets, number),
+                           name, max_length, convert);
+}
+
+std::optional<std::string> ReadStoredFieldAt(shell::AppState& app,
+                                             engine::DatabaseState& db,
+                                             int64_t offset,
+                                             std::string_view name,
+                                             size_t max_length, bool convert) {
+  if (db.tex_file == nullptr || db.abandoned()) return std::nullopt;
   Wanted wanted = Wanted::kField;
   if (name == "(First)") wanted = Wanted::kFirst;
   if (name == "(Type)") wanted = Wanted::kType;
@@ -61,7 +71,6 @@ std::optional<std::string> ReadStoredField(shell::AppState& app,
   uint16_t wanted_id = wanted == Wanted::kField ? FieldId(name) : 0;
   if (wanted == Wanted::kField && wanted_id == 0) return std::nullopt;
 
-  int64_t offset = engine::RecordOffset(db.offsets, number);
   if (offset <= 0) return std::nullopt;
   platform::File& file = *db.tex_file;
   const bool foreign = db.foreign();

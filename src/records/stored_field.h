@@ -27,6 +27,13 @@ std::optional<std::string> ReadStoredField(shell::AppState& app,
                                            int64_t number,
                                            std::string_view name,
                                            size_t max_length, bool convert);
+// The same for the block at `offset`, whether or not a record number leads
+// to it (a deleted block's first field, for the undelete list).
+std::optional<std::string> ReadStoredFieldAt(shell::AppState& app,
+                                             engine::DatabaseState& db,
+                                             int64_t offset,
+                                             std::string_view name,
+                                             size_t max_length, bool convert);
 
 }  // namespace lexora::records
 

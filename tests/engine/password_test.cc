@@ -68,6 +68,17 @@ TEST_F(VerifyPasswordTest, AsksOnlyWhenNeededAndComparesWithoutCase) {
   EXPECT_FALSE(VerifyPassword(app_, db_));
   platform_.ui.QueueInput(std::nullopt);  // cancelled
   EXPECT_FALSE(VerifyPassword(app_, db_));
+
+  // A password beginning with "_" is asked for without the flag.
+  db_.header.flags = kHeaderChangesAllowed;
+  SetHeaderPassword(db_.header, "_hidden");
+  platform_.ui.QueueInput("_HIDDEN");
+  EXPECT_TRUE(VerifyPassword(app_, db_));
+  ASSERT_EQ(platform_.ui.input_boxes().size(), 4u);
+  const platform::InputBoxModel& box = platform_.ui.input_boxes().back();
+  EXPECT_TRUE(box.hide_text);
+  EXPECT_EQ(box.max_chars, 11);
+  EXPECT_EQ(box.caption, "Verify Password");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "commands/command_table.h"
 #include "commands/control_commands.h"
+#include "engine/maintenance_commands.h"
 #include "shell/log_commands.h"
 
 namespace lexora::shell {
@@ -10,6 +11,7 @@ void RegisterAllCommands(commands::CommandTable& table) {
   if (!table.rows().empty()) return;  // registered once per process state
   commands::RegisterControlCommands(table);
   RegisterLogCommands(table);
+  engine::RegisterMaintenanceCommands(table);
   table.Seal();
 }
 
