@@ -8,6 +8,7 @@
 
 #include "cli/options.h"
 #include "commands/command_file.h"
+#include "commands/database_windows.h"
 #include "commands/interpreter.h"
 #include "platform/charset_1252.h"
 #include "platform/environment.h"
@@ -53,6 +54,7 @@ int Run(const Options& options, const char* argv0) {
   if (!shell::StartUp(app, platform::Utf8ToWindows1252(options.command_line))) {
     return 1;
   }
+  commands::OpenStartupDatabase(app);
   bool ok = true;
   for (const Action& action : options.actions) {
     if (action.kind == Action::Kind::kCommandText) {

@@ -1,14 +1,20 @@
 #include "commands/window_hooks.h"
 
+#include "commands/database_windows.h"
 #include "shell/app_state.h"
+#include "shell/windows/database_window.h"
+#include "shell/windows/frame_model.h"
+#include "shell/windows/status_bar.h"
 
 namespace lexora::commands {
 
-void RefreshStatusBar(shell::AppState& app) { (void)app; }
+void RefreshStatusBar(shell::AppState& app) { shell::RefreshStatus(app); }
 
 void ActivateWindowForCommand(shell::AppState& app, shell::WindowId window) {
-  (void)app;
-  (void)window;
+  shell::DatabaseWindow* target = app.frame.Find(window);
+  if (target != nullptr && target != app.frame.active()) {
+    ActivateDatabaseWindow(app, *target);
+  }
 }
 
 void AdviseLastCommand(shell::AppState& app, const CommandRow& row) {
@@ -16,6 +22,18 @@ void AdviseLastCommand(shell::AppState& app, const CommandRow& row) {
   (void)row;
 }
 
-void LayOutWindowsAgain(shell::AppState& app) { (void)app; }
+void LayOutWindowsAgain(shell::AppState& app) {
+  uint32_t view_flags = app.settings.view_flags;
+  shell::Rect client = app.frame.LayOut(view_flags).client;
+  for (const auto& window : app.frame.windows()) {
+    shell::Size size = window->normal_rect
+                           ? shell::Size{window->normal_rect->width,
+                                         window->normal_rect->height}
+                           : shell::Size{client.width, client.height};
+    window->LayOut(size, view_flags);
+    window->viewport().ShowRecord(view_flags);
+  }
+  shell::RefreshStatus(app);
+}
 
 }  // namespace lexora::commands

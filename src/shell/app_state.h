@@ -18,6 +18,7 @@
 #include "shell/messages.h"
 #include "shell/progress.h"
 #include "shell/settings.h"
+#include "shell/windows/frame_model.h"
 #include "shell/word_lists.h"
 
 namespace lexora::engine {
@@ -121,7 +122,10 @@ struct AppState {
   bool (*create_local_button_bar)(AppState& app,
                                   engine::DatabaseState& db) = nullptr;
 
-  // The database of the active window, or none.
+  // The frame window and its database windows, each owning its database.
+  FrameModel frame;
+  // The database of the active window, or none; FrameModel's active window
+  // keeps it in step (SetActiveWindow).
   engine::DatabaseState* active_database = nullptr;
 
   // The database named on the command line (absolute, extension "tex") and

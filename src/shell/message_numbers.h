@@ -7,6 +7,7 @@ namespace lexora::shell {
 // number is written once. Add a name here when new code needs one.
 
 // File names.
+inline constexpr unsigned kTextDatabaseFilter = 150;  // "... (.tex)|*.tex|"
 inline constexpr unsigned kTextStopwordFile = 200;  // "stopword.lst"
 inline constexpr unsigned kTextNameFile = 201;      // "name.lst"
 inline constexpr unsigned kTextIgnoreFile = 202;    // "ignore.lst"
@@ -46,6 +47,7 @@ inline constexpr unsigned kMsgMacDatabase = 347;
 inline constexpr unsigned kMsgCannotRead = 356;
 inline constexpr unsigned kMsgIndexTypeChanged = 344;
 inline constexpr unsigned kMsgCannotWrite = 357;
+inline constexpr unsigned kMsgAlreadyExists = 401;  // Yes, No
 inline constexpr unsigned kMsgOtherStopwordList = 402;
 inline constexpr unsigned kMsgIndexBusy = 413;  // Yes, No, Cancel
 inline constexpr unsigned kMsgFieldIdClash = 424;
@@ -53,6 +55,7 @@ inline constexpr unsigned kMsgSynonymsChanged = 425;
 inline constexpr unsigned kMsgAskStop = 426;
 inline constexpr unsigned kMsgLocalDefinitionsChanged = 427;
 inline constexpr unsigned kMsgAlreadyDefined = 428;  // Yes, Yes to all, ...
+inline constexpr unsigned kMsgConfirmDelete = 435;  // Yes, No
 inline constexpr unsigned kMsgWordNotInVocabulary = 333;
 inline constexpr unsigned kMsgNotInPickList = 359;
 inline constexpr unsigned kMsgMandatoryEmpty = 412;
@@ -72,14 +75,24 @@ inline constexpr unsigned kMsgParenExpected = 704;
 inline constexpr unsigned kMsgUnknownCommand = 719;
 
 // Other texts.
+<<<<<<< HEAD
 inline constexpr unsigned kTextEmptyField = 236;       // "(Empty)"
 inline constexpr unsigned kTextRebuildingIndex = 330;  // progress, "%ld"
+=======
+inline constexpr unsigned kTextNoDatabase = 403;         // status bar
+inline constexpr unsigned kTextNoHitList = 404;          // status bar
+inline constexpr unsigned kTextRecordUnavailable = 405;  // status bar
+>>>>>>> windows
 inline constexpr unsigned kTextExtendedMessage = 350;
 inline constexpr unsigned kTextExtendedValue = 360;
 inline constexpr unsigned kTextStopping = 415;
 inline constexpr unsigned kTextScanning = 419;  // progress, "%u%%"
 inline constexpr unsigned kTextVersion = 501;   // "Nov94"
 inline constexpr unsigned kTextNewDatabaseVersion = 510;
+inline constexpr unsigned kTextFileOpenTitle = 600;
+inline constexpr unsigned kTextFileNewTitle = 601;
+inline constexpr unsigned kTextDeleteDatabaseTitle = 613;
+inline constexpr unsigned kTextSaveCopyAsTitle = 626;
 inline constexpr unsigned kTextInputCommandTitle = 670;
 inline constexpr unsigned kTextInputCommandPrompt = 671;
 
@@ -134,6 +147,8 @@ inline constexpr unsigned kExtTexHeaderRejected = 83;
 inline constexpr unsigned kExtBodyDataTooLong = 85;
 inline constexpr unsigned kExtKeySetFull = 87;
 inline constexpr unsigned kExtOpenedReadOnly = 101;
+inline constexpr unsigned kExtSaveDialogCancelled = 104;
+inline constexpr unsigned kExtOpenDialogCancelled = 105;
 inline constexpr unsigned kExtReadAtOffsetZero = 106;
 inline constexpr unsigned kExtSettingsMissing = 107;
 inline constexpr unsigned kExtSettingWriteFailed = 108;

@@ -2,6 +2,8 @@
 
 #include "commands/command_table.h"
 #include "commands/control_commands.h"
+#include "commands/file_commands.h"
+#include "commands/window_commands.h"
 #include "engine/maintenance_commands.h"
 #include "shell/log_commands.h"
 
@@ -10,6 +12,8 @@ namespace lexora::shell {
 void RegisterAllCommands(commands::CommandTable& table) {
   if (!table.rows().empty()) return;  // registered once per process state
   commands::RegisterControlCommands(table);
+  commands::RegisterFileCommands(table);
+  commands::RegisterWindowCommands(table);
   RegisterLogCommands(table);
   engine::RegisterMaintenanceCommands(table);
   table.Seal();

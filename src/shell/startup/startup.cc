@@ -3,6 +3,7 @@
 #include <string>
 
 #include "commands/command_file.h"
+#include "commands/database_windows.h"
 #include "engine/key_set.h"
 #include "engine/stopwords.h"
 #include "engine/shared_locks.h"
@@ -156,6 +157,7 @@ void SaveOnExit(AppState& app) {
 void ShutDown(AppState& app) {
   app.phase = Phase::kClosing;
   // Every database window closes itself and its files first.
+  commands::CloseAllDatabaseWindows(app);
   SaveOnExit(app);
 }
 

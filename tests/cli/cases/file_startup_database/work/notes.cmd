@@ -1,0 +1,1 @@
+MessageBox(command file ran, t, 0)
