@@ -75,16 +75,13 @@ inline constexpr unsigned kMsgParenExpected = 704;
 inline constexpr unsigned kMsgUnknownCommand = 719;
 
 // Other texts.
-<<<<<<< HEAD
 inline constexpr unsigned kTextEmptyField = 236;       // "(Empty)"
 inline constexpr unsigned kTextRebuildingIndex = 330;  // progress, "%ld"
-=======
+inline constexpr unsigned kTextExtendedMessage = 350;
+inline constexpr unsigned kTextExtendedValue = 360;
 inline constexpr unsigned kTextNoDatabase = 403;         // status bar
 inline constexpr unsigned kTextNoHitList = 404;          // status bar
 inline constexpr unsigned kTextRecordUnavailable = 405;  // status bar
->>>>>>> windows
-inline constexpr unsigned kTextExtendedMessage = 350;
-inline constexpr unsigned kTextExtendedValue = 360;
 inline constexpr unsigned kTextStopping = 415;
 inline constexpr unsigned kTextScanning = 419;  // progress, "%u%%"
 inline constexpr unsigned kTextVersion = 501;   // "Nov94"
