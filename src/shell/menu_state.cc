@@ -39,8 +39,8 @@ uint32_t FieldBits(const records::FieldSlot& field) {
   if (field.def.attributes & records::kAttrPickList) state |= kStatePickList;
   // A field showing a derived text, or a filled write-once field, takes
   // no typing.
-  if (!field.read_only) state |= kStateFieldEditable;
-  if (field.text.empty()) state |= kStateFieldEmpty;
+  if (!field.read_only()) state |= kStateFieldEditable;
+  if (field.editor->length() == 0) state |= kStateFieldEmpty;
   // No field editor exists yet to hold a selection, so kStateSelection is
   // never set here.
   return state;

@@ -67,7 +67,7 @@ TEST_F(RebuildIndexTest, EveryStoredRecordIsIndexedUnderItsNewNumber) {
   // The records come back as they were stored.
   ASSERT_TRUE(engine::LoadRecord(app_, db_, 2));
   ASSERT_EQ(db_.current_record.fields.size(), 2u);
-  EXPECT_EQ(db_.current_record.fields[0].text, "Melville again");
+  EXPECT_EQ(db_.current_record.fields[0].StoredText(), "Melville again");
   EXPECT_EQ(db_.current_record.record_type, "Book");
 }
 

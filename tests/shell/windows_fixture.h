@@ -47,7 +47,7 @@ class WindowsTest : public ::testing::Test {
     for (int i = 0; i < fields; ++i) {
       records::FieldSlot slot;
       slot.def.type = records::kTypeText;
-      slot.text = "text";
+      slot.SetStoredText("text");
       db.current_record.fields.push_back(slot);
     }
     db.current_record.current_field = 0;

@@ -101,7 +101,7 @@ TEST_F(MenuStateBits, EachBitFromItsSource) {
        }},
       {"empty field", kStateFieldEmpty,
        [](AppState&, engine::DatabaseState& db, auto&) {
-         Field(db).text.clear();
+         Field(db).SetStoredText("");
        }},
   };
   for (const BitCase& c : cases) {
@@ -192,7 +192,7 @@ TEST_F(MenuStateBits, LockedRecordAndReadOnlyField) {
   engine::DatabaseState& db = window.database();
   ShowRecord(db, 1, 0, 1);
   db.record_flags |= engine::kRecordLockedElsewhere | engine::kRecordModified;
-  Field(db).read_only = true;
+  Field(db).editor->SetReadOnly(true);
   uint32_t state = MenuState(app);
   EXPECT_EQ(state & kStateRecordNotLocked, 0u);
   EXPECT_EQ(state & kStateRecordChanged, 0u);
