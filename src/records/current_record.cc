@@ -6,6 +6,7 @@ FieldSlot::FieldSlot(const FieldSlot& other)
     : def(other.def),
       editor(std::make_unique<editor::FieldEditor>(*other.editor)),
       detached(other.detached),
+      picture(other.picture),
       prev_shown(other.prev_shown),
       next_shown(other.next_shown) {
   editor->set_observer(nullptr);

@@ -36,6 +36,13 @@ struct FieldSlot {
   // from it: a calculated field's value, a Name field's formatted names, a
   // text's buttons as their two markers. Never set in source view.
   std::optional<std::string> detached;
+  // The display size of the picture the field shows (a bitmap, a
+  // metafile or a picture of the imaging library); none while it shows text.
+  struct PictureSize {
+    int width = 0;
+    int height = 0;
+  };
+  std::optional<PictureSize> picture;
   // Neighbours in display order, -1 at either end; set by the record view.
   int prev_shown = -1;
   int next_shown = -1;

@@ -115,6 +115,9 @@ struct AppState {
   bool (*leave_record)(AppState& app, engine::DatabaseState& db) = nullptr;
   // Saves the database's automatic hit list.
   void (*save_hit_list)(AppState& app, engine::DatabaseState& db) = nullptr;
+  // Displays the record at the hit list's position (the record view
+  // installs it); without it the record is only loaded.
+  bool (*show_record)(AppState& app, engine::DatabaseState& db) = nullptr;
   // Makes a new database's local definitions from the global ones.
   bool (*create_local_definitions)(AppState& app,
                                    engine::DatabaseState& db) = nullptr;

@@ -10,6 +10,7 @@
 #include "records/global_definitions.h"
 #include "records/local_definitions.h"
 #include "records/record_body.h"
+#include "records/record_view_show.h"
 #include "shell/app_state.h"
 #include "shell/country_file.h"
 #include "shell/fold_table.h"
@@ -76,6 +77,7 @@ bool StartUp(AppState& app, std::string_view command_line) {
   RegisterAllCommands(app.interpreter.table);
   records::InstallRecordDecoder(app);
   records::InstallLocalDefinitionsMaker(app);
+  records::InstallRecordView(app);
 
   // The switch group; the rest of the line is read once the list separator
   // is known.
