@@ -33,7 +33,8 @@ void AddLine(std::vector<DrawOp>& ops, ButtonColor color, int left, int top,
                        .left = left,
                        .top = top,
                        .right = right,
-                       .bottom = bottom});
+                       .bottom = bottom,
+                       .text = {}});
 }
 
 void AddSunkenFrame(std::vector<DrawOp>& ops, int left, int top, int right,
