@@ -101,6 +101,12 @@ class FieldEditor {
 
   bool modified() const { return modified_; }
   void set_modified(bool modified) { modified_ = modified; }
+  // Whether the caret is shown; the record view moves the focus.
+  bool has_focus() const { return has_focus_; }
+  void SetFocus(bool focus) {
+    has_focus_ = focus;
+    NotifyChanged();
+  }
 
   // Tab stops every `tab_width` average character widths.
   void set_tab_width(uint16_t width) { tab_width_ = width; }
@@ -135,6 +141,7 @@ class FieldEditor {
   size_t caret_ = 0;
   bool modified_ = false;
   int wrap_width_ = 0;
+  bool has_focus_ = false;
   uint16_t tab_width_ = 8;
   std::string font_name_;
   int font_points_ = 0;

@@ -5,6 +5,7 @@
 #include "engine/database_access.h"
 #include "engine/database_lifecycle.h"
 #include "engine/database_state.h"
+#include "engine/file_flags.h"
 #include "engine/occurrence_file.h"
 #include "engine/offset_table.h"
 #include "engine/shared_locks.h"
@@ -22,9 +23,6 @@ namespace lexora::engine {
 namespace {
 
 constexpr uint8_t kNewFieldBarWidth = 85;
-// FileFlags bits read at creation.
-constexpr uint32_t kFileFlagLocalDefinitions = 0x2;
-constexpr uint32_t kFileFlagLocalButtonBar = 0x4;
 
 template <size_t N>
 void CopyText(std::array<uint8_t, N>& field, std::string_view text) {

@@ -50,7 +50,9 @@ bool OpenDatabase(shell::AppState& app, DatabaseState& db);
 bool CreateDatabase(shell::AppState& app, DatabaseState& db);
 
 // Reopens the files of a database whose window becomes active and installs
-// its extra index characters; a failure abandons it (message 300).
+// its extra index characters; a failure abandons it (message 300). In
+// shared mode the lock of the hit list's current record is taken again,
+// closing the lock file having let go of it.
 bool ActivateDatabase(shell::AppState& app, DatabaseState& db);
 // Closes the files of a database whose window stops being active, writing
 // back what is pending, and removes its extra index characters.
@@ -85,14 +87,17 @@ void DeleteDatabaseFiles(shell::AppState& app, std::string_view path);
 // Copies a closed database's files to `target` in the order dir, occ, rot,
 // trm, hit, bar, def, tex; hit, bar and def only when present, never the
 // lock file. A missing required file, or one that cannot be read or
-// created, stops the copy with its message; false then.
+// created, stops the copy with its message (300, 356, 328 or 357); false
+// then. The file being copied when it stopped is removed, and as the .tex
+// file comes last a stopped copy never leaves a database at the target.
 bool CopyDatabaseFiles(shell::AppState& app, std::string_view source,
                        std::string_view target);
 
 // Renames the files of the database at `from` to `to` in the order dir,
 // occ, rot, trm, hit, net, tex. When a required one (dir, occ, rot, trm,
-// tex) cannot be renamed, those already renamed are renamed back and false
-// is returned, so that no file is lost.
+// tex) is missing or cannot be renamed, or an optional one that is there
+// cannot, those already renamed are renamed back and false is returned, so
+// that no file is lost. No message: the caller decides what to say.
 bool RenameDatabaseFiles(shell::AppState& app, std::string_view from,
                          std::string_view to);
 

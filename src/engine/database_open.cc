@@ -7,6 +7,7 @@
 #include "engine/database_magic.h"
 #include "engine/database_state.h"
 #include "engine/deleted_space_scan.h"
+#include "engine/file_flags.h"
 #include "engine/occurrence_file.h"
 #include "engine/offset_table.h"
 #include "engine/password.h"
@@ -25,9 +26,6 @@ namespace lexora::engine {
 namespace {
 
 constexpr int64_t kMaxRecords = 16300;
-// FileFlags bits read at open.
-constexpr uint32_t kFileFlagScanDeletedSpace = 0x1;
-constexpr uint32_t kFileFlagNoCloseWarning = 0x8;
 
 int ProgramVersion() {
   return VersionNumber(shell::LoadString(shell::kTextVersion).value_or(""));

@@ -20,9 +20,14 @@ inline constexpr int kHitListStackSlots = 100;
 
 // One saved hit list, each part in its own block as the stack keeps it.
 struct HitListStackEntry {
+  // Length (32 bits), position (32 bits), flags (16 bits), then the records:
+  // as they are for a sorted list, packed (flag bit 2) otherwise. The
+  // numbers are little-endian, the packed list as its encoding has it.
   std::vector<uint8_t> list_block;
-  std::vector<uint8_t> hit_terms;
-  std::vector<uint8_t> marks;  // empty when no record was marked
+  KeySet hit_terms{1};
+  // Packed length (32 bits) and the packed marked set; empty when no record
+  // was marked.
+  std::vector<uint8_t> marks;
 };
 
 // A database's hit list: the records the user works through, the current
@@ -34,6 +39,9 @@ struct HitListState {
   uint16_t flags = 0;
   std::vector<uint32_t> marked;  // ascending, no repeats
 
+  // Manual mode uses slots from 0 up and stack_top counts the entries;
+  // automatic mode uses them as a ring, the entries running from
+  // stack_bottom up to before stack_top.
   std::array<std::optional<HitListStackEntry>, kHitListStackSlots> stack;
   int stack_top = 0;
   int stack_bottom = 0;

@@ -70,6 +70,7 @@ bool OpenIndexFiles(shell::AppState& app, DatabaseState& db, bool read_only) {
                           db.version, read_only)) {
     return false;
   }
+  if (!CanChange(app, db)) db.occurrences.free_table.reset();
   if (!OpenTermIndex(app, db.term_index, DatabaseFilePath(db.path, "trm"),
                      DatabaseFilePath(db.path, "dir"), IndexCountOf(db.version),
                      read_only, /*shared=*/true)) {

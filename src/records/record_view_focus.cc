@@ -42,7 +42,13 @@ void FocusField(shell::AppState& app, engine::DatabaseState& db, int index) {
   if (!IsField(db, index)) return;
   db.current_record.current_field = index;
   if (Minimized(app, db)) return;
+  std::vector<FieldSlot>& fields = db.current_record.fields;
+  int before = db.record_view.focused_editor;
+  if (before != index && IsField(db, before)) {
+    fields[before].editor->SetFocus(false);
+  }
   db.record_view.focused_editor = index;
+  fields[index].editor->SetFocus(true);
   if (db.record_view.observer != nullptr) {
     db.record_view.observer->ModelChanged();
   }

@@ -30,11 +30,12 @@ void FocusRememberedField(shell::AppState& app, engine::DatabaseState& db) {
 
 void ShowFields(shell::AppState& app, engine::DatabaseState& db) {
   RecordViewState& view = db.record_view;
+  // The editors are the new record's.
+  view.focused_editor = -1;
   if (db.current_record.fields.empty()) {
     ResetScrolling(app, db);
     view.editor_rects.clear();
     view.field_area = shell::Size{};
-    view.focused_editor = -1;
     if (view.observer != nullptr) view.observer->ModelChanged();
     return;
   }

@@ -135,6 +135,25 @@ TEST_F(SharedLocksTest, ClosingReleasesEveryLock) {
   EXPECT_NE(first_->net_file, nullptr);
 }
 
+TEST_F(SharedLocksTest, ActivationTakesTheShownRecordsLockAgain) {
+  first_->hit_list.list = {2, 7};
+  first_->hit_list.position = 1;
+  ASSERT_TRUE(LockRecord(app_, *first_, 7));
+  DeactivateDatabase(app_, *first_);
+  ASSERT_TRUE(ActivateDatabase(app_, *first_));
+  EXPECT_FALSE(IsRecordLocked(*first_));
+  EXPECT_FALSE(LockRecord(app_, *second_, 7));
+  UnlockRecord(app_, *second_, 7);
+
+  // Taken by the other user while the window was inactive: shown as
+  // locked from then on.
+  DeactivateDatabase(app_, *first_);
+  ASSERT_TRUE(LockRecord(app_, *second_, 7));
+  ASSERT_TRUE(ActivateDatabase(app_, *first_));
+  EXPECT_TRUE(IsRecordLocked(*first_));
+  UnlockRecord(app_, *second_, 7);
+}
+
 TEST_F(SharedLocksTest, TheLockFileGrowsWithTheRecords) {
   EXPECT_EQ(RecordCapacity(0), 0);
   EXPECT_EQ(RecordCapacity(1), 64);

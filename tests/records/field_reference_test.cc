@@ -121,6 +121,10 @@ class FieldReferenceTextTest : public ::testing::Test {
     // A field showing something other than its stored text.
     Add("Who", kTypeName, "Melville, Herman");
     db.current_record.fields.back().editor->LoadText("Herman Melville");
+    db.current_record.fields.back().detached = "Melville, Herman";
+    // Its value not computed, a calculated field shows nothing.
+    Add("Sum", kTypeCalculated, "");
+    db.current_record.fields.back().detached = "Pages * 2";
   }
 
   void Add(const std::string& name, uint16_t type, const std::string& text) {
@@ -154,6 +158,7 @@ TEST_F(FieldReferenceTextTest, TheFieldsShownText) {
   EXPECT_EQ(Text("{Missing}"), "<none>");
   EXPECT_EQ(Text("{Author[2}"), "<none>");
   EXPECT_EQ(Text("{Who}"), "Herman Melville");
+  EXPECT_EQ(Text("{Sum}"), "Pages * 2");
 }
 
 TEST_F(FieldReferenceTextTest, KinReferencesGoThroughTheSeam) {

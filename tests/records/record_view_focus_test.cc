@@ -93,8 +93,18 @@ TEST_F(RecordViewFocusTest, WhileMinimisedOnlyTheCurrentFieldChanges) {
   EXPECT_EQ(Current(), 1);
   EXPECT_EQ(db().record_view.focused_editor, 0);
 
+  auto& fields = db().current_record.fields;
+  EXPECT_TRUE(fields[0].editor->has_focus());
+  EXPECT_FALSE(fields[1].editor->has_focus());
+  EXPECT_FALSE(fields[2].editor->has_focus());
+
+  app.frame.frame_show_state = shell::ShowState::kNormal;
+  FocusField(app, db(), 2);
+  EXPECT_FALSE(fields[0].editor->has_focus());
+  EXPECT_TRUE(fields[2].editor->has_focus());
+
   FocusField(app, db(), 7);  // not a field
-  EXPECT_EQ(Current(), 1);
+  EXPECT_EQ(Current(), 2);
 }
 
 TEST_F(RecordViewFocusTest, TheViewScrollsOnlyWhenTheCaretIsOutOfSight) {

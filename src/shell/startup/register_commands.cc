@@ -5,6 +5,7 @@
 #include "commands/file_commands.h"
 #include "commands/window_commands.h"
 #include "engine/maintenance_commands.h"
+#include "search/hit_list_commands.h"
 #include "shell/log_commands.h"
 
 namespace lexora::shell {
@@ -16,6 +17,7 @@ void RegisterAllCommands(commands::CommandTable& table) {
   commands::RegisterWindowCommands(table);
   RegisterLogCommands(table);
   engine::RegisterMaintenanceCommands(table);
+  search::RegisterHitListCommands(table);
   table.Seal();
 }
 

@@ -5,12 +5,13 @@
 #include "commands/command_file.h"
 #include "commands/database_windows.h"
 #include "engine/key_set.h"
-#include "engine/shared_locks.h"
 #include "engine/stopwords.h"
+#include "engine/shared_locks.h"
 #include "records/global_definitions.h"
 #include "records/local_definitions.h"
 #include "records/record_body.h"
 #include "records/record_view_show.h"
+#include "search/hit_list_auto.h"
 #include "shell/app_state.h"
 #include "shell/country_file.h"
 #include "shell/fold_table.h"
@@ -76,6 +77,7 @@ bool StartUp(AppState& app, std::string_view command_line) {
   app.phase = Phase::kStarting;
   RegisterAllCommands(app.interpreter.table);
   records::InstallRecordDecoder(app);
+  search::InstallHitListHooks(app);
   records::InstallLocalDefinitionsMaker(app);
   records::InstallRecordView(app);
 

@@ -1,0 +1,49 @@
+#include <algorithm>
+
+#include "engine/database_state.h"
+#include "records/type_word.h"
+#include "search/evaluation.h"
+#include "shell/app_state.h"
+#include "shell/text.h"
+
+namespace lexora::search {
+namespace {
+
+bool IsEmptyField(const shell::AppState& app, const FieldText& field) {
+  if (field.text.empty()) return true;
+  if (records::KindOf(field.type_word) != engine::kKindWord) {
+    return shell::TrimWhiteSpace(field.text).empty();
+  }
+  return std::none_of(field.text.begin(), field.text.end(), [&](char c) {
+    return app.word_chars[static_cast<uint8_t>(c)];
+  });
+}
+
+}  // namespace
+
+void EvaluateEmpty(Evaluation& ev) {
+  RecordSet all = AllRecords(ev.db);
+  SearchProgress progress(ev.app, ev.db);
+  std::vector<FieldText> fields;
+  for (size_t i = 0; i < all.size(); ++i) {
+    if (!progress.StepRecord(i + 1, all.size(), 1)) break;
+    if (!ev.reader.Read(ev.app, ev.db, all[i], &fields)) continue;
+    for (const FieldText& field : fields) {
+      bool considered = ev.restricted()
+                            ? field.id == ev.field_id()
+                            : records::KindOf(field.type_word) == ev.kind();
+      if (considered && IsEmptyField(ev.app, field)) {
+        all[i] |= kRecordMark;
+        break;
+      }
+    }
+  }
+  if (ev.clause.op == SearchOp::kNotContains) {
+    DropMarked(&all);
+  } else {
+    KeepMarked(&all);
+  }
+  ev.result = std::move(all);
+}
+
+}  // namespace lexora::search

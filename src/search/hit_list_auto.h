@@ -1,0 +1,40 @@
+#ifndef LEXORA_SEARCH_HIT_LIST_AUTO_H_
+#define LEXORA_SEARCH_HIT_LIST_AUTO_H_
+
+#include <string>
+
+namespace lexora::engine {
+struct DatabaseState;
+}
+namespace lexora::shell {
+struct AppState;
+}
+
+namespace lexora::search {
+
+// The hit list a database keeps from one opening to the next: a hit list
+// file in the home directory named after the database.
+
+// HomeDirectory + the database's file name with the extension "hit".
+std::string AutomaticHitListPath(const shell::AppState& app,
+                                 const engine::DatabaseState& db);
+
+// For a database window that opens: loads the automatic file unless the
+// option turns it off, then, unless that option is off, makes a still empty
+// list the list of all records.
+void LoadAutomaticHitList(shell::AppState& app, engine::DatabaseState& db);
+
+// For a database that closes: clears the stack and, when the option is on
+// and the database writable, saves a non-empty list to the automatic file
+// or removes the file for an empty one.
+void SaveAutomaticHitList(shell::AppState& app, engine::DatabaseState& db);
+
+// Makes the list the list of all records, position 0.
+void MakeListOfAllRecords(shell::AppState& app, engine::DatabaseState& db);
+
+// Installs SaveAutomaticHitList as app.save_hit_list.
+void InstallHitListHooks(shell::AppState& app);
+
+}  // namespace lexora::search
+
+#endif  // LEXORA_SEARCH_HIT_LIST_AUTO_H_

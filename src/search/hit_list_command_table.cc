@@ -1,0 +1,62 @@
+#include "search/hit_list_commands.h"
+
+namespace lexora::search {
+namespace {
+
+using commands::kCommandHidden;
+using commands::kNoMenu;
+
+constexpr commands::CommandRow kHitListCommandRows[] = {
+    {"Backtrack", 1341, 0, HitListPopCommand},
+    {"Drop", 1504, 0, RecordDropCommand},
+    {"Exclude", 1204, 0, ExcludeCommand},
+    {"ExcludeRecno", kNoMenu, kCommandHidden, ExcludeRecnoCommand},
+    {"Find", 1201, 0, FindCommand},
+    {"FindAllRecords", 1208, 0, FindAllRecordsCommand},
+    {"FindRecno", kNoMenu, kCommandHidden, FindRecnoCommand},
+    {"HitListLoad", 1343, 0, HitListLoadCommand},
+    {"HitListMerge", 1344, 0, HitListMergeCommand},
+    {"HitListOptions", 1346, 0, HitListOptionsCommand},
+    {"HitListPop", 1341, 0, HitListPopCommand},
+    {"HitListPush", 1340, 0, HitListPushCommand},
+    {"HitListSave", 1342, 0, HitListSaveCommand},
+    {"Narrow", 1203, 0, NarrowCommand},
+    {"NarrowRecno", kNoMenu, kCommandHidden, NarrowRecnoCommand},
+    {"Next", 1301, 0, NextCommand},
+    {"Prev", 1302, 0, PrevCommand},
+    {"Previous", 1302, 0, PrevCommand},
+    {"RecordDrop", 1504, 0, RecordDropCommand},
+    {"RecordDropMarked", 1506, 0, RecordDropMarkedCommand},
+    {"RecordDropUnmarked", 1507, 0, RecordDropUnmarkedCommand},
+    {"RecordMark", 1505, 0, RecordMarkCommand},
+    {"SearchExclude", 1204, 0, ExcludeCommand},
+    {"SearchFind", 1201, 0, FindCommand},
+    {"SearchFindAllRecords", 1208, 0, FindAllRecordsCommand},
+    {"SearchNarrow", 1203, 0, NarrowCommand},
+    {"SearchWiden", 1202, 0, WidenCommand},
+    {"Stack", 1340, 0, HitListPushCommand},
+    {"ViewBacktrack", 1341, 0, HitListPopCommand},
+    {"ViewGoto", 1320, 0, ViewGotoCommand},
+    {"ViewGotoRecno", kNoMenu, 0, ViewGotoRecnoCommand},
+    {"ViewLoad", 1343, kCommandHidden, HitListLoadCommand},
+    {"ViewMerge", 1344, kCommandHidden, HitListMergeCommand},
+    {"ViewNext", 1301, 0, NextCommand},
+    {"ViewPrev", 1302, 0, PrevCommand},
+    {"ViewPrevious", 1302, 0, PrevCommand},
+    {"ViewSave", 1342, kCommandHidden, HitListSaveCommand},
+    {"ViewStack", 1340, kCommandHidden, HitListPushCommand},
+    {"Widen", 1202, 0, WidenCommand},
+    {"WidenRecno", kNoMenu, kCommandHidden, WidenRecnoCommand},
+};
+
+}  // namespace
+
+std::span<const commands::CommandRow> HitListCommandRows() {
+  return kHitListCommandRows;
+}
+
+void RegisterHitListCommands(commands::CommandTable& table) {
+  table.Add(HitListCommandRows());
+}
+
+}  // namespace lexora::search

@@ -1,0 +1,64 @@
+#ifndef LEXORA_SEARCH_HIT_LIST_COMMANDS_H_
+#define LEXORA_SEARCH_HIT_LIST_COMMANDS_H_
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "commands/command_table.h"
+
+namespace lexora::engine {
+struct DatabaseState;
+}
+namespace lexora::shell {
+struct AppState;
+}
+
+namespace lexora::search {
+
+// The commands on the hit list, its stack, marks and files. Each acts on the
+// active database and does nothing without one.
+
+void HitListPushCommand(shell::AppState& app);
+void HitListPopCommand(shell::AppState& app);
+void HitListMergeCommand(shell::AppState& app);
+void HitListSaveCommand(shell::AppState& app);
+void HitListLoadCommand(shell::AppState& app);
+void HitListOptionsCommand(shell::AppState& app);
+
+void NextCommand(shell::AppState& app);
+void PrevCommand(shell::AppState& app);
+void ViewGotoCommand(shell::AppState& app);
+void ViewGotoRecnoCommand(shell::AppState& app);
+
+void RecordDropCommand(shell::AppState& app);
+void RecordMarkCommand(shell::AppState& app);
+void RecordDropMarkedCommand(shell::AppState& app);
+void RecordDropUnmarkedCommand(shell::AppState& app);
+void FindAllRecordsCommand(shell::AppState& app);
+
+// The searches: the arguments run together, or the Search dialog.
+void FindCommand(shell::AppState& app);
+void WidenCommand(shell::AppState& app);
+void NarrowCommand(shell::AppState& app);
+void ExcludeCommand(shell::AppState& app);
+
+void FindRecnoCommand(shell::AppState& app);
+void WidenRecnoCommand(shell::AppState& app);
+void NarrowRecnoCommand(shell::AppState& app);
+void ExcludeRecnoCommand(shell::AppState& app);
+
+// The record numbers in `text`, read one after another between separators
+// up to the first token that is not a number; negative numbers and numbers
+// without a record in `db` are left out.
+std::vector<uint32_t> ReadRecordNumbers(shell::AppState& app,
+                                        engine::DatabaseState& db,
+                                        std::string_view text);
+
+std::span<const commands::CommandRow> HitListCommandRows();
+void RegisterHitListCommands(commands::CommandTable& table);
+
+}  // namespace lexora::search
+
+#endif  // LEXORA_SEARCH_HIT_LIST_COMMANDS_H_

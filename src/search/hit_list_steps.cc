@@ -1,0 +1,58 @@
+#include "search/hit_list_steps.h"
+
+#include "commands/interpreter.h"
+#include "commands/window_hooks.h"
+#include "engine/database_state.h"
+#include "engine/record_file.h"
+#include "search/hit_list_ops.h"
+#include "search/hit_list_options.h"
+#include "search/hit_list_stack.h"
+#include "shell/app_state.h"
+#include "shell/text.h"
+
+namespace lexora::search {
+
+engine::DatabaseState* ActiveDatabase(shell::AppState& app) {
+  return app.active_database;
+}
+
+bool CommitRecord(shell::AppState& app, engine::DatabaseState& db) {
+  if (app.leave_record == nullptr) return true;
+  return app.leave_record(app, db);
+}
+
+void PushIfAutomatic(shell::AppState& app, engine::HitListState& hits) {
+  if (StackAutomatically(app.settings.view_flags)) PushHitList(app, hits);
+}
+
+void ShowHitListRecord(shell::AppState& app, engine::DatabaseState& db) {
+  std::optional<uint32_t> record = CurrentRecordNumber(db.hit_list);
+  if (record) {
+    if (app.show_record != nullptr) {
+      app.show_record(app, db);
+    } else {
+      engine::LoadRecord(app, db, *record);
+    }
+  }
+  commands::RefreshStatusBar(app);
+}
+
+bool ShiftHeld(shell::AppState& app) {
+  return app.platform.ui != nullptr && app.platform.ui->ShiftHeld();
+}
+
+std::optional<std::string> FirstArgument(const shell::AppState& app) {
+  const std::optional<std::string>& slot = commands::Argument(app, 1);
+  if (!slot) return std::nullopt;
+  std::string_view text = shell::TrimWhiteSpace(*slot);
+  if (text.empty()) return std::nullopt;
+  return std::string(text);
+}
+
+bool EndRequested(shell::AppState& app) {
+  std::optional<std::string> argument = FirstArgument(app);
+  if (argument) return shell::ParseNumber(*argument) != 0;
+  return ShiftHeld(app);
+}
+
+}  // namespace lexora::search

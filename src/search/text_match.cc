@@ -1,0 +1,126 @@
+#include "search/text_match.h"
+
+#include "records/type_word.h"
+
+namespace lexora::search {
+namespace {
+
+bool IsWordStart(const TextRules& rules, std::string_view text, size_t i) {
+  return i < text.size() && rules.IsWord(text[i]) &&
+         (i == 0 || !rules.IsWord(text[i - 1]));
+}
+
+bool PhraseAt(const TextRules& rules, std::string_view text, size_t i,
+              std::string_view phrase) {
+  size_t j = 0;
+  while (j < phrase.size()) {
+    if (rules.IsWord(phrase[j])) {
+      if (i >= text.size() || !rules.IsWord(text[i]) ||
+          rules.Fold(text[i]) != rules.Fold(phrase[j])) {
+        return false;
+      }
+      ++i;
+      ++j;
+      continue;
+    }
+    while (j < phrase.size() && !rules.IsWord(phrase[j])) ++j;
+    if (i >= text.size() || rules.IsWord(text[i])) return false;
+    while (i < text.size() && !rules.IsWord(text[i])) ++i;
+  }
+  return true;
+}
+
+size_t WordEnd(const TextRules& rules, std::string_view text, size_t i) {
+  while (i < text.size() && rules.IsWord(text[i])) ++i;
+  return i;
+}
+
+size_t CountWords(const TextRules& rules, std::string_view text) {
+  size_t words = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (IsWordStart(rules, text, i)) ++words;
+  }
+  return words;
+}
+
+bool SpanPasses(const TextRules& rules, ValueClass value_class, uint32_t n,
+                uint8_t type_char, std::string_view span) {
+  switch (value_class) {
+    case ValueClass::kNear:
+      if (type_char == records::TypeCharacter(records::kTypeLineOfText)) {
+        return true;
+      }
+      if (type_char == records::TypeCharacter(records::kTypeText)) {
+        return span.find("\r\n\r\n") == std::string_view::npos;
+      }
+      return span.find_first_of("\r\x0E") == std::string_view::npos;
+    case ValueClass::kSameSentence:
+      for (size_t i = 0; i < span.size(); ++i) {
+        char c = span[i];
+        if ((c == '.' || c == '!' || c == '?') &&
+            (i + 1 >= span.size() || !rules.IsWord(span[i + 1]))) {
+          return false;
+        }
+      }
+      return true;
+    case ValueClass::kWithinWords:
+      return CountWords(rules, span) <= size_t{n} + 1;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+bool ContainsPhrase(const TextRules& rules, std::string_view text,
+                    std::string_view phrase) {
+  if (phrase.empty()) return false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (IsWordStart(rules, text, i) && PhraseAt(rules, text, i, phrase)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+size_t FindWholeWord(const TextRules& rules, std::string_view text,
+                     std::string_view word, size_t from) {
+  if (word.empty()) return std::string_view::npos;
+  for (size_t i = from; i < text.size(); ++i) {
+    if (!IsWordStart(rules, text, i) || text.size() - i < word.size()) continue;
+    size_t k = 0;
+    while (k < word.size() && rules.Fold(text[i + k]) == rules.Fold(word[k])) {
+      ++k;
+    }
+    if (k == word.size() &&
+        (i + k == text.size() || !rules.IsWord(text[i + k]))) {
+      return i;
+    }
+  }
+  return std::string_view::npos;
+}
+
+bool ProximityPasses(const TextRules& rules, ValueClass value_class, uint32_t n,
+                     uint8_t type_char, std::string_view text,
+                     std::string_view word1, std::string_view word2) {
+  constexpr size_t npos = std::string_view::npos;
+  size_t from = 0;
+  while (from < text.size()) {
+    size_t at1 = FindWholeWord(rules, text, word1, from);
+    size_t at2 = FindWholeWord(rules, text, word2, from);
+    if (at1 == npos || at2 == npos) return false;
+    if (at1 == at2) {
+      at2 = FindWholeWord(rules, text, word2, WordEnd(rules, text, at1));
+      if (at2 == npos) return false;
+    }
+    size_t a = at1 < at2 ? at1 : at2;
+    size_t b = at1 < at2 ? at2 : at1;
+    if (SpanPasses(rules, value_class, n, type_char, text.substr(a, b - a))) {
+      return true;
+    }
+    from = WordEnd(rules, text, a);
+  }
+  return false;
+}
+
+}  // namespace lexora::search
