@@ -4,6 +4,7 @@
 
 #include "records/record_view_fixture.h"
 #include "records/record_view_layout.h"
+#include "records/record_view_requests.h"
 
 namespace lexora::records {
 namespace {
@@ -150,6 +151,39 @@ TEST_F(RecordViewFocusTest, InsertingLaysOutAgainOnlyWhenTheLinesChange) {
   notes.editor->SetReadOnly(true);
   EXPECT_FALSE(InsertIntoField(app, db(), 0, "x"));
   EXPECT_FALSE(InsertIntoField(app, db(), 5, "x"));
+}
+
+TEST_F(RecordViewFocusTest, TheEditorsRequestsMoveTheFocusOrScroll) {
+  // 40 fields: 4 + 40 * 20 = 804 pixels high, in a viewport 200 high.
+  for (int i = 0; i < 40; ++i) AddField("F", kTypeText, "abc");
+  LayOutFields(app, db());
+  FocusField(app, db(), 5);
+  struct Step {
+    EditorRequest request;
+    int field;
+    int x;
+    int y;
+  };
+  const Step steps[] = {
+      {EditorRequest::kNextField, 6, 0, 0},
+      {EditorRequest::kPreviousField, 5, 0, 0},
+      {EditorRequest::kLastField, 39, 0, 0},
+      {EditorRequest::kFirstField, 0, 0, 0},
+      {EditorRequest::kPageDown, 0, 0, 100},
+      {EditorRequest::kPageDown, 0, 0, 200},
+      {EditorRequest::kPageUp, 0, 0, 100},
+      {EditorRequest::kPageRight, 0, 200, 100},
+      {EditorRequest::kPageLeft, 0, 0, 100},
+      {EditorRequest::kScrollToBottom, 0, 0, 804 - 100},
+      {EditorRequest::kPageRight, 0, 200, 704},
+      {EditorRequest::kScrollToTop, 0, 0, 0},
+  };
+  for (const Step& s : steps) {
+    HandleEditorRequest(app, db(), s.request);
+    EXPECT_EQ(Current(), s.field);
+    EXPECT_EQ(ScrollX(), s.x);
+    EXPECT_EQ(ScrollY(), s.y);
+  }
 }
 
 }  // namespace
