@@ -86,6 +86,11 @@ bool OpenOtherFiles(shell::AppState& app, DatabaseState& db) {
     return false;
   }
   if (shared) return OpenLockFile(app, db);
+  return OpenIndexFiles(app, db, read_only, /*shared=*/false);
+}
+
+bool OpenIndexFiles(shell::AppState& app, DatabaseState& db, bool read_only,
+                    bool shared) {
   if (!OpenOccurrenceFile(app, db.occurrences, DatabaseFilePath(db.path, "occ"),
                           db.version, read_only)) {
     return false;
@@ -95,7 +100,8 @@ bool OpenOtherFiles(shell::AppState& app, DatabaseState& db) {
   if (!CanChange(app, db)) db.occurrences.free_table.reset();
   if (!OpenTermIndex(app, db.term_index, DatabaseFilePath(db.path, "trm"),
                      DatabaseFilePath(db.path, "dir"), IndexCountOf(db.version),
-                     read_only, /*shared=*/false)) {
+                     read_only, shared)) {
+    CloseOccurrenceFile(app, db.occurrences, shared);
     return false;
   }
   db.term_index.codes =

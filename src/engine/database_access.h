@@ -45,6 +45,10 @@ bool TakeWriterLock(platform::File& file, bool shared);
 // and in shared mode), then, not shared, the occurrence file and the term
 // index, shared, the lock file. Each failure shows its message.
 bool OpenOtherFiles(shell::AppState& app, DatabaseState& db);
+// The occurrence file and the term index, with the database's character
+// codes; on failure neither stays open.
+bool OpenIndexFiles(shell::AppState& app, DatabaseState& db, bool read_only,
+                    bool shared);
 
 // Closes every file of db, writing back the offset table and the term
 // index as their closing does.

@@ -65,23 +65,6 @@ uint16_t TakeIndexLock(shell::AppState& app, DatabaseState& db) {
   }
 }
 
-bool OpenIndexFiles(shell::AppState& app, DatabaseState& db, bool read_only) {
-  if (!OpenOccurrenceFile(app, db.occurrences, DatabaseFilePath(db.path, "occ"),
-                          db.version, read_only)) {
-    return false;
-  }
-  if (!CanChange(app, db)) db.occurrences.free_table.reset();
-  if (!OpenTermIndex(app, db.term_index, DatabaseFilePath(db.path, "trm"),
-                     DatabaseFilePath(db.path, "dir"), IndexCountOf(db.version),
-                     read_only, /*shared=*/true)) {
-    CloseOccurrenceFile(app, db.occurrences, /*shared=*/true);
-    return false;
-  }
-  db.term_index.codes =
-      BuildCodeTable(FoldedExtraChars(app, HeaderExtraChars(db.header)));
-  return true;
-}
-
 }  // namespace
 
 int64_t RecordCapacity(int64_t records) {
@@ -97,7 +80,7 @@ uint16_t LockIndex(shell::AppState& app, DatabaseState& db, bool read_only) {
     uint16_t answer = TakeIndexLock(app, db);
     if (answer != shell::kBtnYes) return answer;
   }
-  if (!OpenIndexFiles(app, db, read_only)) {
+  if (!OpenIndexFiles(app, db, read_only, /*shared=*/true)) {
     if (!read_only) db.net_file->Unlock(kIndexLockByte, 1);
     return shell::kBtnCancel;
   }

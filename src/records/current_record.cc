@@ -6,6 +6,7 @@ FieldSlot::FieldSlot(const FieldSlot& other)
     : def(other.def),
       editor(std::make_unique<editor::FieldEditor>(*other.editor)),
       detached(other.detached),
+      loaded_value(other.loaded_value),
       picture(other.picture),
       prev_shown(other.prev_shown),
       next_shown(other.next_shown) {
@@ -23,6 +24,7 @@ std::string FieldSlot::StoredText() const {
 
 void FieldSlot::SetStoredText(std::string_view text) {
   detached.reset();
+  loaded_value.reset();
   editor->LoadText(text);
 }
 

@@ -36,6 +36,15 @@ struct FieldSlot {
   // from it: a calculated field's value, a Name field's formatted names, a
   // text's buttons as their two markers. Never set in source view.
   std::optional<std::string> detached;
+  // A typed field as loaded: its stored value key and the text it was shown
+  // as. The shown text may lose part of the value (a two-digit year, a
+  // hidden fraction), so while the text is unchanged the body keeps the
+  // key it had rather than what the text would parse to.
+  struct LoadedValue {
+    std::string key;
+    std::string text;
+  };
+  std::optional<LoadedValue> loaded_value;
   // The display size of the picture the field shows (a bitmap, a
   // metafile or a picture of the imaging library); none while it shows text.
   struct PictureSize {

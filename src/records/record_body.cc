@@ -71,20 +71,10 @@ bool IsBlank(char c) {
 // The data a field stores: its text, or its value key, or nothing when a
 // typed text is not a value.
 std::string FieldData(const ValueSettings& settings, const FieldSlot& slot) {
+  if (IsTypedKind(slot.type())) return StoredValueKey(settings, slot).bytes;
   std::string text = slot.StoredText();
-  if (text.empty()) return {};
-  if (!IsTypedKind(slot.type())) {
-    if (text.size() > kMaxDataLength) text.resize(kMaxDataLength);
-    return text;
-  }
-  std::string_view rest = text;
-  while (!rest.empty() && IsBlank(rest.front())) rest.remove_prefix(1);
-  ValueKey key;
-  if (ParseValue(settings, rest, KindOf(slot.type()), 0, &key) < 0 ||
-      key.bytes.size() != kTypedDataSize) {
-    return {};
-  }
-  return key.bytes;
+  if (text.size() > kMaxDataLength) text.resize(kMaxDataLength);
+  return text;
 }
 
 size_t TrailerSize(const CurrentRecord& record) {
@@ -231,6 +221,22 @@ uint16_t Get16(const uint8_t* p, bool foreign) {
 
 }  // namespace
 
+ValueKey StoredValueKey(const ValueSettings& settings, const FieldSlot& slot) {
+  std::string text = slot.StoredText();
+  if (text.empty()) return {};
+  if (slot.loaded_value && slot.loaded_value->text == text) {
+    return ValueKey{slot.loaded_value->key};
+  }
+  std::string_view rest = text;
+  while (!rest.empty() && IsBlank(rest.front())) rest.remove_prefix(1);
+  ValueKey key;
+  if (ParseValue(settings, rest, KindOf(slot.type()), 0, &key) < 0 ||
+      key.bytes.size() != kTypedDataSize) {
+    return {};
+  }
+  return key;
+}
+
 void ScrambleFieldData(std::string* data) {
   // Any constants serve, so long as readers and writers share them.
   constexpr uint32_t kMultiplier = 1103515245;
@@ -375,8 +381,11 @@ bool LoadRecordBody(shell::AppState& app, engine::DatabaseState& db,
     if (n == 0) continue;
     if ((slot.def.attributes & kAttrWorm) != 0) slot.editor->SetReadOnly(true);
     if (IsTypedKind(type)) {
-      slot.editor->LoadText(
-          FormatValue(settings, ValueKey{text}, KindOf(type)));
+      std::string shown = FormatValue(settings, ValueKey{text}, KindOf(type));
+      slot.editor->LoadText(shown);
+      if (text.size() == kTypedDataSize) {
+        slot.loaded_value = FieldSlot::LoadedValue{text, std::move(shown)};
+      }
       continue;
     }
     if (foreign) engine::MacToWindowsString(&text);

@@ -6,6 +6,8 @@
 
 #include "records/current_record.h"
 #include "records/definitions.h"
+#include "records/value_key.h"
+#include "records/value_settings.h"
 
 namespace lexora::shell {
 struct AppState;
@@ -27,6 +29,12 @@ namespace lexora::records {
 // parents and children, each terminated and written only when not empty,
 // except that empty parents before children are a lone 0 byte that the
 // trailer's length does not count.
+
+// The value a typed field holds, in its stored form (slot 0): the key it was
+// loaded with while its text is unchanged, else its text after leading
+// white space parsed. An empty key when the text is empty or no value. The
+// body and the index both take a field's value from here.
+ValueKey StoredValueKey(const ValueSettings& settings, const FieldSlot& slot);
 
 // The length BuildRecordBody writes at offset 2.
 uint32_t RecordBodySizeBound(shell::AppState& app,

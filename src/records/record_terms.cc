@@ -6,6 +6,7 @@
 #include "engine/word_chars.h"
 #include "records/current_record.h"
 #include "records/field_def.h"
+#include "records/record_body.h"
 #include "records/type_word.h"
 #include "records/value_key.h"
 #include "records/value_parse.h"
@@ -49,18 +50,10 @@ bool AddKey(shell::AppState& app, engine::KeySet& set,
 
 void AddTypedValue(shell::AppState& app, const ValueSettings& settings,
                    const FieldSlot& slot, engine::KeySet& set) {
-  const std::string text = slot.StoredText();
-  std::string_view rest = text;
-  while (!rest.empty() && shell::IsWhiteSpace(rest.front())) {
-    rest.remove_prefix(1);
-  }
-  int kind = KindOf(slot.type());
-  ValueKey key;
-  if (ParseValue(settings, rest, kind, slot.id(), &key) < 0 ||
-      key.bytes.size() != kTypedKeySize) {
-    return;
-  }
-  AddKey(app, set, engine::TermKey{std::string(key.proper()), slot.id()}, kind);
+  ValueKey key = StoredValueKey(settings, slot);
+  if (key.empty()) return;
+  AddKey(app, set, engine::TermKey{std::string(key.proper()), slot.id()},
+         KindOf(slot.type()));
 }
 
 void AddNameTerm(shell::AppState& app, std::string_view text, int kind,

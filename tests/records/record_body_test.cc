@@ -127,6 +127,27 @@ TEST_F(RecordBodyTest, TextAndTypedFieldsSurviveStoreAndLoad) {
   EXPECT_EQ(body.substr(pages + 10, 2), std::string(2, '\0'));
 }
 
+TEST_F(RecordBodyTest, AnUnchangedTypedFieldKeepsTheValueItWasLoadedWith) {
+  // Shown with a two-digit year, a date of another century would come back
+  // as this century's if its text were parsed again on saving.
+  AddField("Born", "8/1/1819");
+  ValueSettings settings = ValueSettingsOf(app_);
+  ValueKey stored = StoredValueKey(settings, db_.current_record.fields[0]);
+  ASSERT_FALSE(stored.empty());
+  ExpectRoundTrip();
+  FieldSlot& born = db_.current_record.fields[0];
+  EXPECT_EQ(born.ShownText(), "8/1/19");
+  EXPECT_EQ(StoredValueKey(settings, born).bytes, stored.bytes);
+
+  // A text the user changed is a new value; changed back, the old one.
+  born.editor->LoadText("8/2/19");
+  EXPECT_NE(StoredValueKey(settings, born).bytes, stored.bytes);
+  born.editor->LoadText("8/1/19");
+  EXPECT_EQ(StoredValueKey(settings, born).bytes, stored.bytes);
+  born.SetStoredText("8/1/19");
+  EXPECT_NE(StoredValueKey(settings, born).bytes, stored.bytes);
+}
+
 TEST_F(RecordBodyTest, TypedTextThatIsNoValueIsStoredEmpty) {
   AddField("Born", "not a date");
   std::string body = Build();
