@@ -66,6 +66,14 @@ bool ShowRecord(shell::AppState& app, engine::DatabaseState& db) {
   return loaded;
 }
 
+void RememberCurrentField(engine::DatabaseState& db) {
+  const CurrentRecord& record = db.current_record;
+  int index = record.current_field;
+  if (index < 0 || static_cast<size_t>(index) >= record.fields.size()) return;
+  db.record_view.remembered_field = RememberedField{
+      record.fields[index].id(), FieldOccurrence(record, index)};
+}
+
 void ShowAllRecords(shell::AppState& app) {
   // The active window is on top.
   std::vector<shell::DatabaseWindow*> windows = app.frame.z_order();

@@ -6,6 +6,7 @@
 #include "records/field_id.h"
 #include "records/index_fixture.h"
 #include "records/record_view_fixture.h"
+#include "records/record_view_focus.h"
 #include "shell/windows/database_window.h"
 
 namespace lexora::records {
@@ -104,6 +105,20 @@ TEST_F(ShowRecordTest, TheRememberedFieldIsFocusedOnTheNextRecord) {
     EXPECT_EQ(db_.record_view.focused_editor, c.focused);
     EXPECT_EQ(db_.current_record.fields[c.focused].editor->caret(), 0u);
   }
+}
+
+TEST_F(ShowRecordTest, MovingOnKeepsTheFocusInTheSameField) {
+  ASSERT_TRUE(ShowAt(0));
+  FocusField(app_, db_, 1);  // the second Author
+  RememberCurrentField(db_);
+  ASSERT_TRUE(ShowAt(1));
+  EXPECT_EQ(Current(), 2);
+
+  // A record without fields leaves the remembered field as it was.
+  ASSERT_TRUE(ShowAt(2));
+  RememberCurrentField(db_);
+  ASSERT_TRUE(ShowAt(0));
+  EXPECT_EQ(Current(), 1);
 }
 
 TEST_F(ShowRecordTest, ARecordWithoutFieldsLeavesTheAreaEmptyAndUnscrolled) {
