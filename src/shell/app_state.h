@@ -20,6 +20,7 @@
 #include "shell/settings.h"
 #include "shell/windows/frame_model.h"
 #include "shell/word_lists.h"
+#include "transfer/export_settings.h"
 
 namespace lexora::engine {
 struct DatabaseState;
@@ -82,6 +83,9 @@ struct AppState {
 
   MenuModel menu;
   commands::InterpreterState interpreter;
+  // The last export's choices; ExportWhat, ExportMethod and ExportFlags
+  // are the settings' own.
+  transfer::ExportSettings export_settings;
 
   // Every record block is read and written through this one buffer, whatever
   // the database.

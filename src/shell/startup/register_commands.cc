@@ -7,6 +7,7 @@
 #include "engine/maintenance_commands.h"
 #include "search/hit_list_commands.h"
 #include "shell/log_commands.h"
+#include "transfer/export_commands.h"
 
 namespace lexora::shell {
 
@@ -18,6 +19,7 @@ void RegisterAllCommands(commands::CommandTable& table) {
   RegisterLogCommands(table);
   engine::RegisterMaintenanceCommands(table);
   search::RegisterHitListCommands(table);
+  transfer::RegisterExportCommands(table);
   table.Seal();
 }
 
