@@ -7,8 +7,10 @@
 #include "commands/command_file.h"
 #include "engine/database_lifecycle.h"
 #include "engine/database_state.h"
+#include "engine/record_file.h"
 #include "engine/tex_header.h"
 #include "platform/files.h"
+#include "records/local_definitions.h"
 #include "shell/app_state.h"
 #include "shell/log.h"
 #include "shell/message_numbers.h"
@@ -54,6 +56,21 @@ void DestroyWindow(shell::AppState& app, DatabaseWindow& window) {
   shell::RefreshStatus(app);
 }
 
+// The record at the hit list's position, shown from its top.
+void ShowCurrentRecord(shell::AppState& app, DatabaseWindow& window) {
+  engine::DatabaseState& db = window.database();
+  const engine::HitListState& hits = db.hit_list;
+  if (hits.position < hits.list.size()) {
+    if (app.show_record != nullptr) {
+      app.show_record(app, db);
+    } else {
+      engine::LoadRecord(app, db, hits.list[hits.position]);
+    }
+  }
+  window.viewport().ShowRecord(app.settings.view_flags);
+  shell::RefreshStatus(app);
+}
+
 // The files of the active window are closed before another window's are
 // opened, so that only one database ever has its files open.
 void DeactivateActive(shell::AppState& app) {
@@ -74,6 +91,7 @@ void CloseWindow(shell::AppState& app, DatabaseWindow& window) {
     }
     window.StorePlacement(db.header);
     engine::CloseDatabase(app, db);
+    records::SaveLocalDefinitionsIfChanged(app, db);
   }
   DestroyWindow(app, window);
 }
@@ -110,8 +128,9 @@ DatabaseWindow* OpenDatabaseWindow(shell::AppState& app,
       DestroyWindow(app, window);
       return nullptr;
     }
-    window.viewport().ShowRecord(app.settings.view_flags);
-    shell::RefreshStatus(app);
+    if (app.load_hit_list != nullptr) app.load_hit_list(app, db);
+    records::LoadLocalDefinitions(app, db);
+    ShowCurrentRecord(app, window);
   }
 
   shell::MoveToFrontOfMru(app.settings.mru_files, path);

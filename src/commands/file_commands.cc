@@ -46,7 +46,9 @@ bool BringOpenDatabaseToTop(shell::AppState& app, const std::string& path,
                             bool to_front_of_mru) {
   DatabaseWindow* window = app.frame.FindByTitle(path);
   if (window == nullptr) return false;
-  app.platform.ui->Beep(platform::Beep::kExclamation);
+  if (app.platform.ui != nullptr) {
+    app.platform.ui->Beep(platform::Beep::kExclamation);
+  }
   ActivateDatabaseWindow(app, *window);
   if (to_front_of_mru) shell::MoveToFrontOfMru(app.settings.mru_files, path);
   return true;
@@ -108,8 +110,9 @@ void File3(shell::AppState& app) { OpenRecentFile(app, 2); }
 void File4(shell::AppState& app) { OpenRecentFile(app, 3); }
 
 void FileClose(shell::AppState& app) {
-  bool all = ArgumentCount(app) >= 1 ? NumberArgument(app, 1)
-                                     : app.platform.ui->ShiftHeld();
+  bool all = ArgumentCount(app) >= 1
+                 ? NumberArgument(app, 1)
+                 : app.platform.ui != nullptr && app.platform.ui->ShiftHeld();
   if (all) {
     CloseAllDatabaseWindows(app);
   } else if (DatabaseWindow* window = shell::ActiveWindow(app)) {

@@ -5,6 +5,7 @@
 
 #include "commands/window_hooks.h"
 #include "engine/database_state.h"
+#include "records/name_format_dialog.h"
 #include "shell/app_state.h"
 #include "shell/windows/database_window.h"
 #include "shell/windows/frame_model.h"
@@ -65,6 +66,10 @@ void ViewOptionsModel::set_field_bar_width(int width) {
 
 std::string ViewOptionsModel::FieldBarPercentText() const {
   return std::to_string(field_bar_width_ * 100 / 255) + "%";
+}
+
+void ViewOptionsModel::ChooseNameFormat(shell::AppState& app) const {
+  if (name_format_enabled_) records::RunChooseNameFormatDialog(app);
 }
 
 void ViewOptionsModel::Apply(shell::AppState& app) const {

@@ -63,8 +63,11 @@ class ViewOptionsModel : public platform::DialogModel {
   int field_bar_width() const { return field_bar_width_; }
   void set_field_bar_width(int width);
   std::string FieldBarPercentText() const;
-  // The name format button: while the names list is loaded.
+  // The name format button: while the names list is loaded. The Choose
+  // Name Format dialog it opens keeps its own choice, whatever this dialog
+  // ends with.
   bool name_format_enabled() const { return name_format_enabled_; }
+  void ChooseNameFormat(shell::AppState& app) const;
 
   // OK: everything reaches the settings and the active database, and the
   // windows are laid out again.

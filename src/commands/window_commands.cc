@@ -21,7 +21,7 @@ namespace {
 bool ArgumentOrShift(shell::AppState& app) {
   if (ArgumentCount(app) >= 1)
     return shell::ParseNumber(*Argument(app, 1)) != 0;
-  return app.platform.ui->ShiftHeld();
+  return app.platform.ui != nullptr && app.platform.ui->ShiftHeld();
 }
 
 bool NonZeroArgument(shell::AppState& app) {
@@ -82,6 +82,7 @@ void ViewMode(shell::AppState& app) {
 }
 
 void ViewOptions(shell::AppState& app) {
+  if (app.platform.ui == nullptr) return;
   ViewOptionsModel dialog(app);
   if (app.platform.ui->RunDialog(dialog)) dialog.Apply(app);
 }

@@ -20,7 +20,7 @@ constexpr int kGotoInputChars = 7;
 enum class Direction { kForward, kBackward };
 
 void Move(shell::AppState& app, Direction direction) {
-  engine::DatabaseState* db = search::ActiveDatabase(app);
+  engine::DatabaseState* db = ActiveDatabase(app);
   if (db == nullptr) return;
   engine::HitListState& hits = db->hit_list;
   if (hits.count() < 2) return;
@@ -76,7 +76,7 @@ void NextCommand(shell::AppState& app) { Move(app, Direction::kForward); }
 void PrevCommand(shell::AppState& app) { Move(app, Direction::kBackward); }
 
 void ViewGotoCommand(shell::AppState& app) {
-  engine::DatabaseState* db = search::ActiveDatabase(app);
+  engine::DatabaseState* db = ActiveDatabase(app);
   if (db == nullptr || db->hit_list.empty()) return;
   engine::HitListState& hits = db->hit_list;
   std::optional<int64_t> n = AskNumber(app, *db, hits.position + 1);
@@ -88,7 +88,7 @@ void ViewGotoCommand(shell::AppState& app) {
 }
 
 void ViewGotoRecnoCommand(shell::AppState& app) {
-  engine::DatabaseState* db = search::ActiveDatabase(app);
+  engine::DatabaseState* db = ActiveDatabase(app);
   if (db == nullptr || db->hit_list.empty()) return;
   engine::HitListState& hits = db->hit_list;
   std::optional<int64_t> record =

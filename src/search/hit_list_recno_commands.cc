@@ -54,7 +54,7 @@ std::optional<std::string> NumbersText(shell::AppState& app,
 }
 
 void CombineNumbers(shell::AppState& app, Combine op) {
-  engine::DatabaseState* db = search::ActiveDatabase(app);
+  engine::DatabaseState* db = ActiveDatabase(app);
   if (db == nullptr) return;
   std::optional<std::string> text = NumbersText(app, *db);
   if (!text) return;

@@ -22,7 +22,7 @@ void CommitForDrop(shell::AppState& app, engine::DatabaseState& db) {
 using DropStep = void (*)(engine::HitListState& hits);
 
 void Drop(shell::AppState& app, DropStep step) {
-  engine::DatabaseState* db = search::ActiveDatabase(app);
+  engine::DatabaseState* db = ActiveDatabase(app);
   if (db == nullptr || db->hit_list.empty()) return;
   CommitForDrop(app, *db);
   PushIfAutomatic(app, db->hit_list);
@@ -44,7 +44,7 @@ void RecordDropUnmarkedCommand(shell::AppState& app) {
 }
 
 void RecordMarkCommand(shell::AppState& app) {
-  engine::DatabaseState* db = search::ActiveDatabase(app);
+  engine::DatabaseState* db = ActiveDatabase(app);
   if (db == nullptr) return;
   engine::HitListState& hits = db->hit_list;
   std::optional<uint32_t> record = CurrentRecordNumber(hits);
@@ -61,7 +61,7 @@ void RecordMarkCommand(shell::AppState& app) {
 }
 
 void FindAllRecordsCommand(shell::AppState& app) {
-  engine::DatabaseState* db = search::ActiveDatabase(app);
+  engine::DatabaseState* db = ActiveDatabase(app);
   if (db == nullptr) return;
   std::optional<uint32_t> current = CurrentRecordNumber(db->hit_list);
   if (!CommitRecord(app, *db)) return;

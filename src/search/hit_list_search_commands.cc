@@ -16,7 +16,7 @@ namespace {
 constexpr uint32_t kSearchCommandLineDialog = 0x40;
 
 void Search(shell::AppState& app, CombineOp op) {
-  engine::DatabaseState* db = search::ActiveDatabase(app);
+  engine::DatabaseState* db = ActiveDatabase(app);
   if (db == nullptr) return;
   if (op != CombineOp::kFind && db->hit_list.empty()) return;
   std::string text;

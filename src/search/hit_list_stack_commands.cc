@@ -28,13 +28,13 @@ std::optional<std::string> FileForCommand(shell::AppState& app,
 }  // namespace
 
 void HitListPushCommand(shell::AppState& app) {
-  engine::DatabaseState* db = search::ActiveDatabase(app);
+  engine::DatabaseState* db = ActiveDatabase(app);
   if (db == nullptr) return;
   PushHitList(app, db->hit_list);
 }
 
 void HitListPopCommand(shell::AppState& app) {
-  engine::DatabaseState* db = search::ActiveDatabase(app);
+  engine::DatabaseState* db = ActiveDatabase(app);
   if (db == nullptr) return;
   engine::HitListState& hits = db->hit_list;
   if (StackedCount(app, hits) == 0) return;
@@ -51,7 +51,7 @@ void HitListPopCommand(shell::AppState& app) {
 }
 
 void HitListMergeCommand(shell::AppState& app) {
-  engine::DatabaseState* db = search::ActiveDatabase(app);
+  engine::DatabaseState* db = ActiveDatabase(app);
   if (db == nullptr) return;
   engine::HitListState& hits = db->hit_list;
   if (StackedCount(app, hits) == 0) return;
@@ -85,7 +85,7 @@ void HitListMergeCommand(shell::AppState& app) {
 }
 
 void HitListSaveCommand(shell::AppState& app) {
-  engine::DatabaseState* db = search::ActiveDatabase(app);
+  engine::DatabaseState* db = ActiveDatabase(app);
   if (db == nullptr) return;
   std::optional<std::string> path =
       FileForCommand(app, HitListFileDialog::Kind::kSave);
@@ -94,7 +94,7 @@ void HitListSaveCommand(shell::AppState& app) {
 }
 
 void HitListLoadCommand(shell::AppState& app) {
-  engine::DatabaseState* db = search::ActiveDatabase(app);
+  engine::DatabaseState* db = ActiveDatabase(app);
   if (db == nullptr) return;
   if (!CommitRecord(app, *db)) return;
   std::optional<std::string> path =

@@ -12,10 +12,6 @@
 
 namespace lexora::search {
 
-engine::DatabaseState* ActiveDatabase(shell::AppState& app) {
-  return app.active_database;
-}
-
 bool CommitRecord(shell::AppState& app, engine::DatabaseState& db) {
   if (app.leave_record == nullptr) return true;
   return app.leave_record(app, db);

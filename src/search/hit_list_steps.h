@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "shell/windows/frame_model.h"
+
 namespace lexora::engine {
 struct DatabaseState;
 struct HitListState;
@@ -16,8 +18,8 @@ namespace lexora::search {
 
 // The steps the hit list commands share.
 
-// The active database, or null.
-engine::DatabaseState* ActiveDatabase(shell::AppState& app);
+// The active database, or null: the database windows' own.
+using shell::ActiveDatabase;
 
 // Leaves the current record, saving it when changed; false when it cannot
 // be left (the user chose to correct it, or the save failed), and the

@@ -119,6 +119,9 @@ struct AppState {
   bool (*leave_record)(AppState& app, engine::DatabaseState& db) = nullptr;
   // Saves the database's automatic hit list.
   void (*save_hit_list)(AppState& app, engine::DatabaseState& db) = nullptr;
+  // For a database window that opens: loads the automatic hit list, or
+  // makes the list of all records, as ViewFlags say.
+  void (*load_hit_list)(AppState& app, engine::DatabaseState& db) = nullptr;
   // Displays the record at the hit list's position (the record view
   // installs it); without it the record is only loaded.
   bool (*show_record)(AppState& app, engine::DatabaseState& db) = nullptr;

@@ -1,5 +1,6 @@
 #include "shell/menu_state.h"
 
+#include "editor/field_editor.h"
 #include "engine/database_lifecycle.h"
 #include "engine/database_state.h"
 #include "engine/password.h"
@@ -13,8 +14,7 @@ namespace lexora::shell {
 namespace {
 
 // The field holding the caret: while a record is shown, the record's
-// current field. (Until the field editors exist the caret is wherever the
-// record says its current field is.)
+// current field.
 const records::FieldSlot* CurrentField(const engine::DatabaseState& db) {
   if (db.hit_list.empty()) return nullptr;
   const records::CurrentRecord& record = db.current_record;
@@ -37,12 +37,15 @@ uint32_t FieldBits(const records::FieldSlot& field) {
   if (field.def.attributes & records::kAttrVocabulary)
     state |= kStateVocabulary;
   if (field.def.attributes & records::kAttrPickList) state |= kStatePickList;
+  const editor::FieldEditor* editor = field.editor.get();
+  if (editor == nullptr) return state;
   // A field showing a derived text, or a filled write-once field, takes
   // no typing.
-  if (!field.read_only()) state |= kStateFieldEditable;
-  if (field.editor->length() == 0) state |= kStateFieldEmpty;
-  // No field editor exists yet to hold a selection, so kStateSelection is
-  // never set here.
+  if (!editor->read_only()) state |= kStateFieldEditable;
+  if (editor->length() == 0) state |= kStateFieldEmpty;
+  if (editor->selection_start() != editor->selection_end()) {
+    state |= kStateSelection;
+  }
   return state;
 }
 
@@ -80,9 +83,12 @@ uint32_t DatabaseBits(AppState& app, const engine::DatabaseState& db) {
 
 uint32_t MenuState(AppState& app) {
   uint32_t state = 0;
-  if (DatabaseWindow* window = ActiveWindow(app)) {
-    state |= DatabaseBits(app, window->database());
-    if (window->show_state == ShowState::kMaximized) state |= kStateMaximized;
+  if (engine::DatabaseState* db = ActiveDatabase(app)) {
+    state |= DatabaseBits(app, *db);
+  }
+  DatabaseWindow* window = ActiveWindow(app);
+  if (window != nullptr && window->show_state == ShowState::kMaximized) {
+    state |= kStateMaximized;
   }
   if (!ClipboardText(app).empty()) state |= kStateClipboardText;
   if (app.settings.view_flags & 0x1) state |= kStateButtonBars;

@@ -9,6 +9,7 @@
 #include "commands/interpreter.h"
 #include "engine/database_state.h"
 #include "engine/tex_header.h"
+#include "records/local_definitions.h"
 #include "shell/startup/startup.h"
 #include "shell/windows/database_window.h"
 #include "shell/windows/frame_model.h"
@@ -172,6 +173,43 @@ TEST_F(DatabaseWindows, PostedCommandsRunInTheirWindow) {
   EXPECT_EQ(app.frame.active(), a);
   EXPECT_TRUE(FilesOpen("a.tex"));
   EXPECT_EQ(a->show_state, shell::ShowState::kMaximized);
+}
+
+TEST_F(DatabaseWindows, OpeningLoadsTheHitListAndShowsItsRecord) {
+  app.load_hit_list = [](shell::AppState&, engine::DatabaseState& db) {
+    db.hit_list.list = {4, 7};
+    db.hit_list.position = 1;
+  };
+  static int shown;
+  shown = -1;
+  app.show_record = [](shell::AppState&, engine::DatabaseState& db) {
+    shown = static_cast<int>(db.hit_list.list[db.hit_list.position]);
+    db.current_record.fields.resize(1);
+    return true;
+  };
+  ASSERT_NE(OpenDatabaseWindow(app, Path("a.tex"), false), nullptr);
+  EXPECT_EQ(shown, 7);
+  EXPECT_EQ(app.frame.status_bar.texts().centre, "2nd of 2");
+}
+
+TEST_F(DatabaseWindows, ChangedLocalDefinitionsAreAskedAboutOnClosing) {
+  app.settings.file_flags = 0x2;
+  records::InstallLocalDefinitionsMaker(app);
+  ASSERT_TRUE(Run("FileNew(\"" + Path("local") + "\") FileClose()"));
+  ASSERT_TRUE(Exists("local.def"));
+  shell::DatabaseWindow* window =
+      OpenDatabaseWindow(app, Path("local.tex"), false);
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(window->database().local_definitions.has_value());
+  // Unchanged: nothing is asked.
+  CloseDatabaseWindow(app, *window);
+  EXPECT_TRUE(MessageIds().empty());
+
+  window = OpenDatabaseWindow(app, Path("local.tex"), false);
+  ASSERT_NE(window, nullptr);
+  window->database().local_definitions->record_types.push_back("Extra");
+  CloseDatabaseWindow(app, *window);
+  EXPECT_EQ(MessageIds(), std::vector<unsigned>{427});
 }
 
 TEST_F(DatabaseWindows, StartupDatabaseOpensWhenItExists) {

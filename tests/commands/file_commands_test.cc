@@ -52,6 +52,15 @@ TEST_F(FileCommands, NewCreatesTheFilesAndAnActiveWindow) {
   EXPECT_TRUE(MessageIds().empty());
 }
 
+TEST_F(FileCommands, ADatabaseThatCannotBeCreatedLeavesNoWindow) {
+  ASSERT_TRUE(Run("FileNew(" + Quoted("no-such-folder/a") + ")"));
+  EXPECT_EQ(MessageIds(), std::vector<unsigned>{328});
+  EXPECT_EQ(app.frame.window_count(), 0u);
+  EXPECT_EQ(app.active_database, nullptr);
+  EXPECT_EQ(app.settings.mru_files[0], "");
+  EXPECT_EQ(app.frame.status_bar.texts().centre, "No Database");
+}
+
 TEST_F(FileCommands, NewOverAnExistingDatabaseAsksFirst) {
   MakeDatabase("a.tex");
   WriteFile("a.hit", "old hit list");

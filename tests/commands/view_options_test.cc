@@ -3,6 +3,7 @@
 #include "commands/view_options_model.h"
 #include "engine/database_state.h"
 #include "platform/headless/headless_platform.h"
+#include "records/name_format_dialog.h"
 #include "shell/app_state.h"
 #include "shell/windows/database_window.h"
 #include "shell/windows/frame_model.h"
@@ -95,6 +96,28 @@ TEST_F(ViewOptionsTest, ARecordThatCannotBeLeftKeepsItsView) {
   };
   EXPECT_FALSE(SetSourceView(app, true));
   EXPECT_FALSE(window.source_view());
+}
+
+}  // namespace
+}  // namespace lexora::commands
+
+namespace lexora::commands {
+namespace {
+
+TEST(ViewOptionsNameFormat, OpensItsDialogOnlyWithTheNamesList) {
+  platform::HeadlessPlatform headless;
+  shell::AppState app;
+  app.platform = headless.platform();
+  ViewOptionsModel without(app);
+  without.ChooseNameFormat(app);
+  EXPECT_TRUE(headless.ui.dialogs_run().empty());
+
+  app.word_lists.names = shell::WordList{};
+  ViewOptionsModel with(app);
+  ASSERT_TRUE(with.name_format_enabled());
+  with.ChooseNameFormat(app);
+  EXPECT_EQ(headless.ui.dialogs_run(),
+            std::vector<int>{records::ChooseNameFormatDialog::kDialogId});
 }
 
 }  // namespace

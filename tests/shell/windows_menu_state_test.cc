@@ -99,6 +99,10 @@ TEST_F(MenuStateBits, EachBitFromItsSource) {
        [](AppState&, engine::DatabaseState& db, auto&) {
          Field(db).def.type = records::kTypeWrappedText;
        }},
+      {"selection", kStateSelection,
+       [](AppState&, engine::DatabaseState& db, auto&) {
+         Field(db).editor->SetSelection(1, 3);
+       }},
       {"empty field", kStateFieldEmpty,
        [](AppState&, engine::DatabaseState& db, auto&) {
          Field(db).SetStoredText("");
@@ -137,8 +141,7 @@ TEST_F(MenuStateBits, BitsThatAreNeverSetYet) {
   DatabaseWindow& window = Open("/d/a.tex");
   ShowRecord(window.database(), 3, 1, 2);
   uint32_t state = MenuState(app);
-  EXPECT_EQ(state & (kStateSelection | kStateLayoutOpen | kStateSpelling |
-                     kStateLayoutWritable),
+  EXPECT_EQ(state & (kStateLayoutOpen | kStateSpelling | kStateLayoutWritable),
             0u);
 }
 

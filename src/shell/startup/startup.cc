@@ -25,6 +25,7 @@
 #include "shell/startup/command_line.h"
 #include "shell/startup/register_commands.h"
 #include "shell/text.h"
+#include "shell/windows/frame_model.h"
 #include "shell/word_lists.h"
 
 namespace lexora::shell {
@@ -78,6 +79,7 @@ bool StartUp(AppState& app, std::string_view command_line) {
   RegisterAllCommands(app.interpreter.table);
   records::InstallRecordDecoder(app);
   search::InstallHitListHooks(app);
+  app.load_hit_list = search::LoadAutomaticHitList;
   records::InstallLocalDefinitionsMaker(app);
   records::InstallRecordView(app);
 
@@ -121,6 +123,8 @@ bool StartUp(AppState& app, std::string_view command_line) {
   // its own message when they do not work here.
   if ((app.run_flags & kRunShared) && !engine::TestLocking(app)) return false;
 
+  // The frame's status bar starts with the program's title and version.
+  app.frame.status_bar.Initialise(app.program_title);
   app.phase = Phase::kRunning;
 
   std::string command_file = FindStartFile(app, kStartupCommandFile);

@@ -36,9 +36,6 @@ class DatabaseWindow {
   }
   void set_source_view(bool on);
 
-  // The local definitions may not be written back.
-  bool local_definitions_read_only = false;
-
   ShowState show_state = ShowState::kNormal;
   // The place and size while neither minimised nor maximised; none lets
   // the window system choose.

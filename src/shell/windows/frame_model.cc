@@ -134,20 +134,27 @@ std::vector<std::string> FrameModel::WindowMenuTexts() const {
 }
 
 engine::DatabaseState* ActiveDatabase(AppState& app) {
-  DatabaseWindow* window = app.frame.active();
-  return window != nullptr ? &window->database() : nullptr;
+  return app.active_database;
 }
 
 DatabaseWindow* ActiveWindow(AppState& app) { return app.frame.active(); }
 
+namespace {
+
+engine::DatabaseState* DatabaseOf(DatabaseWindow* window) {
+  return window != nullptr ? &window->database() : nullptr;
+}
+
+}  // namespace
+
 void SetActiveWindow(AppState& app, DatabaseWindow* window) {
   app.frame.SetActive(window);
-  app.active_database = ActiveDatabase(app);
+  app.active_database = DatabaseOf(app.frame.active());
 }
 
 void RemoveDatabaseWindow(AppState& app, DatabaseWindow& window) {
   app.frame.RemoveWindow(window);
-  app.active_database = ActiveDatabase(app);
+  app.active_database = DatabaseOf(app.frame.active());
 }
 
 }  // namespace lexora::shell

@@ -94,7 +94,8 @@ class FrameModel {
   Arrangement last_arrangement_ = Arrangement::kCascade;
 };
 
-// The database state of the active database window, or none.
+// The database state of the active database window, or none
+// (app.active_database, which SetActiveWindow keeps in step).
 engine::DatabaseState* ActiveDatabase(AppState& app);
 // The active window, or none.
 DatabaseWindow* ActiveWindow(AppState& app);
