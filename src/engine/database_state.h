@@ -50,6 +50,10 @@ struct DatabaseState {
 
   uint16_t record_flags = 0;
   CurrentRecord current_record;
+  // The field that held the caret when the last record was left (id and
+  // occurrence), so that the next record shown puts it in the same field.
+  uint16_t remembered_field_id = 0;
+  int remembered_field_occurrence = 0;
 
   // The field and record types of the definitions file beside the
   // database, with their read-only flag and the checksum taken when they

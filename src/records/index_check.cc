@@ -121,7 +121,7 @@ bool CheckIndexAgainstRecords(shell::AppState& app, engine::DatabaseState& db,
                               IndexCheckReport* report) {
   *report = IndexCheckReport{};
   auto cursors = db.term_index.cursors;
-  CurrentRecord shown = db.current_record;
+  CurrentRecord shown = std::move(db.current_record);
   uint16_t record_flags = db.record_flags;
 
   TermRecords indexed;

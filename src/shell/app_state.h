@@ -132,6 +132,14 @@ struct AppState {
   bool (*create_local_button_bar)(AppState& app,
                                   engine::DatabaseState& db) = nullptr;
 
+  // Kinship: takes db's current record's name out of its kin records, or
+  // renames it there from `old_name` (empty: adds it back) to the record's
+  // present name. The kinship code installs them; missing, kin are left as
+  // they are.
+  void (*remove_from_kin)(AppState& app, engine::DatabaseState& db) = nullptr;
+  void (*rename_in_kin)(AppState& app, engine::DatabaseState& db,
+                        const std::string& old_name) = nullptr;
+
   // The frame window and its database windows, each owning its database.
   FrameModel frame;
   // The database of the active window, or none; FrameModel's active window

@@ -5,6 +5,7 @@
 #include "commands/file_commands.h"
 #include "commands/window_commands.h"
 #include "engine/maintenance_commands.h"
+#include "records/record_commands.h"
 #include "search/hit_list_commands.h"
 #include "shell/log_commands.h"
 #include "transfer/export_commands.h"
@@ -17,6 +18,7 @@ void RegisterAllCommands(commands::CommandTable& table) {
   commands::RegisterFileCommands(table);
   commands::RegisterWindowCommands(table);
   RegisterLogCommands(table);
+  records::RegisterRecordCommands(table);
   engine::RegisterMaintenanceCommands(table);
   search::RegisterHitListCommands(table);
   transfer::RegisterExportCommands(table);

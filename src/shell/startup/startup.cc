@@ -5,9 +5,10 @@
 #include "commands/command_file.h"
 #include "commands/database_windows.h"
 #include "engine/key_set.h"
-#include "engine/stopwords.h"
 #include "engine/shared_locks.h"
+#include "engine/stopwords.h"
 #include "records/global_definitions.h"
+#include "records/leave_record.h"
 #include "records/local_definitions.h"
 #include "records/record_body.h"
 #include "records/record_view_show.h"
@@ -78,6 +79,7 @@ bool StartUp(AppState& app, std::string_view command_line) {
   app.phase = Phase::kStarting;
   RegisterAllCommands(app.interpreter.table);
   records::InstallRecordDecoder(app);
+  records::InstallLeaveRecord(app);
   search::InstallHitListHooks(app);
   app.load_hit_list = search::LoadAutomaticHitList;
   records::InstallLocalDefinitionsMaker(app);
