@@ -18,11 +18,10 @@ namespace {
 // in, when this record has one with the same id and occurrence that is not
 // already focused by being first.
 void FocusRememberedField(shell::AppState& app, engine::DatabaseState& db) {
-  const std::optional<RememberedField>& remembered =
-      db.record_view.remembered_field;
-  if (!remembered) return;
-  int index =
-      FindField(db.current_record, remembered->id, remembered->occurrence);
+  // Nothing is remembered before the first record is left.
+  if (db.remembered_field_occurrence == 0) return;
+  int index = FindField(db.current_record, db.remembered_field_id,
+                        db.remembered_field_occurrence);
   if (index <= 0) return;
   FocusField(app, db, index);
   KeepCaretVisible(app, db);
@@ -64,14 +63,6 @@ bool ShowRecord(shell::AppState& app, engine::DatabaseState& db) {
   if (loaded && engine::CanChange(app, db)) BuildOldKeys(app, db);
   ShowFields(app, db);
   return loaded;
-}
-
-void RememberCurrentField(engine::DatabaseState& db) {
-  const CurrentRecord& record = db.current_record;
-  int index = record.current_field;
-  if (index < 0 || static_cast<size_t>(index) >= record.fields.size()) return;
-  db.record_view.remembered_field = RememberedField{
-      record.fields[index].id(), FieldOccurrence(record, index)};
 }
 
 void ShowAllRecords(shell::AppState& app) {

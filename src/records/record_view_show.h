@@ -19,11 +19,6 @@ namespace lexora::records {
 // said why); an empty hit list shows nothing and is no failure.
 bool ShowRecord(shell::AppState& app, engine::DatabaseState& db);
 
-// Leaving a record: the next record shown focuses the field with the
-// current field's id and occurrence, when it has one. Nothing is
-// remembered from a record without fields.
-void RememberCurrentField(engine::DatabaseState& db);
-
 // Every database window shows its current record again, the active one
 // first.
 void ShowAllRecords(shell::AppState& app);

@@ -22,16 +22,8 @@ inline constexpr int kFieldGap = 4;
 
 enum class ViewCursor { kArrow, kColumnResize };
 
-// A field named by its id and its occurrence among the fields of that id.
-struct RememberedField {
-  uint16_t id = 0;
-  int occurrence = 1;
-
-  bool operator==(const RememberedField&) const = default;
-};
-
 // The field area of a database window: where its editors are, its size,
-// the divider drag in progress and the field to focus on the next record.
+// and the divider drag in progress.
 // The column width itself is the database header's Field Bar Width.
 struct RecordViewState {
   // The place of each field's editor in field-area pixels, by field index;
@@ -47,9 +39,6 @@ struct RecordViewState {
   bool capturing = false;
   std::optional<shell::Rect> confinement;
   ViewCursor cursor = ViewCursor::kArrow;
-
-  // Leaving a record sets it; the next record shown focuses that field.
-  std::optional<RememberedField> remembered_field;
 
   // The view of the field area: told to repaint and place its editors
   // again after every layout.

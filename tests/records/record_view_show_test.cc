@@ -86,39 +86,27 @@ TEST_F(ShowRecordTest, TheRememberedFieldIsFocusedOnTheNextRecord) {
   const uint16_t title = FieldId("Title");
   struct Case {
     const char* name;
-    RememberedField remembered;
+    uint16_t id;
+    int occurrence;
     int focused;
   };
   const Case cases[] = {
-      {"the second Author", {author, 2}, 2},
-      {"the first Author", {author, 1}, 1},
+      {"the second Author", author, 2, 2},
+      {"the first Author", author, 1, 1},
       // The first field already has the focus, the caret at its start.
-      {"the record's first field", {title, 1}, 0},
-      {"a third Author the record lacks", {author, 3}, 0},
-      {"a field type the record lacks", {FieldId("Born"), 1}, 0},
+      {"the record's first field", title, 1, 0},
+      {"a third Author the record lacks", author, 3, 0},
+      {"a field type the record lacks", FieldId("Born"), 1, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    db_.record_view.remembered_field = c.remembered;
+    db_.remembered_field_id = c.id;
+    db_.remembered_field_occurrence = c.occurrence;
     ASSERT_TRUE(ShowAt(1));
     EXPECT_EQ(Current(), c.focused);
     EXPECT_EQ(db_.record_view.focused_editor, c.focused);
     EXPECT_EQ(db_.current_record.fields[c.focused].editor->caret(), 0u);
   }
-}
-
-TEST_F(ShowRecordTest, MovingOnKeepsTheFocusInTheSameField) {
-  ASSERT_TRUE(ShowAt(0));
-  FocusField(app_, db_, 1);  // the second Author
-  RememberCurrentField(db_);
-  ASSERT_TRUE(ShowAt(1));
-  EXPECT_EQ(Current(), 2);
-
-  // A record without fields leaves the remembered field as it was.
-  ASSERT_TRUE(ShowAt(2));
-  RememberCurrentField(db_);
-  ASSERT_TRUE(ShowAt(0));
-  EXPECT_EQ(Current(), 1);
 }
 
 TEST_F(ShowRecordTest, ARecordWithoutFieldsLeavesTheAreaEmptyAndUnscrolled) {
