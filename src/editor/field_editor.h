@@ -70,6 +70,16 @@ class FieldEditor {
   // ends held (a CR, with or without its LF, or a soft line end).
   size_t LineCount() const;
 
+  // The width in pixels the view gives a wrapping editor; its text wraps to
+  // it. 0 until the record view lays the field out.
+  void SetWrapWidth(int width) {
+    if (width == wrap_width_) return;
+    wrap_width_ = width;
+    NotifyChanged();
+  }
+  int wrap_width() const { return wrap_width_; }
+  bool word_wrap() const { return (style_ & kStyleWordWrap) != 0; }
+
   // 0 means the default limit. A text already longer is cut.
   void SetLengthLimit(size_t limit);
   size_t length_limit() const { return limit_; }
@@ -130,6 +140,7 @@ class FieldEditor {
   size_t anchor_ = 0;
   size_t caret_ = 0;
   bool modified_ = false;
+  int wrap_width_ = 0;
   bool has_focus_ = false;
   uint16_t tab_width_ = 8;
   std::string font_name_;

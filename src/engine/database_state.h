@@ -16,6 +16,7 @@
 #include "platform/files.h"
 #include "records/current_record.h"
 #include "records/definitions.h"
+#include "records/record_view_state.h"
 #include "shell/messages.h"
 
 namespace lexora::engine {
@@ -67,6 +68,8 @@ struct DatabaseState {
   // last indexed, from its showing to its leaving.
   KeySet old_keys{KeySet::kStopwordBuckets};
   HitListState hit_list;
+  // The record view's field area.
+  records::RecordViewState record_view;
 
   // The open .tex file, or none while the window is not active.
   std::unique_ptr<platform::File> tex_file;

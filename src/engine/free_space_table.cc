@@ -2,10 +2,11 @@
 
 namespace lexora::engine {
 
-bool AddFreeBlock(FreeSpaceTable& table, uint32_t offset, uint32_t length) {
+bool AddFreeBlock(FreeSpaceTable& table, uint32_t offset, uint32_t length,
+                  bool replaced) {
   for (FreeSpaceEntry& entry : table.entries) {
     if (entry.empty()) {
-      entry = {offset, length};
+      entry = {offset, length, replaced};
       return true;
     }
   }

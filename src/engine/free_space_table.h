@@ -13,6 +13,10 @@ inline constexpr int kFreeSpaceEntries = 512;
 struct FreeSpaceEntry {
   uint32_t offset = 0;
   uint32_t length = 0;
+  // The space of a record's older version, left behind when the record was
+  // rewritten elsewhere: free for reuse, but no deleted record to bring
+  // back.
+  bool replaced = false;
 
   bool empty() const { return offset == 0; }
   bool operator==(const FreeSpaceEntry&) const = default;
@@ -27,7 +31,8 @@ struct FreeSpaceTable {
 
 // Puts a block into the first empty entry; false (and nothing kept) when the
 // table is full.
-bool AddFreeBlock(FreeSpaceTable& table, uint32_t offset, uint32_t length);
+bool AddFreeBlock(FreeSpaceTable& table, uint32_t offset, uint32_t length,
+                  bool replaced = false);
 // As AddFreeBlock, but a full table gives up its shortest entry for it.
 void AddOrReplaceShortest(FreeSpaceTable& table, uint32_t offset,
                           uint32_t length);

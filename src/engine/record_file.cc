@@ -159,7 +159,7 @@ bool RewriteRecord(shell::AppState& app, DatabaseState& db, int64_t number) {
   if (db.free_space) {
     // A full table forgets the old block.
     AddFreeBlock(*db.free_space, static_cast<uint32_t>(old_offset),
-                 old_header.length());
+                 old_header.length(), /*replaced=*/true);
   }
   Placement place = PlaceBlock(db, bound);
   if (place.offset < 0 ||

@@ -61,7 +61,9 @@ UndeleteModel::UndeleteModel(shell::AppState& app, DatabaseState& db) {
   if (!db.free_space) return;
   for (int i = kFreeSpaceEntries - 1; i >= 0; --i) {
     const FreeSpaceEntry& entry = db.free_space->entries[i];
-    if (entry.empty()) continue;
+    // An older version of a record that still exists is not offered: it
+    // would come back as a second copy of that record.
+    if (entry.empty() || entry.replaced) continue;
     std::optional<std::string> first = records::ReadStoredFieldAt(
         app, db, entry.offset, "(First)", kMaxItemText, true);
     if (!first) continue;

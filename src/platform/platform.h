@@ -4,6 +4,7 @@
 #include "platform/clipboard.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/font_metrics.h"
 #include "platform/shell.h"
 #include "platform/ui.h"
 
@@ -17,6 +18,7 @@ struct Platform {
   Files* files = nullptr;
   Clipboard* clipboard = nullptr;
   Shell* shell = nullptr;
+  FontMetrics* font_metrics = nullptr;
 };
 
 }  // namespace lexora::platform

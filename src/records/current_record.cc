@@ -7,6 +7,7 @@ FieldSlot::FieldSlot(const FieldSlot& other)
       editor(std::make_unique<editor::FieldEditor>(*other.editor)),
       detached(other.detached),
       loaded_value(other.loaded_value),
+      picture(other.picture),
       prev_shown(other.prev_shown),
       next_shown(other.next_shown) {
   editor->set_observer(nullptr);

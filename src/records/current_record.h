@@ -45,6 +45,13 @@ struct FieldSlot {
     std::string text;
   };
   std::optional<LoadedValue> loaded_value;
+  // The display size of the picture the field shows (a bitmap, a
+  // metafile or a picture of the imaging library); none while it shows text.
+  struct PictureSize {
+    int width = 0;
+    int height = 0;
+  };
+  std::optional<PictureSize> picture;
   // Neighbours in display order, -1 at either end; set by the record view.
   int prev_shown = -1;
   int next_shown = -1;

@@ -140,6 +140,8 @@ TEST_F(RecordFileTest, GrowingMovesTheRecordAndFreesItsOldBlock) {
   EXPECT_EQ(HeaderAt(64).length(), 100u);
   EXPECT_EQ(db_.free_space->entries[0].offset, 64u);
   EXPECT_EQ(db_.free_space->entries[0].length, 100u);
+  // The old version is space to reuse, not a record to undelete.
+  EXPECT_TRUE(db_.free_space->entries[0].replaced);
   ExpectRecord(a, 101, 0xA2);
   ExpectRecord(b, 50, 0xB1);
 
@@ -150,7 +152,7 @@ TEST_F(RecordFileTest, GrowingMovesTheRecordAndFreesItsOldBlock) {
   EXPECT_EQ(OffsetOf(b), 64);
   EXPECT_EQ(HeaderAt(64).length_field, 100u);
   EXPECT_TRUE(db_.free_space->entries[0].empty());
-  EXPECT_EQ(db_.free_space->entries[1], (FreeSpaceEntry{164, 50}));
+  EXPECT_EQ(db_.free_space->entries[1], (FreeSpaceEntry{164, 50, true}));
   EXPECT_TRUE(HeaderAt(164).deleted());
   ExpectRecord(b, 95, 0xB3);
   ExpectRecord(a, 101, 0xA2);

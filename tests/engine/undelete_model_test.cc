@@ -65,6 +65,19 @@ TEST_F(UndeleteTest, ListsDeletedRecordsLastEntryFirst) {
   EXPECT_TRUE(model.OkEnabled());
 }
 
+TEST_F(UndeleteTest, AnOlderVersionOfALiveRecordIsNotOffered) {
+  int64_t kept = AddBody("short");
+  int64_t gone = AddBody("deleted");
+  // Rewritten longer, the record moves; its old block is free space.
+  ASSERT_TRUE(PrepareTextBody(app_, "a much longer text than before", 64));
+  ASSERT_TRUE(RewriteRecord(app_, db_, kept));
+  ASSERT_TRUE(DeleteRecord(app_, db_, gone));
+  EXPECT_EQ(CountFreeBlocks(*db_.free_space), 2);
+
+  UndeleteModel model(app_, db_);
+  EXPECT_EQ(Texts(model), std::vector<std::string>{"deleted"});
+}
+
 TEST_F(UndeleteTest, UnreadableEntriesAreLeftOutAndAnEmptyListDisablesOk) {
   int64_t a = AddBody("good");
   ASSERT_TRUE(DeleteRecord(app_, db_, a));

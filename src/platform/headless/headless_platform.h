@@ -2,6 +2,7 @@
 #define LEXORA_PLATFORM_HEADLESS_HEADLESS_PLATFORM_H_
 
 #include "platform/headless/fault_injecting_files.h"
+#include "platform/headless/fixed_font_metrics.h"
 #include "platform/headless/headless_ui.h"
 #include "platform/headless/memory_clipboard.h"
 #include "platform/headless/recording_shell.h"
@@ -14,7 +15,8 @@ namespace lexora::platform {
 
 // The surroundings of a run without windows, owned in one place: real files
 // behind a fault-injecting wrapper (which does nothing until told), an
-// in-memory clipboard, a headless UI, a shell that only records, and either the
+// in-memory clipboard, a headless UI, a shell that only records, fonts of
+// fixed metrics, and either the
 // system clock (lexora-cli) or a settable one (tests). Not copyable: the
 // Platform it hands out points into it.
 class HeadlessPlatform {
@@ -34,7 +36,8 @@ class HeadlessPlatform {
                     .clock = clock,
                     .files = &files,
                     .clipboard = &clipboard,
-                    .shell = &shell};
+                    .shell = &shell,
+                    .font_metrics = &font_metrics};
   }
 
   HeadlessUi ui;
@@ -44,6 +47,7 @@ class HeadlessPlatform {
   FaultInjectingFiles files{posix_files};
   MemoryClipboard clipboard;
   RecordingShell shell;
+  FixedFontMetrics font_metrics;
 
  private:
   const ClockKind clock_kind_;

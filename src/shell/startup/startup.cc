@@ -12,6 +12,7 @@
 #include "records/leave_record.h"
 #include "records/local_definitions.h"
 #include "records/record_body.h"
+#include "records/record_view_show.h"
 #include "search/hit_list_auto.h"
 #include "shell/app_state.h"
 #include "shell/country_file.h"
@@ -84,6 +85,7 @@ bool StartUp(AppState& app, std::string_view command_line) {
   search::InstallHitListHooks(app);
   app.load_hit_list = search::LoadAutomaticHitList;
   records::InstallLocalDefinitionsMaker(app);
+  records::InstallRecordView(app);
 
   // The switch group; the rest of the line is read once the list separator
   // is known.

@@ -1,0 +1,74 @@
+// lexora-cli creates, changes, names, deletes and undeletes records through
+// a command file; the files it leaves are read back with the engine's own
+// readers.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "cli_process.h"
+#include "engine/database_lifecycle.h"
+#include "engine/database_state.h"
+#include "engine/offset_table.h"
+#include "engine/record_file.h"
+#include "engine/word_chars.h"
+#include "gtest/gtest.h"
+#include "platform/headless/headless_platform.h"
+#include "platform/temp_dir.h"
+#include "records/index_check.h"
+#include "records/record_body.h"
+#include "shell/app_state.h"
+#include "shell/fold_table.h"
+
+namespace lexora::records {
+namespace {
+
+TEST(CliRecordCommandsTest, RecordsMadeAndChangedByCommandsAreOnDisk) {
+  platform::TempDir dir;
+  const std::string commands =
+      "FileNew(books) "
+      "RecordCreate(Default) Insert(\"first record\") RecordName(alpha) "
+      "Save() "
+      "RecordCreate(Default) Insert(\"second record\") RecordName(Beta) "
+      "Save() "
+      "RecordCreate(Default) Insert(\"third one\") RecordName(Gamma) Save() "
+      "RecordDelete() "
+      // Grown, the first record moves; its old block is no deleted record.
+      "ViewGoto(1) Insert(\"changed and made longer, \") Save() "
+      "RecordUndelete(0) Save() "
+      "FileClose()";
+  ASSERT_EQ(RunProgram(dir.path(), {"-c", commands}, dir.File("run.out")), 0);
+
+  platform::HeadlessPlatform platform;
+  shell::AppState app;
+  app.platform = platform.platform();
+  app.fold_table = shell::BuiltInFoldTable();
+  engine::RemoveExtraChars(app);
+  InstallRecordDecoder(app);
+  engine::DatabaseState db;
+  db.path = dir.File("books.tex");
+  ASSERT_TRUE(engine::OpenDatabase(app, db));
+  std::map<std::string, std::string> records;  // name: text
+  for (uint32_t number : engine::ListRecords(db.offsets)) {
+    ASSERT_TRUE(engine::LoadRecord(app, db, number)) << number;
+    ASSERT_EQ(db.current_record.fields.size(), 1u) << number;
+    EXPECT_EQ(db.current_record.record_type, "Default");
+    records[db.current_record.record_name] =
+        db.current_record.fields[0].StoredText();
+  }
+  // Names are normalised; the undelete list offers Gamma alone, not the
+  // old version of Alpha.
+  EXPECT_EQ(records, (std::map<std::string, std::string>{
+                         {"Alpha", "changed and made longer, first record"},
+                         {"Beta", "second record"},
+                         {"Gamma", "third one"}}));
+  IndexCheckReport report;
+  ASSERT_TRUE(CheckIndexAgainstRecords(app, db, &report));
+  EXPECT_TRUE(report.consistent()) << report.missing.size() << " missing, "
+                                   << report.extra.size() << " extra";
+  EXPECT_EQ(report.records_checked, 3u);
+  engine::CloseDatabase(app, db);
+}
+
+}  // namespace
+}  // namespace lexora::records
