@@ -17,8 +17,11 @@ std::string AutomaticHitListPath(const shell::AppState& app,
   size_t slash = db.path.rfind('/');
   std::string name =
       slash == std::string::npos ? db.path : db.path.substr(slash + 1);
-  // The home directory ends in '/'.
-  return app.home_directory + shell::ChangeExtension(name, "hit");
+  // The home directory ends in '/'. When it is the program's own
+  // directory, which holds only what the program reads, the file goes to
+  // the settings directory instead.
+  return shell::WritableStartFile(
+      app, app.home_directory + shell::ChangeExtension(name, "hit"));
 }
 
 void MakeListOfAllRecords(shell::AppState& app, engine::DatabaseState& db) {

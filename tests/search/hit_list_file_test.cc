@@ -260,6 +260,11 @@ TEST_F(AutomaticHitListTest, LivesInTheHomeDirectoryUnderTheDatabasesName) {
   app_.home_directory = "/home/user/lex/";
   db_.path = "/data/Books.tex";
   EXPECT_EQ(AutomaticHitListPath(app_, db_), "/home/user/lex/Books.hit");
+  // The program's own directory is not written to.
+  app_.environment.program_directory = "/home/user/lex";
+  app_.settings_directory = "/home/user/.config/lexora";
+  EXPECT_EQ(AutomaticHitListPath(app_, db_),
+            "/home/user/.config/lexora/Books.hit");
 }
 
 TEST_F(AutomaticHitListTest,
