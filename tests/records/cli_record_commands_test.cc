@@ -1,5 +1,5 @@
-// lexora-cli creates, changes, names, deletes and undeletes records through
-// a command file; the files it leaves are read back with the engine's own
+// lexora-cli creates, changes, names, links, deletes and undeletes records
+// through commands; the files it leaves are read back with the engine's own
 // readers.
 
 #include <map>
@@ -36,6 +36,9 @@ TEST(CliRecordCommandsTest, RecordsMadeAndChangedByCommandsAreOnDisk) {
       // Grown, the first record moves; its old block is no deleted record.
       "ViewGoto(1) Insert(\"changed and made longer, \") Save() "
       "RecordUndelete(0) Save() "
+      // A child of Alpha, named by the system, linked both ways.
+      "FindAllRecords() ViewGoto(1) KinBegetChild(Default) "
+      "Insert(\"child text\") Save() "
       "FileClose()";
   ASSERT_EQ(RunProgram(dir.path(), {"-c", commands}, dir.File("run.out")), 0);
 
@@ -49,24 +52,32 @@ TEST(CliRecordCommandsTest, RecordsMadeAndChangedByCommandsAreOnDisk) {
   db.path = dir.File("books.tex");
   ASSERT_TRUE(engine::OpenDatabase(app, db));
   std::map<std::string, std::string> records;  // name: text
+  std::map<std::string, std::string> parents, children;
   for (uint32_t number : engine::ListRecords(db.offsets)) {
     ASSERT_TRUE(engine::LoadRecord(app, db, number)) << number;
     ASSERT_EQ(db.current_record.fields.size(), 1u) << number;
     EXPECT_EQ(db.current_record.record_type, "Default");
-    records[db.current_record.record_name] =
-        db.current_record.fields[0].StoredText();
+    const std::string& name = db.current_record.record_name;
+    records[name] = db.current_record.fields[0].StoredText();
+    parents[name] = db.current_record.parents;
+    children[name] = db.current_record.children;
   }
   // Names are normalised; the undelete list offers Gamma alone, not the
   // old version of Alpha.
+  ASSERT_EQ(records.size(), 4u);
+  std::string child = children["Alpha"];
+  ASSERT_FALSE(child.empty());
+  EXPECT_EQ(parents[child], "Alpha");
   EXPECT_EQ(records, (std::map<std::string, std::string>{
                          {"Alpha", "changed and made longer, first record"},
                          {"Beta", "second record"},
-                         {"Gamma", "third one"}}));
+                         {"Gamma", "third one"},
+                         {child, "child text"}}));
   IndexCheckReport report;
   ASSERT_TRUE(CheckIndexAgainstRecords(app, db, &report));
   EXPECT_TRUE(report.consistent()) << report.missing.size() << " missing, "
                                    << report.extra.size() << " extra";
-  EXPECT_EQ(report.records_checked, 3u);
+  EXPECT_EQ(report.records_checked, 4u);
   engine::CloseDatabase(app, db);
 }
 
