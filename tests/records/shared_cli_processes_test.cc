@@ -61,6 +61,12 @@ TEST(SharedCliProcessesTest, ThreeProgramsChangeOneDatabaseAtOnce) {
       RunProgram(dir.path(), {"-c", "FileNew(shared)"}, dir.File("new.out")),
       0);
 
+  // Each program works on the records it makes; none shows (and so locks)
+  // another's record when it opens: no saved hit list, no list of all
+  // records.
+  std::ofstream(dir.File("qlex.ini"), std::ios::binary)
+      << "[options]\r\nViewFlags=0x181A9\r\n";
+
   std::vector<pid_t> programs;
   for (int p = 0; p < kPrograms; ++p) {
     std::string file = dir.File("p" + std::to_string(p) + ".cmd");
