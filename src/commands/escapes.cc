@@ -6,49 +6,37 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// text[*pos] is the character after a backslash.
-void AppendEscape(std::string_view text, size_t* pos, std::string* out) {
+}  // namespace
+
+char ReadEscape(std::string_view text, size_t* pos) {
   char c = text[(*pos)++];
   switch (c) {
     case 'a':
-      out->push_back('\a');
-      return;
+      return '\a';
     case 'b':
-      out->push_back('\b');
-      return;
+      return '\b';
     case 'f':
-      out->push_back('\f');
-      return;
+      return '\f';
     case 'n':
-      out->push_back('\n');
-      return;
+      return '\n';
     case 'r':
-      out->push_back('\r');
-      return;
+      return '\r';
     case 's':
-      out->push_back(' ');
-      return;
+      return ' ';
     case 't':
-      out->push_back('\t');
-      return;
+      return '\t';
     case 'v':
-      out->push_back('\v');
-      return;
+      return '\v';
     default:
       break;
   }
-  if (!IsDigit(c)) {
-    out->push_back(c);
-    return;
-  }
+  if (!IsDigit(c)) return c;
   unsigned value = static_cast<unsigned>(c - '0');
   while (*pos < text.size() && IsDigit(text[*pos])) {
     value = (value * 10 + static_cast<unsigned>(text[(*pos)++] - '0')) & 0xFF;
   }
-  out->push_back(static_cast<char>(value));
+  return static_cast<char>(value);
 }
-
-}  // namespace
 
 std::string ReadQuoted(std::string_view text, size_t* pos, char close) {
   std::string out;
@@ -58,7 +46,7 @@ std::string ReadQuoted(std::string_view text, size_t* pos, char close) {
     if (c != '\\') {
       out.push_back(c);
     } else if (*pos < text.size()) {
-      AppendEscape(text, pos, &out);
+      out.push_back(ReadEscape(text, pos));
     }
   }
   return out;
@@ -72,7 +60,7 @@ std::string Unescape(std::string_view text) {
     if (c != '\\') {
       out.push_back(c);
     } else if (pos < text.size()) {
-      AppendEscape(text, &pos, &out);
+      out.push_back(ReadEscape(text, &pos));
     }
   }
   return out;

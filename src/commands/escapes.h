@@ -20,6 +20,10 @@ using shell::ClosingQuote;
 // any other character for that character.
 std::string ReadQuoted(std::string_view text, size_t* pos, char close);
 
+// One escape: text[*pos] is the character after the backslash (there must
+// be one); leaves *pos after the escape and returns its character.
+char ReadEscape(std::string_view text, size_t* pos);
+
 // The escapes of ReadQuoted over a whole text.
 std::string Unescape(std::string_view text);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "commands/escapes.h"
 #include "commands/substitute_variable.h"
 #include "engine/database_state.h"
 #include "records/field_reference.h"
@@ -14,43 +15,6 @@ namespace lexora::transfer {
 namespace {
 
 constexpr size_t kExtraRoom = 4096;
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// The character an escape stands for; *pos is just after the backslash
-// and is left after the escape.
-char ReadEscape(std::string_view text, size_t* pos) {
-  char c = text[*pos];
-  if (IsDigit(c)) {
-    unsigned value = 0;
-    while (*pos < text.size() && IsDigit(text[*pos])) {
-      value = (value * 10 + static_cast<unsigned>(text[*pos] - '0')) & 0xFF;
-      ++*pos;
-    }
-    return static_cast<char>(value);
-  }
-  ++*pos;
-  switch (c) {
-    case 'a':
-      return '\a';
-    case 'b':
-      return '\b';
-    case 'f':
-      return '\f';
-    case 'n':
-      return '\n';
-    case 'r':
-      return '\r';
-    case 's':
-      return ' ';
-    case 't':
-      return '\t';
-    case 'v':
-      return '\v';
-    default:
-      return c;
-  }
-}
 
 bool HasSmallLetters(std::string_view text) {
   return std::any_of(text.begin(), text.end(),
@@ -101,7 +65,8 @@ void ExpandTemplate(shell::AppState& app, engine::DatabaseState& db,
     char c = text[pos];
     if (c == '\\') {
       ++pos;
-      if (pos < text.size()) output->push_back(ReadEscape(text, &pos));
+      if (pos < text.size())
+        output->push_back(commands::ReadEscape(text, &pos));
       continue;
     }
     if (c != '{') {

@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <utility>
 
+#include "commands/escapes.h"
+
 namespace lexora::transfer {
 namespace {
 
 size_t Index(char c) { return static_cast<uint8_t>(c); }
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // One character at pattern[*pos], which may be a backslash escape: \a \b
 // \f \n \r \s (space) \t \v, a backslash and decimal digits (the value kept
@@ -16,35 +16,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 char ReadChar(std::string_view pattern, size_t* pos) {
   char c = pattern[(*pos)++];
   if (c != '\\' || *pos >= pattern.size()) return c;
-  char e = pattern[(*pos)++];
-  if (IsDigit(e)) {
-    unsigned value = static_cast<unsigned>(e - '0');
-    while (*pos < pattern.size() && IsDigit(pattern[*pos])) {
-      value =
-          (value * 10 + static_cast<unsigned>(pattern[(*pos)++] - '0')) & 0xFF;
-    }
-    return static_cast<char>(value & 0xFF);
-  }
-  switch (e) {
-    case 'a':
-      return '\a';
-    case 'b':
-      return '\b';
-    case 'f':
-      return '\f';
-    case 'n':
-      return '\n';
-    case 'r':
-      return '\r';
-    case 's':
-      return ' ';
-    case 't':
-      return '\t';
-    case 'v':
-      return '\v';
-    default:
-      return e;
-  }
+  return commands::ReadEscape(pattern, pos);
 }
 
 // The set that starts after "[" at *pos; false when its "]" is missing.
