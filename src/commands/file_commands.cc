@@ -110,9 +110,7 @@ void File3(shell::AppState& app) { OpenRecentFile(app, 2); }
 void File4(shell::AppState& app) { OpenRecentFile(app, 3); }
 
 void FileClose(shell::AppState& app) {
-  bool all = ArgumentCount(app) >= 1
-                 ? NumberArgument(app, 1)
-                 : app.platform.ui != nullptr && app.platform.ui->ShiftHeld();
+  bool all = ArgumentCount(app) >= 1 ? NumberArgument(app, 1) : ShiftHeld(app);
   if (all) {
     CloseAllDatabaseWindows(app);
   } else if (DatabaseWindow* window = shell::ActiveWindow(app)) {

@@ -289,4 +289,16 @@ bool RunNested(shell::AppState& app, std::string_view text) {
   return NestedRun(app).Run(text);
 }
 
+std::optional<std::string> FirstArgument(const shell::AppState& app) {
+  const std::optional<std::string>& slot = Argument(app, 1);
+  if (!slot) return std::nullopt;
+  std::string_view text = shell::TrimWhiteSpace(*slot);
+  if (text.empty()) return std::nullopt;
+  return std::string(text);
+}
+
+bool ShiftHeld(shell::AppState& app) {
+  return app.platform.ui != nullptr && app.platform.ui->ShiftHeld();
+}
+
 }  // namespace lexora::commands

@@ -47,6 +47,11 @@ int ArgumentCount(const shell::AppState& app);
 bool ArgumentsMissing(const shell::AppState& app, int n);
 // Argument i, counting from 1; absent outside 1..10.
 const std::optional<std::string>& Argument(const shell::AppState& app, int i);
+// The first argument with white space trimmed; none when absent or blank.
+std::optional<std::string> FirstArgument(const shell::AppState& app);
+// Whether Shift is held: commands without arguments then take their other
+// form. Never without a Ui.
+bool ShiftHeld(shell::AppState& app);
 
 // Runs command text from inside a command (command files, IfStatus): the
 // argument slots are saved and emptied and the busy count lowered by one

@@ -21,7 +21,7 @@ namespace {
 bool ArgumentOrShift(shell::AppState& app) {
   if (ArgumentCount(app) >= 1)
     return shell::ParseNumber(*Argument(app, 1)) != 0;
-  return app.platform.ui != nullptr && app.platform.ui->ShiftHeld();
+  return ShiftHeld(app);
 }
 
 bool NonZeroArgument(shell::AppState& app) {

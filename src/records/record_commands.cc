@@ -31,18 +31,8 @@ namespace lexora::records {
 
 namespace {
 
-// The first argument when one was given; white space alone is none.
-std::optional<std::string> FirstArgument(const shell::AppState& app) {
-  const std::optional<std::string>& slot = commands::Argument(app, 1);
-  if (!slot) return std::nullopt;
-  std::string_view text = shell::TrimWhiteSpace(*slot);
-  if (text.empty()) return std::nullopt;
-  return std::string(text);
-}
-
-bool ShiftHeld(shell::AppState& app) {
-  return app.platform.ui != nullptr && app.platform.ui->ShiftHeld();
-}
+using commands::FirstArgument;
+using commands::ShiftHeld;
 
 // The active database while it shows a record.
 engine::DatabaseState* RecordDatabase(shell::AppState& app) {

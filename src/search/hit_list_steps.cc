@@ -33,18 +33,6 @@ void ShowHitListRecord(shell::AppState& app, engine::DatabaseState& db) {
   commands::RefreshStatusBar(app);
 }
 
-bool ShiftHeld(shell::AppState& app) {
-  return app.platform.ui != nullptr && app.platform.ui->ShiftHeld();
-}
-
-std::optional<std::string> FirstArgument(const shell::AppState& app) {
-  const std::optional<std::string>& slot = commands::Argument(app, 1);
-  if (!slot) return std::nullopt;
-  std::string_view text = shell::TrimWhiteSpace(*slot);
-  if (text.empty()) return std::nullopt;
-  return std::string(text);
-}
-
 bool EndRequested(shell::AppState& app) {
   std::optional<std::string> argument = FirstArgument(app);
   if (argument) return shell::ParseNumber(*argument) != 0;

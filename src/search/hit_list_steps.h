@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "commands/interpreter.h"
 #include "shell/windows/frame_model.h"
 
 namespace lexora::engine {
@@ -33,10 +34,8 @@ void PushIfAutomatic(shell::AppState& app, engine::HitListState& hits);
 // bar.
 void ShowHitListRecord(shell::AppState& app, engine::DatabaseState& db);
 
-bool ShiftHeld(shell::AppState& app);
-
-// The first argument with white space trimmed; none when absent or blank.
-std::optional<std::string> FirstArgument(const shell::AppState& app);
+using commands::FirstArgument;
+using commands::ShiftHeld;
 
 // A non-zero numeric first argument, or Shift held without one: the
 // commands then go to an end of the list.

@@ -27,7 +27,7 @@ constexpr std::string_view kJoiner = " | ";
 // A non-zero numeric first argument, or Shift held without one.
 bool RecordTermsRequested(shell::AppState& app) {
   if (commands::ArgumentCount(app) == 0) {
-    return app.platform.ui != nullptr && app.platform.ui->ShiftHeld();
+    return commands::ShiftHeld(app);
   }
   const std::optional<std::string>& argument = commands::Argument(app, 1);
   return argument.has_value() && shell::ParseNumber(*argument) != 0;
