@@ -99,8 +99,10 @@ bool SetSourceView(shell::AppState& app, bool source) {
   engine::DatabaseState& db = window->database();
   if (app.leave_record != nullptr && !app.leave_record(app, db)) return false;
   window->set_source_view(source);
-  // The record is shown anew in the other view.
+  // The record is shown anew in the other view: loaded again, so that
+  // derived texts are made or left out.
   window->viewport().ShowRecord(app.settings.view_flags);
+  if (app.show_record != nullptr) app.show_record(app, db);
   shell::RefreshStatus(app);
   return true;
 }

@@ -68,10 +68,20 @@ TEST_F(WindowCommands, CloseAllClosesEveryWindow) {
   EXPECT_EQ(app.frame.window_count(), 0u);
 }
 
+int shown_in_source_view = 0;
+bool CountShowsInSourceView(shell::AppState&, engine::DatabaseState& db) {
+  if ((db.state_flags & engine::kStateSourceView) != 0) ++shown_in_source_view;
+  return true;
+}
+
 TEST_F(WindowCommands, ViewModeSwitchesOrSetsTheView) {
   shell::DatabaseWindow& b = *windows[1];
+  app.show_record = &CountShowsInSourceView;
+  shown_in_source_view = 0;
   ASSERT_TRUE(Run("ViewMode()"));
   EXPECT_TRUE(b.source_view());
+  // The record is loaded again, in the new view.
+  EXPECT_EQ(shown_in_source_view, 1);
   ASSERT_TRUE(Run("ViewMode()"));
   EXPECT_FALSE(b.source_view());
   ASSERT_TRUE(Run("ViewMode(1) ViewMode(1)"));
