@@ -20,15 +20,6 @@
 namespace lexora::engine {
 namespace {
 
-// The first argument when one was given; white space alone is none.
-std::optional<std::string_view> FirstArgument(const shell::AppState& app) {
-  const std::optional<std::string>& slot = commands::Argument(app, 1);
-  if (!slot) return std::nullopt;
-  std::string_view text = shell::TrimWhiteSpace(*slot);
-  if (text.empty()) return std::nullopt;
-  return text;
-}
-
 DatabaseState* Usable(shell::AppState& app) {
   DatabaseState* db = app.active_database;
   if (db == nullptr || db->abandoned()) return nullptr;
@@ -60,14 +51,14 @@ void RecordUndeleteCommand(shell::AppState& app) {
   DatabaseState* db = Usable(app);
   if (db == nullptr || !db->free_space || !CanChange(app, *db)) return;
   std::optional<int> choice;
-  if (std::optional<std::string_view> argument = FirstArgument(app)) {
+  if (std::optional<std::string> argument = commands::FirstArgument(app)) {
     choice = shell::ParseSigned(*argument);
   }
   RunUndelete(app, *db, choice);
 }
 
 void ModifyTexHeaderCommand(shell::AppState& app) {
-  std::optional<std::string_view> argument = FirstArgument(app);
+  std::optional<std::string> argument = commands::FirstArgument(app);
   // Choosing the file in the Open dialog belongs to the file dialogs; the
   // command works on a path it is given.
   if (!argument || app.platform.files == nullptr) return;

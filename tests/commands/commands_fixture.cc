@@ -123,10 +123,8 @@ CommandsTest::~CommandsTest() {
   if (!directory.empty()) std::filesystem::remove_all(directory, ignored);
 }
 
-std::vector<std::string> CommandsTest::LoggedLines() {
-  // Each line starts with the time, which the settable clock keeps still.
-  std::string time =
-      shell::FormatTimeOfDay(app.country, headless.settable_clock.Now()) + " ";
+std::vector<std::string> LogWindowLines(const shell::AppState& app,
+                                        const std::string& time) {
   std::vector<std::string> lines;
   std::string_view text = app.log.window->text();
   while (!text.empty()) {
@@ -138,6 +136,12 @@ std::vector<std::string> CommandsTest::LoggedLines() {
     text.remove_prefix(end + 2);
   }
   return lines;
+}
+
+std::vector<std::string> CommandsTest::LoggedLines() {
+  return LogWindowLines(
+      app,
+      shell::FormatTimeOfDay(app.country, headless.settable_clock.Now()) + " ");
 }
 
 std::vector<unsigned> CommandsTest::MessageIds() const {

@@ -20,6 +20,11 @@ std::vector<std::string>& Calls();
 // The calls joined with one space.
 std::string CallText();
 
+// The lines of the log window, each without the time it starts with (the
+// settable clock keeps the time still).
+std::vector<std::string> LogWindowLines(const shell::AppState& app,
+                                        const std::string& time);
+
 class CommandsTest : public ::testing::Test {
  protected:
   CommandsTest();

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "commands/commands_fixture.h"
 #include "commands/interpreter.h"
 #include "engine/database_state.h"
 #include "engine/word_chars.h"
@@ -92,19 +93,9 @@ std::vector<unsigned> DatabaseWindowsTest::MessageIds() const {
 }
 
 std::vector<std::string> DatabaseWindowsTest::LoggedLines() {
-  std::string time =
-      shell::FormatTimeOfDay(app.country, headless.settable_clock.Now()) + " ";
-  std::vector<std::string> lines;
-  std::string_view text = app.log.window->text();
-  while (!text.empty()) {
-    size_t end = text.find("\r\n");
-    std::string_view line = text.substr(0, end);
-    if (line.starts_with(time)) line.remove_prefix(time.size());
-    lines.emplace_back(line);
-    if (end == text.npos) break;
-    text.remove_prefix(end + 2);
-  }
-  return lines;
+  return LogWindowLines(
+      app,
+      shell::FormatTimeOfDay(app.country, headless.settable_clock.Now()) + " ");
 }
 
 bool DatabaseWindowsTest::Logged(const std::string& line) {
