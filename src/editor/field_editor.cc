@@ -133,6 +133,13 @@ bool FieldEditor::ReplaceSelection(std::string_view text) {
   return true;
 }
 
+void FieldEditor::ConvertLineStructure(LineConversion conversion) {
+  text_ = editor::ConvertLineStructure(text_, conversion);
+  anchor_ = caret_ = 0;
+  modified_ = true;
+  NotifyChanged();
+}
+
 void FieldEditor::SetFont(std::string face_name, int points) {
   font_name_ = std::move(face_name);
   font_points_ = points;

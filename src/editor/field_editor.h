@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "editor/line_structure.h"
 #include "platform/model.h"
 
 namespace lexora::editor {
@@ -98,6 +99,11 @@ class FieldEditor {
   // spaces in a single-line field, case forcing applied. The caret ends
   // after the inserted text. False when nothing could change.
   bool ReplaceSelection(std::string_view text);
+
+  // Gives the whole text, soft line ends included, another line structure
+  // and marks it modified; the caret goes to 0. The text is held whole
+  // even when it grows past the limit, as a loaded text is.
+  void ConvertLineStructure(LineConversion conversion);
 
   bool modified() const { return modified_; }
   void set_modified(bool modified) { modified_ = modified; }

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "editor/field_editor.h"
+#include "editor/line_structure.h"
 #include "engine/database_state.h"
 #include "records/definitions.h"
 #include "records/field_id.h"
 #include "records/record_body.h"
 #include "records/shown_record.h"
+#include "records/type_word.h"
 
 namespace lexora::records {
 
@@ -29,6 +31,49 @@ void GiveDefaultContents(FieldSlot& slot) {
   if (slot.StoredText().empty() && !slot.def.default_contents.empty()) {
     slot.SetStoredText(slot.def.default_contents);
   }
+}
+
+// The line structure a field's text takes when its data type changes from
+// `from` to `to`: text that keeps its lines becomes paragraphs for
+// wrapping, and wrapped paragraphs keep their shape as lines.
+std::optional<editor::LineConversion> ConversionBetween(uint16_t from,
+                                                        uint16_t to) {
+  auto keeps_lines = [](uint16_t type) {
+    uint8_t c = TypeCharacter(type);
+    return c == TypeCharacter(kTypeText) || c == TypeCharacter(kTypeName);
+  };
+  bool from_wrapped = TypeCharacter(from) == TypeCharacter(kTypeWrappedText);
+  bool to_wrapped = TypeCharacter(to) == TypeCharacter(kTypeWrappedText);
+  if (keeps_lines(from) && to_wrapped) return editor::LineConversion::kJoinLines;
+  if (from_wrapped && keeps_lines(to)) return editor::LineConversion::kHardLines;
+  return std::nullopt;
+}
+
+bool RecreateField(shell::AppState& app, engine::DatabaseState& db, int index,
+                   uint16_t id, bool convert_lines) {
+  CurrentRecord& record = db.current_record;
+  if (!ValidIndex(db, index)) return false;
+  FieldSlot old = std::move(record.fields[index]);
+  record.fields.erase(record.fields.begin() + index);
+  if (!CreateFieldSlot(app, db, index, id)) {
+    record.fields.insert(record.fields.begin() + index, std::move(old));
+    return false;
+  }
+  FieldSlot& slot = record.fields[index];
+  std::optional<editor::LineConversion> conversion;
+  if (convert_lines) conversion = ConversionBetween(old.type(), slot.type());
+  if (conversion) {
+    // The editor's own text keeps its soft line ends, which the conversion
+    // turns into lines; a detached text is the stored one.
+    slot.SetStoredText(old.detached ? *old.detached : old.editor->buffer());
+    slot.editor->ConvertLineStructure(*conversion);
+  } else {
+    slot.SetStoredText(old.StoredText());
+  }
+  GiveDefaultContents(slot);
+  record.current_field = index;
+  MarkModified(db);
+  return true;
 }
 
 }  // namespace
@@ -99,21 +144,7 @@ bool DeleteField(engine::DatabaseState& db, int index) {
 
 bool ChangeFieldType(shell::AppState& app, engine::DatabaseState& db, int index,
                      uint16_t id) {
-  CurrentRecord& record = db.current_record;
-  if (!ValidIndex(db, index)) return false;
-  std::string text = record.fields[index].StoredText();
-  FieldSlot old = std::move(record.fields[index]);
-  record.fields.erase(record.fields.begin() + index);
-  if (!CreateFieldSlot(app, db, index, id)) {
-    record.fields.insert(record.fields.begin() + index, std::move(old));
-    return false;
-  }
-  FieldSlot& slot = record.fields[index];
-  slot.SetStoredText(text);
-  GiveDefaultContents(slot);
-  record.current_field = index;
-  MarkModified(db);
-  return true;
+  return RecreateField(app, db, index, id, true);
 }
 
 bool ChangeAllFieldTypes(shell::AppState& app, engine::DatabaseState& db) {
@@ -122,7 +153,7 @@ bool ChangeAllFieldTypes(shell::AppState& app, engine::DatabaseState& db) {
   bool changed = false;
   for (int i = 0; i < static_cast<int>(record.fields.size()); ++i) {
     if (IsFixedField(db, i)) continue;
-    changed |= ChangeFieldType(app, db, i, record.fields[i].id());
+    changed |= RecreateField(app, db, i, record.fields[i].id(), false);
   }
   record.current_field = current;
   return changed;

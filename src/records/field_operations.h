@@ -36,11 +36,14 @@ bool JoinField(engine::DatabaseState& db);
 bool DeleteField(engine::DatabaseState& db, int index);
 
 // Makes field `index` anew as a field of `id`, keeping its stored text
-// (an empty one takes the new type's default contents).
+// (an empty one takes the new type's default contents). From Text or Name
+// to Wrapped text the lines are joined into paragraphs, from Wrapped text
+// to Text or Name the wrapped lines become lines (editor::LineConversion).
 bool ChangeFieldType(shell::AppState& app, engine::DatabaseState& db, int index,
                      uint16_t id);
 
-// Makes every field that may change anew with its own type's definition.
+// Makes every field that may change anew with its own type's definition,
+// its text as stored.
 bool ChangeAllFieldTypes(shell::AppState& app, engine::DatabaseState& db);
 
 // Puts the caret at the start of field `index`.

@@ -16,6 +16,7 @@
 #include "shell/paths.h"
 #include "shell/progress.h"
 #include "shell/run_flags.h"
+#include "shell/windows/frame_model.h"
 #include "transfer/import_readers.h"
 
 namespace lexora::transfer {
@@ -46,6 +47,26 @@ bool ClipboardToFile(shell::AppState& app, std::string* path) {
   }
   return true;
 }
+
+// Keeps the main window minimised while it lives, when the import asks for
+// it, and then gives it back the state it had, however the import ended.
+class MinimizedFrame {
+ public:
+  MinimizedFrame(shell::FrameModel& frame, bool minimize)
+      : frame_(frame), saved_(frame.frame_show_state), active_(minimize) {
+    if (active_) frame_.frame_show_state = shell::ShowState::kMinimized;
+  }
+  ~MinimizedFrame() {
+    if (active_) frame_.frame_show_state = saved_;
+  }
+  MinimizedFrame(const MinimizedFrame&) = delete;
+  MinimizedFrame& operator=(const MinimizedFrame&) = delete;
+
+ private:
+  shell::FrameModel& frame_;
+  shell::ShowState saved_;
+  bool active_;
+};
 
 void RunMethod(ImportSession& session, const std::string& source) {
   const ImportSettings& settings = session.settings();
@@ -116,9 +137,12 @@ ImportOutcome RunImport(shell::AppState& app, engine::DatabaseState& db,
   search::NewHitList(db.hit_list);
 
   ImportSession session(app, db, settings);
-  shell::BeginProgress(app, db.window);
-  RunMethod(session, source);
-  shell::EndProgress(app);
+  {
+    MinimizedFrame minimized(app.frame, (settings.flags & kImportMinimize) != 0);
+    shell::BeginProgress(app, db.window);
+    RunMethod(session, source);
+    shell::EndProgress(app);
+  }
 
   search::BringPositionInside(app, db.hit_list);
   if (!temporary.empty()) app.platform.files->Remove(temporary);

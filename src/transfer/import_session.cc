@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "editor/line_structure.h"
 #include "engine/database_state.h"
 #include "engine/dos_charset.h"
 #include "engine/mac_charset.h"
@@ -181,8 +182,10 @@ void ImportSession::CleanFields() {
     } else if (flags & kImportMacToWindows) {
       engine::MacToWindowsString(&text);
     }
-    // Joining single line breaks belongs to the field editor's line
-    // conversion, which this build does not have: the text stays as read.
+    if (flags & kImportJoinLines) {
+      text = editor::ConvertLineStructure(text,
+                                          editor::LineConversion::kJoinLines);
+    }
     if (text != stored) field.SetStoredText(text);
   }
   if (flags & kImportIgnoreBlankFields) {

@@ -7,7 +7,15 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-class RecordFieldOpsTest : public RecordOpsTest {};
+class RecordFieldOpsTest : public RecordOpsTest {
+ protected:
+  RecordFieldOpsTest() {
+    Define("Abstract", kTypeWrappedText);
+    Define("Summary", kTypeWrappedText);
+    Define("Who", kTypeName);
+    Define("Line", kTypeLineOfText);
+  }
+};
 
 TEST_F(RecordFieldOpsTest, SplitAtTheCaretAndJoinAgain) {
   ASSERT_TRUE(Run("RecordCreate(Default)"));
@@ -86,6 +94,54 @@ TEST_F(RecordFieldOpsTest, InsertAppendAndChangeType) {
   EXPECT_EQ(FieldNames().size(), 3u);
   ASSERT_TRUE(LeaveRecord(app_, db(), false));
   ExpectIndexConsistent();
+}
+
+// Going into a wrapped field the lines become paragraphs; coming out of one
+// the wrapped lines, soft line ends included, become lines of their own.
+TEST_F(RecordFieldOpsTest, ChangeTypeGivesTheTextTheNewLineStructure) {
+  struct Case {
+    const char* from;
+    const char* to;
+    std::string held;  // the editor's text, soft line ends included
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"Note", "Abstract", "one\r\ntwo\r\n\r\nthree", "one two\r\nthree"},
+      {"Who", "Abstract", "Smith J\r\nJones K", "Smith J Jones K"},
+      {"Abstract", "Note", "long \x0Eline\r\nnext",
+       "long \r\nline\r\n\r\nnext"},
+      {"Abstract", "Who", "Smith J\r\nJones K", "Smith J\r\n\r\nJones K"},
+      // No change of line structure between other types.
+      {"Abstract", "Summary", "a\r\nb", "a\r\nb"},
+      {"Line", "Abstract", "a b", "a b"},
+      {"Note", "Author", "a\r\nb", "a\r\nb"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.from) + " to " + c.to);
+    ASSERT_TRUE(Run("RecordCreate(Default)"));
+    ASSERT_TRUE(Run(std::string("FieldChangeType(") + c.from + ")"));
+    record().fields[0].editor->LoadText(c.held);
+    ASSERT_TRUE(Run(std::string("FieldChangeType(") + c.to + ")"));
+    EXPECT_EQ(FieldNames(), (Names{c.to}));
+    EXPECT_EQ(FieldTexts(), (Names{c.expected}));
+    EXPECT_NE(db().record_flags & engine::kRecordModified, 0);
+  }
+  ASSERT_TRUE(LeaveRecord(app_, db(), false));
+  ExpectIndexConsistent();
+}
+
+// Re-applying the definitions keeps the text as it is stored, even when a
+// field type became Wrapped text since the record was made.
+TEST_F(RecordFieldOpsTest, ChangeTypeAllKeepsTheLines) {
+  ASSERT_TRUE(Run("RecordCreate(Default)"));
+  ASSERT_TRUE(Run("FieldChangeType(Note)"));
+  ASSERT_TRUE(Run("Insert(one\r\ntwo)"));
+  for (FieldDef& def : app_.global_definitions.fields) {
+    if (def.name == "Note") def.type = kTypeWrappedText;
+  }
+  ASSERT_TRUE(Run("FieldChangeTypeAll"));
+  EXPECT_EQ(record().fields[0].type(), kTypeWrappedText);
+  EXPECT_EQ(FieldTexts(), (Names{"one\r\ntwo"}));
 }
 
 TEST_F(RecordFieldOpsTest, ConformPutsFieldsInTheTypesOrder) {

@@ -122,6 +122,77 @@ TEST_F(ImportTextTest, CleaningRunsInItsOrder) {
   EXPECT_TRUE(LogHas(" seconds"));
 }
 
+// Lines of a field join into paragraphs, after the blanks are stripped, so
+// that a line of blanks counts as blank.
+TEST_F(ImportTextTest, IgnoreSingleLineBreaksJoinsEachField) {
+  struct Case {
+    uint32_t flags;
+    std::string body;
+  } cases[] = {
+      {0, "line one\r\nline two\r\n  \r\nnext"},
+      {kImportJoinLines, "line one line two  next"},
+      {kImportJoinLines | kImportStripTrailing, "line one line two\r\nnext"},
+      {kImportJoinLines | kImportStripLeading, "line one line two\r\nnext"},
+  };
+  for (const Case& c : cases) {
+    std::string source = Source(
+        "in.txt",
+        ":Note\r\n-Body\r\nline one\r\nline two\r\n  \r\nnext\r\n"
+        "-Body\r\nsingle\r\n");
+    ImportOutcome outcome = Import(ImportMethod::kNatural, source, "", c.flags);
+    EXPECT_EQ(outcome.imported, 1);
+    std::vector<records::CurrentRecord> records = Imported();
+    ASSERT_EQ(records.size(), 1u) << c.flags;
+    EXPECT_EQ(Texts(records[0]), (Values{c.body, "single"})) << c.flags;
+  }
+  ExpectIndexConsistent();
+}
+
+// The main window is minimised while the records come in and gets its
+// state back afterwards, however the import ends.
+TEST_F(ImportTextTest, MinimizeDuringImportLastsForTheImportOnly) {
+  using shell::ShowState;
+  const std::string good = ":Note\r\n-Body\r\nwords\r\n";
+  struct Case {
+    const char* name;
+    ShowState before;
+    uint32_t flags;
+    bool stop;
+    std::string text;
+    ImportEnd end;
+    long imported;
+    ShowState during;
+  } cases[] = {
+      {"asked", ShowState::kNormal, kImportMinimize, false, good,
+       ImportEnd::kRunning, 1, ShowState::kMinimized},
+      {"not asked", ShowState::kNormal, 0, false, good, ImportEnd::kRunning, 1,
+       ShowState::kNormal},
+      // Stopped at the first progress step, before any record.
+      {"stopped", ShowState::kMaximized, kImportMinimize, true, good + good,
+       ImportEnd::kStopped, 0, ShowState::kMinimized},
+      // A record line without a field line is a syntax error.
+      {"failed", ShowState::kMaximized, kImportMinimize, false,
+       good + ":Note\r\n:Note\r\n", ImportEnd::kFailed, 1,
+       ShowState::kMinimized},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    app_.frame.frame_show_state = c.before;
+    std::vector<ShowState> seen;
+    platform_.ui.set_pump_callback([&] {
+      seen.push_back(app_.frame.frame_show_state);
+      if (c.stop) app_.progress.stop = true;
+    });
+    ImportOutcome outcome =
+        Import(ImportMethod::kNatural, Source("in.txt", c.text), "", c.flags);
+    EXPECT_EQ(outcome.end, c.end);
+    EXPECT_EQ(outcome.imported, c.imported);
+    ASSERT_FALSE(seen.empty());
+    for (ShowState state : seen) EXPECT_EQ(state, c.during);
+    EXPECT_EQ(app_.frame.frame_show_state, c.before);
+  }
+}
+
 TEST_F(ImportTextTest, SimpleParagraphs) {
   std::string source = Source("in.txt",
                               "first line\n"
