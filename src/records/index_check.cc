@@ -140,4 +140,16 @@ bool CheckIndexAgainstRecords(shell::AppState& app, engine::DatabaseState& db,
   return complete;
 }
 
+bool ReadIndexTerms(shell::AppState& app, engine::DatabaseState& db,
+                    std::map<std::string, std::vector<uint32_t>>* terms) {
+  auto cursors = db.term_index.cursors;
+  IndexCheckReport report;
+  TermRecords indexed;
+  bool complete = WalkIndex(app, db, &indexed, &report);
+  db.term_index.cursors = cursors;
+  terms->clear();
+  for (auto& [entry, list] : indexed) (*terms)[entry] = std::move(list);
+  return complete && report.unreadable_terms.empty();
+}
+
 }  // namespace lexora::records

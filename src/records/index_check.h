@@ -2,6 +2,7 @@
 #define LEXORA_RECORDS_INDEX_CHECK_H_
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,13 @@ struct IndexCheckReport {
 // holds what was compared).
 bool CheckIndexAgainstRecords(shell::AppState& app, engine::DatabaseState& db,
                               IndexCheckReport* report);
+
+// Every term of every index as an engine::KeySetEntry, with the ascending
+// numbers of the records that hold it, so that two databases' indexes can
+// be compared. The index cursors are as they were after. False when an
+// index could not be walked to its end or a record list could not be read.
+bool ReadIndexTerms(shell::AppState& app, engine::DatabaseState& db,
+                    std::map<std::string, std::vector<uint32_t>>* terms);
 
 }  // namespace lexora::records
 

@@ -4,7 +4,7 @@
 
 namespace lexora::records {
 
-ValueSettings ValueSettingsOf(shell::AppState& app) {
+ValueSettings ValueSettingsOf(const shell::AppState& app) {
   int year = 2000;
   if (app.platform.clock != nullptr) year = app.platform.clock->Now().year;
   return ValueSettings{app.country,

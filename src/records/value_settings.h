@@ -44,7 +44,7 @@ struct ValueSettings {
 };
 
 // The settings of the run, with the year from the clock.
-ValueSettings ValueSettingsOf(shell::AppState& app);
+ValueSettings ValueSettingsOf(const shell::AppState& app);
 
 // The first year of the century of `year`: 1900 during the 1900s.
 inline int CenturyStart(int year) { return year - year % 100; }

@@ -4,6 +4,7 @@
 
 #include "engine/dos_charset.h"
 #include "engine/mac_charset.h"
+#include "records/carried_value.h"
 #include "shell/app_state.h"
 #include "transfer/natural_scramble.h"
 
@@ -39,7 +40,8 @@ void AppendFieldText(std::string_view text, char record_char, char field_char,
 }  // namespace
 
 std::string NaturalRecordText(const records::CurrentRecord& record,
-                              char record_char, char field_char) {
+                              char record_char, char field_char,
+                              const records::ValueSettings* values) {
   std::string out;
   out.push_back(record_char);
   out += record.record_type;
@@ -62,7 +64,9 @@ std::string NaturalRecordText(const records::CurrentRecord& record,
     out.push_back(field_char);
     out += slot.def.name;
     out += "\r\n";
-    AppendFieldText(slot.StoredText(), record_char, field_char, &out);
+    AppendFieldText(values != nullptr ? records::CarriedFieldText(*values, slot)
+                                      : slot.StoredText(),
+                    record_char, field_char, &out);
     out += "\r\n";
   }
   return out;
@@ -80,8 +84,9 @@ void PrepareNaturalOutput(uint32_t export_flags, std::string* text) {
 std::string NaturalExportText(const shell::AppState& app,
                               const records::CurrentRecord& record,
                               uint32_t export_flags) {
+  records::ValueSettings values = records::ValueSettingsOf(app);
   std::string text = NaturalRecordText(record, app.settings.record_char,
-                                       app.settings.field_char);
+                                       app.settings.field_char, &values);
   PrepareNaturalOutput(export_flags, &text);
   return text;
 }

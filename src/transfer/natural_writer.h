@@ -5,6 +5,7 @@
 #include <string>
 
 #include "records/current_record.h"
+#include "records/value_settings.h"
 
 namespace lexora::shell {
 struct AppState;
@@ -21,9 +22,11 @@ inline constexpr uint32_t kExportWindowsToMac = 0x80;
 // its field line and its stored text, every line ending in CR LF. A text
 // line that would begin with `record_char` or `field_char` gets a space in
 // front, and 0x0E bytes are dropped, so the text cannot be taken for a
-// record or field line when read back.
+// record or field line when read back. With `values`, a typed field's text
+// is the one that reads back as its value (records::CarriedFieldText).
 std::string NaturalRecordText(const records::CurrentRecord& record,
-                              char record_char, char field_char);
+                              char record_char, char field_char,
+                              const records::ValueSettings* values = nullptr);
 
 // Converts text for output as `export_flags` ask: to DOS or else to
 // Macintosh characters, then scrambled.
