@@ -22,18 +22,37 @@ void AppendKinList(std::string_view list, std::string* out) {
   }
 }
 
+// What the text source reader takes for the end of a line.
+bool IsLineBreak(char c) {
+  return c == '\r' || c == '\n' || c == '\0' || c == '\x0B';
+}
+
+// Each line break of the text is written as CR LF: the reader sees the same
+// lines, and joins them with CR LF, so what is written is what an import
+// gives back and exporting that again writes the same bytes.
 void AppendFieldText(std::string_view text, char record_char, char field_char,
                      std::string* out) {
   bool line_start = true;
-  for (char c : text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
     if (c == kShiftOut) continue;
+    if (IsLineBreak(c)) {
+      // CR LF and LF CR are one break each, as the reader takes them.
+      if (i + 1 < text.size() && ((c == '\r' && text[i + 1] == '\n') ||
+                                  (c == '\n' && text[i + 1] == '\r'))) {
+        ++i;
+      }
+      *out += "\r\n";
+      line_start = true;
+      continue;
+    }
     // The test looks at the first byte that is written, so that a dropped
     // 0x0E cannot uncover a record or field character.
     if (line_start && (c == record_char || c == field_char)) {
       out->push_back(' ');
     }
     out->push_back(c);
-    line_start = c == '\r' || c == '\n';
+    line_start = false;
   }
 }
 

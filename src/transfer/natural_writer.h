@@ -19,7 +19,8 @@ inline constexpr uint32_t kExportWindowsToMac = 0x80;
 
 // One record as Natural text in the Windows character set: the record line
 // (type, then the name and its kin when it has a name), then for each field
-// its field line and its stored text, every line ending in CR LF. A text
+// its field line and its stored text, every line ending in CR LF (the
+// text's own line breaks, whatever bytes they are, too). A text
 // line that would begin with `record_char` or `field_char` gets a space in
 // front, and 0x0E bytes are dropped, so the text cannot be taken for a
 // record or field line when read back. With `values`, a typed field's text

@@ -81,7 +81,8 @@ constexpr char kCommands[] =
     "FieldGoto(Weight) Insert(\"-12345678.5\")\n"
     "Save()\n"
     "RecordCreate(Default)\n"
-    "Insert(\"an unnamed record of the stopwords and others\")\n"
+    // A lone line feed, as a comma-separated import leaves one.
+    "Insert(\"an unnamed record of the stopwords\\nand others, caf\xE9\")\n"
     "Save()\n"
     "FileExport(3, 0, 0, \"\", \"first.txt\", 0, 3)\n"
     "FileNew(second)\n"
@@ -144,7 +145,9 @@ TEST(NaturalRoundTripTest, ExportImportExportKeepsTheTextAndTheIndex) {
         "\r\n-Published\r\n2/1/94\r\n", "\r\n-Taken\r\n10:30:15AM\r\n",
         "\r\n-Text\r\npress \x11Go\x7F" "FileOpen\x10 here\r\n",
         // The short date leaves out the century, which the export keeps.
-        "\r\n-Born\r\n10/12/1815\r\n"}) {
+        "\r\n-Born\r\n10/12/1815\r\n",
+        "\r\n-Text\r\nan unnamed record of the stopwords\r\nand others, "
+        "caf\xE9\r\n"}) {
     EXPECT_NE(first.find(piece), std::string::npos) << piece;
   }
 

@@ -76,7 +76,10 @@ TEST(NaturalWriterTest, GuardsTextLinesThatLookLikeRecordOrFieldLines) {
       {"a\r\n-Note\r\n:x", "a\r\n -Note\r\n :x"},
       {"a-b:c", "a-b:c"},
       {" -Note", " -Note"},
-      {"a\n-b\r:c", "a\n -b\r :c"},  // breaks are copied as they are
+      // Every break the reader sees goes out as CR LF, so that the text
+      // read back is what was written.
+      {"a\n-b\r:c", "a\r\n -b\r\n :c"},
+      {"a\n\rb\r\r\nc\x0B" "d", "a\r\nb\r\n\r\nc\r\nd"},
       {"a\x0E"
        "b\x0E",
        "ab"},
