@@ -44,11 +44,13 @@ constexpr size_t kTypeAt = 4;
 constexpr size_t kNameAt = 36;
 constexpr size_t kNameBytes = 32;
 
-// The kind bytes of typed values; any other kind is text.
-constexpr uint8_t kKindDate = 3;
-constexpr uint8_t kKindNumber = 4;
-constexpr uint8_t kKindTime = 5;
-constexpr uint8_t kKindNumberToo = 6;
+constexpr size_t kBodyLengthAt = 68;
+
+// The kind bytes of typed values in a body; any other kind is text.
+constexpr uint8_t kDosDate = 3;
+constexpr uint8_t kDosNumber = 4;
+constexpr uint8_t kDosTime = 5;
+constexpr uint8_t kDosNumberToo = 6;
 constexpr size_t kDateDigits = 8;
 constexpr size_t kNumberBytes = 11;  // a sign character and ten digits
 constexpr size_t kTimeDigits = 4;
@@ -61,9 +63,7 @@ struct DosHeader {
   uint16_t body_length = 0;
 
   bool deleted() const { return (self & 3) != 0; }
-  bool IsAt(uint64_t offset) const {
-    return (self & ~3u) == (offset & 0xFFFF);
-  }
+  bool IsAt(uint64_t offset) const { return (self & ~3u) == (offset & 0xFFFF); }
 };
 
 // A name field of the header: its leading name characters, at most 31.
@@ -79,7 +79,7 @@ DosHeader DecodeHeader(const std::array<uint8_t, kHeaderSize>& bytes) {
   header.length = platform::Get16Le(&bytes[2]);
   header.record_type = NameAt(&bytes[kTypeAt]);
   header.record_name = NameAt(&bytes[kNameAt]);
-  header.body_length = platform::Get16Le(&bytes[68]);
+  header.body_length = platform::Get16Le(&bytes[kBodyLengthAt]);
   return header;
 }
 
@@ -123,25 +123,25 @@ std::optional<DosValue> TypedValue(const records::ValueSettings& settings,
                                    uint8_t kind, std::string_view bytes,
                                    int field_kind) {
   DosValue value;
-  if (kind == kKindDate) {
+  if (kind == kDosDate) {
     std::optional<uint64_t> digits = DigitsValue(bytes);
     if (!digits) return std::nullopt;
     uint64_t year = *digits / 10000, month = *digits / 100 % 100,
              day = *digits % 100;
     if (month < 1 || month > 12 || day < 1 || day > 31) return std::nullopt;
     value.kind = records::kKindDate;
-    value.word = records::PackDate(static_cast<int>(year),
-                                   static_cast<int>(month),
-                                   static_cast<int>(day));
+    value.word = records::PackDate(
+        static_cast<int>(year), static_cast<int>(month), static_cast<int>(day));
     value.text =
         records::FormatDateWord(settings.country.s_short_date, value.word);
     return value;
   }
-  if (kind == kKindTime) {
+  if (kind == kDosTime) {
     std::optional<uint64_t> digits = DigitsValue(bytes);
     if (!digits) return std::nullopt;
     value.kind = records::kKindTime;
-    value.word = static_cast<uint32_t>(*digits / 100 << 16 | *digits % 100 << 8);
+    value.word =
+        static_cast<uint32_t>((*digits / 100) << 16 | (*digits % 100) << 8);
     value.text = records::FormatTimeWord(settings, value.word);
     return value;
   }
@@ -160,8 +160,8 @@ std::optional<DosValue> TypedValue(const records::ValueSettings& settings,
   }
   value.kind = field_kind == records::kKindCurrency ? records::kKindCurrency
                                                     : records::kKindNumber;
-  value.word = static_cast<uint32_t>(*hundredths) |
-               (negative ? records::kSignBit : 0);
+  value.word =
+      static_cast<uint32_t>(*hundredths) | (negative ? records::kSignBit : 0);
   value.text = records::FormatValue(
       settings, records::MakeWordKey(value.word, 0), value.kind);
   return value;
@@ -181,14 +181,14 @@ class BodyReader {
     uint8_t kind = static_cast<uint8_t>(body_[at_++]);
     size_t width = 0;
     switch (kind) {
-      case kKindDate:
+      case kDosDate:
         width = kDateDigits;
         break;
-      case kKindNumber:
-      case kKindNumberToo:
+      case kDosNumber:
+      case kDosNumberToo:
         width = kNumberBytes;
         break;
-      case kKindTime:
+      case kDosTime:
         width = kTimeDigits;
         break;
       default: {

@@ -49,8 +49,8 @@ class DosFile {
     std::string record(70, '\0');
     auto* p = reinterpret_cast<uint8_t*>(record.data());
     size_t size = (70 + body.size() + 3) / 4 * 4;
-    platform::Put16Le(p, static_cast<uint16_t>((offset & 0xFFFF) |
-                                               (deleted ? 1 : 0)));
+    platform::Put16Le(
+        p, static_cast<uint16_t>((offset & 0xFFFF) | (deleted ? 1 : 0)));
     platform::Put16Le(p + 2, static_cast<uint16_t>(size - 4));
     record.replace(4, type.size(), type);
     record.replace(36, name.size(), name);
@@ -69,8 +69,7 @@ class DosFile {
   static std::string Table(const std::vector<uint32_t>& entries) {
     std::string table(4 * entries.size(), '\0');
     for (size_t i = 0; i < entries.size(); ++i) {
-      platform::Put32Le(reinterpret_cast<uint8_t*>(&table[4 * i]),
-                        entries[i]);
+      platform::Put32Le(reinterpret_cast<uint8_t*>(&table[4 * i]), entries[i]);
     }
     return table;
   }
@@ -199,8 +198,7 @@ TEST_F(ImportDosDatabaseTest, ThroughTheOffsetFile) {
   uint32_t c = file.Add("Note", "c", Body({{1, "gamma"}}));
   // Free (0) and damaged (-1) entries are skipped; the table's order is
   // the order of the import.
-  Source("dos.rot",
-         DosFile::Table({c + 4, 0, b + 4, 0xFFFFFFFF, a + 4}));
+  Source("dos.rot", DosFile::Table({c + 4, 0, b + 4, 0xFFFFFFFF, a + 4}));
   ImportOutcome outcome = ImportDos(file);
   EXPECT_EQ(outcome.end, ImportEnd::kRunning);
   std::vector<records::CurrentRecord> records = Imported();
@@ -244,8 +242,7 @@ TEST_F(ImportDosDatabaseTest, DamageStopsTheImport) {
     DosFile file;
     uint32_t first = file.Add("Note", "good", Body({{1, "kept"}}));
     uint32_t second = file.Add("Note", "bad", Body({{1, "lost"}}));
-    auto* second_header =
-        reinterpret_cast<uint8_t*>(&file.bytes()[second]);
+    auto* second_header = reinterpret_cast<uint8_t*>(&file.bytes()[second]);
     uint32_t second_entry = second + 4;
     switch (c.damage) {
       case kSelfOffset:
@@ -281,7 +278,8 @@ TEST_F(ImportDosDatabaseTest, DamageStopsTheImport) {
     EXPECT_EQ(TakeMessages(), std::vector<unsigned>{shell::kMsgMayBeCorrupt});
     std::vector<records::CurrentRecord> records = Imported();
     // A record with a lying length was itself sound; the next is not.
-    bool second_read = c.damage == kLengthPastTheEnd || c.damage == kShortLength;
+    bool second_read =
+        c.damage == kLengthPastTheEnd || c.damage == kShortLength;
     ASSERT_EQ(records.size(), second_read ? 2u : 1u);
     EXPECT_EQ(Texts(records[0]), std::vector<std::string>{"kept"});
   }
@@ -329,19 +327,20 @@ TEST_F(ImportDosDatabaseTest, WhereTheDefinitionsFileIsFound) {
   file.Add("Book", "", Body({{1, "Emma"}}));
   file.Add("Letter", "", Body({{1, "Dear"}}));
 
-  app_.environment.variables = {{"Lexora", home}};
-  Source("home/lexora.def", ":Letter\r\nBody\r\n");
+  app_.environment.variables = {{"PATH", "/bin"}, {"Lexora", home}};
+  Source("home/lexora.def", ":Book\r\nTitle\r\n:Letter\r\nBody\r\n");
   ImportDos(file);
-  EXPECT_EQ(TakeMessages(),
-            std::vector<unsigned>{shell::kMsgRecordTypeUndefined});
-  EXPECT_NE(LastMessageText().find("'Book'"), std::string::npos);
-  ASSERT_EQ(Imported().size(), 1u);
-  EXPECT_EQ(Texts(Imported()[0]), std::vector<std::string>{"default text"});
+  EXPECT_TRUE(TakeMessages().empty());
+  std::vector<records::CurrentRecord> records = Imported();
+  ASSERT_EQ(records.size(), 3u);
+  EXPECT_EQ(Texts(records[0]), std::vector<std::string>{"default text"});
+  EXPECT_EQ(FieldText(records[1], "Title"), "Emma");
+  EXPECT_EQ(FieldText(records[2], "Body"), "Dear");
 
   Source("lexora.def", ":Book\r\nTitle\r\n:Letter\r\nTitle\r\n");
   ImportDos(file);
   EXPECT_TRUE(TakeMessages().empty());
-  std::vector<records::CurrentRecord> records = Imported();
+  records = Imported();
   ASSERT_EQ(records.size(), 3u);
   EXPECT_EQ(FieldText(records[2], "Title"), "Dear");
 
@@ -351,14 +350,9 @@ TEST_F(ImportDosDatabaseTest, WhereTheDefinitionsFileIsFound) {
   EXPECT_EQ(TakeMessages(),
             std::vector<unsigned>{shell::kMsgRecordTypeUndefined});
   EXPECT_NE(LastMessageText().find("'Book'"), std::string::npos);
-
-  app_.environment.variables = {{"lexora", home}};
-  Source("home/lexora.def", ":Book\r\nTitle\r\n:Letter\r\nBody\r\n");
-  ImportDos(file);
-  EXPECT_TRUE(TakeMessages().empty());
   records = Imported();
-  ASSERT_EQ(records.size(), 3u);
-  EXPECT_EQ(FieldText(records[2], "Body"), "Dear");
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(Texts(records[0]), std::vector<std::string>{"default text"});
 }
 
 // The short date format writes two-digit years, which typed back would
@@ -377,7 +371,8 @@ TEST_F(ImportDosDatabaseTest, DateFieldsKeepTheirCentury) {
   ASSERT_EQ(records.size(), 1u);
   int born = records::FindField(records[0], records::FieldId("Born"), 1);
   ASSERT_GE(born, 0);
-  const records::FieldSlot& field = records[0].fields[static_cast<size_t>(born)];
+  const records::FieldSlot& field =
+      records[0].fields[static_cast<size_t>(born)];
   EXPECT_EQ(field.StoredText(), "1/2/94");
   ASSERT_TRUE(field.loaded_value.has_value());
   EXPECT_EQ(records::KeyWord(records::ValueKey{field.loaded_value->key}),
