@@ -29,6 +29,7 @@
 #include "shell/paths.h"
 #include "transfer/import_readers.h"
 #include "transfer/import_session.h"
+#include "transfer/typed_import_value.h"
 
 namespace lexora::transfer {
 namespace {
@@ -111,18 +112,12 @@ std::optional<uint64_t> DigitsValue(std::string_view digits) {
 
 // A field's value as read from a body: its text, and for a typed value
 // its kind and the 24-bit word of its key.
-struct DosValue {
-  std::string text;
-  int kind = records::kKindText;
-  uint32_t word = 0;
-};
-
 // A typed value in the current formats; none when its bytes are not what
 // the kind byte says.
-std::optional<DosValue> TypedValue(const records::ValueSettings& settings,
+std::optional<TypedImportValue> TypedValue(const records::ValueSettings& settings,
                                    uint8_t kind, std::string_view bytes,
                                    int field_kind) {
-  DosValue value;
+  TypedImportValue value;
   if (kind == kDosDate) {
     std::optional<uint64_t> digits = DigitsValue(bytes);
     if (!digits) return std::nullopt;
@@ -177,7 +172,7 @@ class BodyReader {
   bool AtEnd() const { return at_ >= body_.size(); }
 
   // The next field's value for a field of `field_kind`.
-  DosValue Next(int field_kind) {
+  TypedImportValue Next(int field_kind) {
     uint8_t kind = static_cast<uint8_t>(body_[at_++]);
     size_t width = 0;
     switch (kind) {
@@ -196,18 +191,18 @@ class BodyReader {
         if (end == std::string_view::npos) end = body_.size();
         std::string_view text = body_.substr(at_, end - at_);
         at_ = end + 1;
-        return DosValue{FieldText(text)};
+        return TypedImportValue{FieldText(text)};
       }
     }
     std::string_view bytes = body_.substr(at_, width);
     at_ += bytes.size();
     if (bytes.size() == width) {
-      std::optional<DosValue> value =
+      std::optional<TypedImportValue> value =
           TypedValue(settings_, kind, bytes, field_kind);
       if (value) return *value;
     }
     // A value that is not as its kind says keeps its characters.
-    return DosValue{FieldText(bytes)};
+    return TypedImportValue{FieldText(bytes)};
   }
 
  private:
@@ -215,22 +210,6 @@ class BodyReader {
   std::string_view body_;
   size_t at_ = 0;
 };
-
-// Gives `field` the value's text. A typed field of the value's kind also
-// keeps the value itself, for the text may not say all of it: a short date
-// format with two-digit years would put 1994 into the current century.
-void FillField(const records::ValueSettings& settings, const DosValue& value,
-               records::FieldSlot* field) {
-  field->SetStoredText(value.text);
-  int kind = records::KindOf(field->type());
-  records::ValueKey parsed;
-  if (value.kind == records::kKindText || value.kind != kind ||
-      records::ParseValue(settings, value.text, kind, 0, &parsed) < 0) {
-    return;
-  }
-  field->loaded_value = records::FieldSlot::LoadedValue{
-      records::MakeWordKey(value.word, 0).bytes, value.text};
-}
 
 class DosReader {
  public:
@@ -343,7 +322,7 @@ class DosReader {
     BodyReader reader(settings, body);
     for (records::FieldSlot& field : db.current_record.fields) {
       if (reader.AtEnd()) break;
-      FillField(settings, reader.Next(records::KindOf(field.type())), &field);
+      FillImportedField(settings, reader.Next(records::KindOf(field.type())), &field);
     }
     return session_.SaveRecord();
   }
