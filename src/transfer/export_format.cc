@@ -103,18 +103,24 @@ std::string ExportFormatText(const ExportFormat& format, char record_char) {
     out += record_char;
     out += section.record_type;
     out += "\r\n";
+    // Lines end where the reader ends them, at a line feed, so that a bare
+    // one in the text cannot start a line that reads back as a header.
     std::string_view text = section.text;
     size_t start = 0;
     while (true) {
-      size_t end = text.find("\r\n", start);
+      size_t end = text.find('\n', start);
       std::string_view line =
           text.substr(start, end == std::string_view::npos ? text.size() - start
                                                            : end - start);
+      if (end != std::string_view::npos && !line.empty() &&
+          line.back() == '\r') {
+        line.remove_suffix(1);
+      }
       if (!line.empty() && line.front() == record_char) out += '\\';
       out += line;
       out += "\r\n";
       if (end == std::string_view::npos) break;
-      start = end + 2;
+      start = end + 1;
     }
   }
   return out;
