@@ -174,13 +174,13 @@ bool ExportFormatEditor::SaveAs(std::string path) {
   return true;
 }
 
-bool ExportFormatEditor::Close() {
+bool ExportFormatEditor::Close(bool may_stay) {
   if (!modified()) return true;
-  uint16_t answer = shell::ShowMessage(app_, shell::kFrameWindow,
-                                       shell::kYesNoCancel,
-                                       shell::kMsgExportFormatChanged);
-  if (answer == shell::kBtnYes) return Save();
-  return answer == shell::kBtnNo;
+  uint16_t answer = shell::ShowMessage(
+      app_, shell::kFrameWindow, may_stay ? shell::kYesNoCancel : shell::kYesNo,
+      shell::kMsgExportFormatChanged);
+  if (answer == shell::kBtnYes) return Save() || !may_stay;
+  return answer == shell::kBtnNo || !may_stay;
 }
 
 void ExportFormatEditor::SetActive(bool active) {
@@ -233,6 +233,14 @@ bool CloseExportFormatEditor(shell::AppState& app) {
   if (app.platform.ui != nullptr) app.platform.ui->CloseModeless(*editor);
   app.export_format_editor.reset();
   return true;
+}
+
+void CloseExportFormatEditorAtExit(shell::AppState& app) {
+  ExportFormatEditor* editor = OpenedExportFormatEditor(app);
+  if (editor == nullptr) return;
+  editor->Close(/*may_stay=*/false);
+  if (app.platform.ui != nullptr) app.platform.ui->CloseModeless(*editor);
+  app.export_format_editor.reset();
 }
 
 }  // namespace lexora::transfer

@@ -88,8 +88,9 @@ class ExportFormatEditor : public platform::DialogModel {
   bool SaveAs(std::string path);
   // The person closes the window: a changed format asks message 457; Yes
   // saves (a failed save keeps the window open), No discards, Cancel keeps
-  // it open. True when the window may go.
-  bool Close();
+  // it open. True when the window may go. When the window goes whatever
+  // is answered (the program is ending), the question has no Cancel.
+  bool Close(bool may_stay = true);
 
   // Whether the window is the active one, so that its accelerator table is
   // current; the view reports it.
@@ -147,6 +148,9 @@ ExportFormatEditor* OpenedExportFormatEditor(shell::AppState& app);
 // Closes the open editor as its window's close box would; false when it
 // stays open. True when none is open.
 bool CloseExportFormatEditor(shell::AppState& app);
+// Closes the open editor at the end of the program, which nothing stops: a
+// changed format is offered for saving with Yes and No.
+void CloseExportFormatEditorAtExit(shell::AppState& app);
 
 }  // namespace lexora::transfer
 

@@ -391,5 +391,36 @@ TEST_F(ExportFormatEditorTest, TheExportDialogsEditButtonOpensTheEditor) {
   EXPECT_TRUE(CloseExportFormatEditor(app_));
 }
 
+// Nothing stops the end of the program, so the question there has no
+// Cancel, and a Cancel reply (the headless default) loses the window but
+// asks first; Yes saves.
+TEST_F(ExportFormatEditorTest, TheEndOfTheProgramOffersTheChangesForSaving) {
+  app_.active_database = &db_;
+  const std::string old_text = ":Book\r\n{Title}\r\n";
+  struct Case {
+    uint16_t answer;
+    std::string file_after;
+  } cases[] = {
+      {shell::kBtnYes, ":Book\r\n{Title}!\r\n"},
+      {shell::kBtnNo, old_text},
+      {shell::kBtnCancel, old_text},
+  };
+  for (const Case& c : cases) {
+    Write(path_, old_text);
+    ASSERT_TRUE(OpenExportFormatEditor(app_, path_));
+    Type(*OpenedExportFormatEditor(app_), "!");
+    app_.messages.reply_value = c.answer;
+    CloseExportFormatEditorAtExit(app_);
+    EXPECT_EQ(TakeMessages(),
+              std::vector<unsigned>{shell::kMsgExportFormatChanged});
+    EXPECT_EQ(ui().message_boxes().back().buttons.size(), 2u);
+    EXPECT_EQ(Read(path_), c.file_after) << c.answer;
+    EXPECT_EQ(OpenedExportFormatEditor(app_), nullptr);
+    EXPECT_TRUE(ui().open_modeless().empty());
+  }
+  CloseExportFormatEditorAtExit(app_);
+  EXPECT_TRUE(TakeMessages().empty());
+}
+
 }  // namespace
 }  // namespace lexora::transfer
