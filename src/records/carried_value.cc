@@ -45,8 +45,8 @@ std::string CarriedFieldText(const ValueSettings& settings,
   if (KindOf(slot.type()) != kKindDate) return text;
   ValueKey key = StoredValueKey(settings, slot);
   if (key.empty() || ReadsBackAs(settings, text, key)) return text;
-  std::string full = FormatDateWord(
-      WithFullYear(settings.country.s_short_date), KeyWord(key));
+  std::string full =
+      FormatDateWord(WithFullYear(settings.country.s_short_date), KeyWord(key));
   return ReadsBackAs(settings, full, key) ? full : text;
 }
 

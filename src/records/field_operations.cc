@@ -44,8 +44,12 @@ std::optional<editor::LineConversion> ConversionBetween(uint16_t from,
   };
   bool from_wrapped = TypeCharacter(from) == TypeCharacter(kTypeWrappedText);
   bool to_wrapped = TypeCharacter(to) == TypeCharacter(kTypeWrappedText);
-  if (keeps_lines(from) && to_wrapped) return editor::LineConversion::kJoinLines;
-  if (from_wrapped && keeps_lines(to)) return editor::LineConversion::kHardLines;
+  if (keeps_lines(from) && to_wrapped) {
+    return editor::LineConversion::kJoinLines;
+  }
+  if (from_wrapped && keeps_lines(to)) {
+    return editor::LineConversion::kHardLines;
+  }
   return std::nullopt;
 }
 

@@ -134,7 +134,8 @@ ImportOutcome RunImport(shell::AppState& app, engine::DatabaseState& db,
 
   ImportSession session(app, db, settings);
   {
-    MinimizedFrame minimized(app.frame, (settings.flags & kImportMinimize) != 0);
+    MinimizedFrame minimized(app.frame,
+                             (settings.flags & kImportMinimize) != 0);
     shell::BeginProgress(app, db.window);
     RunMethod(session, source);
     shell::EndProgress(app);

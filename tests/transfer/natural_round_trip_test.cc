@@ -124,14 +124,14 @@ TEST(NaturalRoundTripTest, ExportImportExportKeepsTheTextAndTheIndex) {
   platform::TempDir dir;
   platform::HeadlessPlatform platform;
   platform::Files& files = *platform.platform().files;
-  ASSERT_TRUE(platform::WriteWholeFile(files, dir.File("qlex.def"),
-                                       kDefinitions));
-  ASSERT_TRUE(platform::WriteWholeFile(files, dir.File("stopword.lst"),
-                                       kStopwords));
+  ASSERT_TRUE(
+      platform::WriteWholeFile(files, dir.File("qlex.def"), kDefinitions));
+  ASSERT_TRUE(
+      platform::WriteWholeFile(files, dir.File("stopword.lst"), kStopwords));
   ASSERT_TRUE(platform::WriteWholeFile(files, dir.File("run.cmd"), kCommands));
-  ASSERT_EQ(records::RunProgram(dir.path(), {"-f", "run.cmd"},
-                                dir.File("run.out")),
-            0)
+  ASSERT_EQ(
+      records::RunProgram(dir.path(), {"-f", "run.cmd"}, dir.File("run.out")),
+      0)
       << ReadFile(files, dir.File("run.out"));
 
   std::string first = ReadFile(files, dir.File("first.txt"));
@@ -143,7 +143,8 @@ TEST(NaturalRoundTripTest, ExportImportExportKeepsTheTextAndTheIndex) {
         " Parent(Tiwanuko) Children(", "\r\n-Body\r\n :not a record line\r\n",
         "\r\n-Body\r\n\r\n", ":Person=Ada\r\n", ":Default\r\n-Text\r\n",
         "\r\n-Published\r\n2/1/94\r\n", "\r\n-Taken\r\n10:30:15AM\r\n",
-        "\r\n-Text\r\npress \x11Go\x7F" "FileOpen\x10 here\r\n",
+        "\r\n-Text\r\npress \x11Go\x7F"
+        "FileOpen\x10 here\r\n",
         // The short date leaves out the century, which the export keeps.
         "\r\n-Born\r\n10/12/1815\r\n",
         "\r\n-Text\r\nan unnamed record of the stopwords\r\nand others, "
