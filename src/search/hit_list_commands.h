@@ -38,11 +38,17 @@ void RecordDropMarkedCommand(shell::AppState& app);
 void RecordDropUnmarkedCommand(shell::AppState& app);
 void FindAllRecordsCommand(shell::AppState& app);
 
-// The searches: the arguments run together, or the Search dialog.
+// The searches: the arguments run together, or the Search dialog. With
+// Shift held, and always in their All forms, they search every open
+// database.
 void FindCommand(shell::AppState& app);
 void WidenCommand(shell::AppState& app);
 void NarrowCommand(shell::AppState& app);
 void ExcludeCommand(shell::AppState& app);
+void FindAllCommand(shell::AppState& app);
+void WidenAllCommand(shell::AppState& app);
+void NarrowAllCommand(shell::AppState& app);
+void ExcludeAllCommand(shell::AppState& app);
 
 void FindRecnoCommand(shell::AppState& app);
 void WidenRecnoCommand(shell::AppState& app);
