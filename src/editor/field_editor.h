@@ -1,8 +1,8 @@
 #ifndef LEXORA_EDITOR_FIELD_EDITOR_H_
 #define LEXORA_EDITOR_FIELD_EDITOR_H_
 
-#include <cstddef>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
