@@ -114,7 +114,7 @@ class FieldEditor {
   bool has_focus() const { return has_focus_; }
   void SetFocus(bool focus) {
     has_focus_ = focus;
-    if (focus) focused_button_ = -1;
+    focused_button_ = -1;
     NotifyChanged();
   }
 
@@ -142,8 +142,9 @@ class FieldEditor {
                       std::string caption);
 
   // The button that holds the input focus, or -1 when none does. The view
-  // tells the model when a button takes the focus; the caret's own focus
-  // and a new set of buttons take it away again.
+  // tells the model when a button takes the focus (FocusFieldButton); the
+  // caret's own focus, the field losing the focus and a new set of buttons
+  // take it away again.
   int focused_button() const { return focused_button_; }
   void FocusButton(int index);
 

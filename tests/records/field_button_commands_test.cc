@@ -6,6 +6,7 @@
 
 #include "commands/interpreter.h"
 #include "records/record_view_fixture.h"
+#include "records/record_view_focus.h"
 #include "shell/startup/register_commands.h"
 
 namespace lexora::records {
@@ -40,7 +41,7 @@ class FieldButtonCommandsTest : public RecordViewTest {
 };
 
 TEST_F(FieldButtonCommandsTest, CheckButtonTogglesTheFocusedButton) {
-  Sizes().FocusButton(1);
+  FocusFieldButton(app, db(), 1, 1);
   ASSERT_TRUE(Run("CheckButton(X, medium)"));
   EXPECT_EQ(States(),
             (std::vector<std::string>{"-/S", "medium/X", "-/L"}));
@@ -49,18 +50,18 @@ TEST_F(FieldButtonCommandsTest, CheckButtonTogglesTheFocusedButton) {
   EXPECT_EQ(States(), (std::vector<std::string>{"-/S", "-/", "-/L"}));
   // Checking one leaves the others as they are.
   ASSERT_TRUE(Run("CheckButton(X, medium)"));
-  Sizes().FocusButton(0);
+  FocusFieldButton(app, db(), 1, 0);
   ASSERT_TRUE(Run("CheckButton(X, small)"));
   EXPECT_EQ(States(),
             (std::vector<std::string>{"small/X", "medium/X", "-/L"}));
 }
 
 TEST_F(FieldButtonCommandsTest, RadioButtonClearsTheRestOfTheField) {
-  Sizes().FocusButton(0);
+  FocusFieldButton(app, db(), 1, 0);
   ASSERT_TRUE(Run("CheckButton(X, small) CheckButton(X, small)"));
-  Sizes().FocusButton(2);
+  FocusFieldButton(app, db(), 1, 2);
   ASSERT_TRUE(Run("CheckButton(X, large)"));
-  Sizes().FocusButton(1);
+  FocusFieldButton(app, db(), 1, 1);
   ASSERT_TRUE(Run("RadioButton(X, medium)"));
   EXPECT_EQ(States(), (std::vector<std::string>{"-/", "medium/X", "-/"}));
 }
@@ -76,7 +77,7 @@ TEST_F(FieldButtonCommandsTest, TheMarkIsACharacterOrACode) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mark);
     Sizes().SetButtons("\x11S\x7F" "x\x10");
-    Sizes().FocusButton(0);
+    FocusFieldButton(app, db(), 1, 0);
     ASSERT_TRUE(Run(std::string("CheckButton(") + c.mark + ", v)"));
     EXPECT_EQ(Sizes().buttons()[0].value, std::optional<std::string>("v"));
     EXPECT_EQ(Sizes().buttons()[0].caption, c.caption);
@@ -88,19 +89,26 @@ TEST_F(FieldButtonCommandsTest, NothingWithoutAFocusedButtonOrAnArgument) {
   // The field's text has the focus, not a button.
   ASSERT_TRUE(Run("CheckButton(X, small) RadioButton(X, small)"));
   EXPECT_EQ(States(), before);
-  Sizes().FocusButton(0);
+  FocusFieldButton(app, db(), 1, 0);
   ASSERT_TRUE(Run("CheckButton(X) RadioButton()"));
   EXPECT_EQ(States(), before);
-  // A button of another field than the current one has no focus.
-  db().current_record.current_field = 0;
+  // Another field taking the focus takes it from the button.
+  FocusField(app, db(), 0);
+  EXPECT_EQ(db().current_record.current_field, 0);
+  EXPECT_EQ(Sizes().focused_button(), -1);
   ASSERT_TRUE(Run("CheckButton(X, small)"));
   EXPECT_EQ(States(), before);
-  // The caret's focus, or a record shown again, takes it from the button.
-  db().current_record.current_field = 1;
+  // So do the caret and the record shown again.
+  FocusFieldButton(app, db(), 1, 0);
+  EXPECT_EQ(db().current_record.current_field, 1);
+  EXPECT_FALSE(Sizes().has_focus());
   Sizes().SetFocus(true);
   EXPECT_EQ(Sizes().focused_button(), -1);
-  Sizes().FocusButton(0);
+  FocusFieldButton(app, db(), 1, 0);
   Sizes().SetButtons("\x11S\x7F" "x\x10");
+  EXPECT_EQ(Sizes().focused_button(), -1);
+  // A number that is no button focuses none.
+  FocusFieldButton(app, db(), 1, 5);
   EXPECT_EQ(Sizes().focused_button(), -1);
 }
 
