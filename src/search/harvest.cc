@@ -13,17 +13,36 @@
 #include "shell/buttons.h"
 #include "shell/message_numbers.h"
 #include "shell/messages.h"
+#include "shell/text.h"
 #include "shell/token.h"
 
 namespace lexora::search {
 namespace {
+
+// Whether the whole token is written as a field reference: a name, an
+// occurrence in brackets after it, braces around. A word the reference
+// would only begin, such as "Title*", is a word to search for.
+bool WrittenAsReference(std::string_view token) {
+  size_t pos = 0;
+  if (pos < token.size() && token[pos] == '{') ++pos;
+  while (pos < token.size() && shell::IsNameChar(token[pos])) ++pos;
+  if (pos < token.size() && token[pos] == '[') {
+    ++pos;
+    while (pos < token.size() && token[pos] >= '0' && token[pos] <= '9') ++pos;
+    if (pos >= token.size() || token[pos] != ']') return false;
+    ++pos;
+  }
+  if (pos < token.size() && token[pos] == '}' && token[0] == '{') ++pos;
+  return pos == token.size();
+}
 
 // The field of `record` that `token` names, or null.
 const records::FieldSlot* NamedField(const records::CurrentRecord& record,
                                      std::string_view token,
                                      char list_separator) {
   records::FieldReference reference;
-  if (!records::ParseFieldReference(token, /*allow_kin=*/false, list_separator,
+  if (!WrittenAsReference(token) ||
+      !records::ParseFieldReference(token, /*allow_kin=*/false, list_separator,
                                     &reference)) {
     return nullptr;
   }

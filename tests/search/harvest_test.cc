@@ -103,6 +103,9 @@ TEST_F(HarvestTest, GathersTheValuesOfTheNamedFields) {
       // An occurrence picks a later field of the name.
       {"Title[2]", ",", "dark"},
       {"{Title[2]}", ",", "dark"},
+      // A word that only begins with a field's name is a word.
+      {"Title* Author", ",", " Title* large"},
+      {"Title[2 Author", ",", " Title[2 large"},
       // A field without set buttons gives nothing.
       {"Notes", ",", ""},
       {"", ",", ""},
