@@ -144,14 +144,8 @@ TEST(NeologizeTest, DigitsMapToLettersByPosition) {
 // another program that shows it the moment the offset table lists it finds
 // it locked, and its maker can still change it.
 TEST_F(RecordCreateTest, SharedNewRecordIsLockedBeforeOthersCanShowIt) {
-  app_.active_database = nullptr;
-  engine::CloseDatabase(app_, db());
-  SetShared(true);
-  db_state_ = NewState();
-  std::unique_ptr<engine::DatabaseState> other = NewState();
-  ASSERT_TRUE(engine::OpenDatabase(app_, db()));
-  ASSERT_TRUE(engine::OpenDatabase(app_, *other));
-  app_.active_database = db_state_.get();
+  ReopenDatabase(/*shared=*/true);
+  std::unique_ptr<engine::DatabaseState> other = OpenAsOther();
 
   // The other program shows each record as soon as it is listed, and keeps
   // it shown.

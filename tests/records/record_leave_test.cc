@@ -118,9 +118,7 @@ TEST_F(RecordLeaveTest, ClosingSavesAChangedRecordItsChecksWouldHoldBack) {
   EXPECT_TRUE(TakeMessages().empty());
   EXPECT_FALSE(HasCurrentRecord(db()));
 
-  db_state_ = NewState();
-  ASSERT_TRUE(engine::OpenDatabase(app_, db()));
-  app_.active_database = db_state_.get();
+  OpenAgain();
   ASSERT_TRUE(engine::LoadRecord(app_, db(), number));
   EXPECT_EQ(FieldTexts()[0], "Dune");
   ExpectIndexConsistent();
@@ -147,14 +145,8 @@ TEST_F(RecordLeaveTest, SharedIndexLockAnswersKeepOrSkipTheSave) {
   ASSERT_TRUE(Run("RecordCreate(Book)"));
   ASSERT_TRUE(Run("Insert(First)"));
   ASSERT_TRUE(LeaveRecord(app_, db(), false));
-  app_.active_database = nullptr;
-  engine::CloseDatabase(app_, db());
-  SetShared(true);
-  db_state_ = NewState();
-  std::unique_ptr<engine::DatabaseState> other = NewState();
-  ASSERT_TRUE(engine::OpenDatabase(app_, db()));
-  ASSERT_TRUE(engine::OpenDatabase(app_, *other));
-  app_.active_database = db_state_.get();
+  ReopenDatabase(/*shared=*/true);
+  std::unique_ptr<engine::DatabaseState> other = OpenAsOther();
   db().hit_list.list = {0};
   ShowCurrentRecord(app_, db());
   ASSERT_EQ(FieldTexts()[0], "First");
@@ -183,12 +175,7 @@ TEST_F(RecordLeaveTest, SharedIndexLockAnswersKeepOrSkipTheSave) {
   EXPECT_EQ(FieldTexts()[0], "Third");
   engine::CloseDatabase(app_, *other);
   // Alone again, the index is read as one user reads it.
-  app_.active_database = nullptr;
-  engine::CloseDatabase(app_, db());
-  SetShared(false);
-  db_state_ = NewState();
-  ASSERT_TRUE(engine::OpenDatabase(app_, db()));
-  app_.active_database = db_state_.get();
+  ReopenDatabase(/*shared=*/false);
   ExpectIndexConsistent();
 }
 
