@@ -149,9 +149,12 @@ std::unique_ptr<File> MemoryFiles::Open(const std::string& path,
   if (writing && read_only.count(path) > 0) {
     return fail(FileError::kAccessDenied);
   }
-  if (it == files_.end() || mode == OpenMode::kCreate) {
+  if (it == files_.end()) {
     AddFile(path, std::string());
     it = files_.find(path);
+  } else if (mode == OpenMode::kCreate) {
+    // Emptied in place, as on disk: other opens of it see it emptied.
+    it->second->clear();
   }
   if (error != nullptr) *error = FileError::kNone;
   return std::make_unique<MemoryFile>(*this, path, it->second, writing);
