@@ -187,7 +187,8 @@ TEST_F(FaultInjectingFilesTest, WritesFailOnRequestAndAreCountedByExtension) {
   ASSERT_NE(tex, nullptr);
   ASSERT_NE(plain, nullptr);
   std::vector<std::string> written;
-  files_.after_write = [&](const std::string& path) { written.push_back(path); };
+  files_.set_after_write(
+      [&](const std::string& path) { written.push_back(path); });
 
   ASSERT_TRUE(tex->WriteAt(0, Bytes("abc")));
   files_.set_write_error(FileError::kIo);

@@ -150,16 +150,17 @@ TEST_F(RecordCreateTest, SharedNewRecordIsLockedBeforeOthersCanShowIt) {
   // The other program shows each record as soon as it is listed, and keeps
   // it shown.
   std::vector<uint32_t> shown;
-  platform_.files.after_write = [&](const std::string& path) {
+  platform_.files.set_after_write([&](const std::string& path) {
     if (!path.ends_with(".rot")) return;
     for (uint32_t number : engine::ListRecords(other->offsets)) {
       if (!shown.empty()) return;
       shown.push_back(number);
       engine::LockRecord(app_, *other, number);
     }
-  };
-  ASSERT_TRUE(Run("RecordCreate(Book)"));
-  platform_.files.after_write = nullptr;
+  });
+  const bool created = Run("RecordCreate(Book)");
+  platform_.files.set_after_write(nullptr);
+  ASSERT_TRUE(created);
   const uint32_t number = CurrentNumber();
   EXPECT_EQ(shown, std::vector<uint32_t>{number});
   EXPECT_TRUE(engine::IsRecordLocked(*other));

@@ -19,7 +19,7 @@ class FaultInjectingFiles::FaultFile : public File {
   bool WriteAt(uint64_t offset, std::span<const uint8_t> data) override {
     owner_->CountWrite(path());
     bool ok = Write(offset, data);
-    if (owner_->after_write) owner_->after_write(path());
+    if (owner_->after_write_) owner_->after_write_(path());
     return ok;
   }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/files.h"
 
@@ -71,10 +72,12 @@ class FaultInjectingFiles : public Files {
   int Writes(const std::string& extension) const;
   void ResetWrites() { writes_.clear(); }
 
-  // Runs after each WriteAt with the file's path, whether or not the write
-  // succeeded: a test's way to act between two steps of an operation, as
-  // another program could.
-  std::function<void(const std::string& path)> after_write;
+  // Runs `hook` after each WriteAt with the file's path, whether or not
+  // the write succeeded: a test's way to act between two steps of an
+  // operation, as another program could. An empty one runs nothing.
+  void set_after_write(std::function<void(const std::string& path)> hook) {
+    after_write_ = std::move(hook);
+  }
 
  private:
   class FaultFile;
@@ -89,6 +92,7 @@ class FaultInjectingFiles : public Files {
   FileError commit_error_ = FileError::kNone;
   FileError write_error_ = FileError::kNone;
   std::map<std::string, int> writes_;
+  std::function<void(const std::string& path)> after_write_;
   bool rename_fails_ = false;
   bool remove_fails_ = false;
   int commit_count_ = 0;
