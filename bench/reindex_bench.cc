@@ -2,13 +2,11 @@
 // offset table or, without it, block by block in file order, each read,
 // stored anew and given its number.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
-#include <unistd.h>
 
 #include <cstring>
-#include <filesystem>
 #include <string>
 
+#include "bench_database.h"
 #include "engine/database_state.h"
 #include "engine/offset_table.h"
 #include "engine/record_file.h"
@@ -24,21 +22,7 @@ namespace {
 
 constexpr int kRecords = 2000;
 
-class BenchDirectory {
- public:
-  BenchDirectory() {
-    char name[] = "/tmp/lexora-bench-XXXXXX";
-    if (::mkdtemp(name) != nullptr) path_ = name;
-  }
-  ~BenchDirectory() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  std::string File(const std::string& name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
+using bench::BenchDirectory;
 
 void OpenRecordFile(shell::AppState& app, DatabaseState& db,
                     const std::string& path) {
@@ -61,8 +45,7 @@ void MakeOldDatabase(shell::AppState& app, const BenchDirectory& dir) {
     std::memset(image, 'x', size);
     platform::Put32Le(image + 2, size);
     platform::Put16Le(image + 6, 2);
-    int64_t offset = StoreNewRecord(app, db);
-    AssignRecordNumber(db.offsets, static_cast<uint32_t>(offset));
+    bench::StoreNumberedRecord(app, db);
   }
   CloseOffsetTable(app, db.offsets);
 }

@@ -3,11 +3,10 @@
 // (committed) after it, around every change. Measured on a database of
 // 2,000 indexed records, alone and with storing and indexing one record.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <string>
 
+#include "bench_database.h"
 #include "engine/database_lifecycle.h"
 #include "engine/database_state.h"
 #include "engine/offset_table.h"
@@ -30,21 +29,7 @@ namespace {
 constexpr int kRecords = 2000;
 constexpr char kField[] = "Title";
 
-class BenchDirectory {
- public:
-  BenchDirectory() {
-    char name[] = "/tmp/lexora-bench-XXXXXX";
-    if (::mkdtemp(name) != nullptr) path_ = name;
-  }
-  ~BenchDirectory() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  std::string File(const std::string& name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
+using bench::BenchDirectory;
 
 struct SharedProgram {
   explicit SharedProgram(bool shared) {
@@ -73,10 +58,7 @@ struct SharedProgram {
     db.current_record.fields[0].SetStoredText("record" + std::to_string(i) +
                                               " word" + std::to_string(i % 97));
     if (records::BuildRecordBody(app, db) == 0) return false;
-    int64_t offset = StoreNewRecord(app, db);
-    if (offset < 0) return false;
-    int64_t number =
-        AssignRecordNumber(db.offsets, static_cast<uint32_t>(offset));
+    int64_t number = bench::StoreNumberedRecord(app, db);
     return number >= 0 &&
            records::IndexRecord(app, db, static_cast<uint32_t>(number));
   }

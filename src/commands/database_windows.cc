@@ -11,6 +11,7 @@
 #include "engine/tex_header.h"
 #include "platform/files.h"
 #include "records/local_definitions.h"
+#include "records/record_view_layout.h"
 #include "shell/app_state.h"
 #include "shell/log.h"
 #include "shell/message_numbers.h"
@@ -159,6 +160,12 @@ bool ActivateDatabaseWindow(shell::AppState& app, DatabaseWindow& window) {
   }
   shell::RefreshStatus(app);
   return true;
+}
+
+void ResizeDatabaseWindow(shell::AppState& app, DatabaseWindow& window,
+                          shell::Size client) {
+  window.LayOut(client, app.settings.view_flags);
+  records::LayOutFields(app, window.database());
 }
 
 void CloseDatabaseWindow(shell::AppState& app, DatabaseWindow& window) {

@@ -33,6 +33,13 @@ shell::DatabaseWindow* OpenDatabaseWindow(shell::AppState& app,
 bool ActivateDatabaseWindow(shell::AppState& app,
                             shell::DatabaseWindow& window);
 
+// The window's inside has become `client` large (the view calls this on
+// every size change): its button bar and viewport are placed again, and
+// the current record's fields are laid out again, so that wrapped text
+// wraps to the new width.
+void ResizeDatabaseWindow(shell::AppState& app, shell::DatabaseWindow& window,
+                          shell::Size client);
+
 // Restores and destroys a window without a question: its database is
 // closed (the current record and hit list saved, the header written), and
 // the window that was active before it becomes active.

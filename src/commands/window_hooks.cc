@@ -30,8 +30,10 @@ void LayOutWindowsAgain(shell::AppState& app) {
                            ? shell::Size{window->normal_rect->width,
                                          window->normal_rect->height}
                            : shell::Size{client.width, client.height};
-    window->LayOut(size, view_flags);
+    // The record starts from the top again, in the ranges the new bars
+    // give, before its fields widen the vertical one.
     window->viewport().ShowRecord(view_flags);
+    ResizeDatabaseWindow(app, *window, size);
   }
   shell::RefreshStatus(app);
 }

@@ -45,7 +45,9 @@ void CloseDatabase(shell::AppState& app, DatabaseState& db) {
     return;
   }
   InstallDatabaseChars(app, db);
-  if (app.leave_record != nullptr) app.leave_record(app, db);
+  if (app.leave_record_unvalidated != nullptr) {
+    app.leave_record_unvalidated(app, db);
+  }
   if (app.save_hit_list != nullptr) app.save_hit_list(app, db);
   if (!SharedMode(app) && !db.read_only()) {
     db.header.normal_close = kNormalCloseDone;

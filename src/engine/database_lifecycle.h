@@ -60,7 +60,8 @@ void DeactivateDatabase(shell::AppState& app, DatabaseState& db);
 
 // Ends a database whose window is destroyed: reopens its files (message 302
 // and no saving when that fails), leaves the current record through
-// app.leave_record, saves the automatic hit list through app.save_hit_list,
+// app.leave_record_unvalidated (a changed record is saved as it stands),
+// saves the automatic hit list through app.save_hit_list,
 // and, unless read-only or shared, writes the header with Normal Close 0xFFFF
 // and the window position in db.header; then closes every file. (The
 // hooks are members of shell::AppState.)

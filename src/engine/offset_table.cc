@@ -17,37 +17,31 @@ bool InTable(int64_t number) {
   return number >= 0 && number < kMaxTableEntries;
 }
 
-int64_t AssignInMemory(OffsetTable& table, uint32_t offset) {
+int64_t LowestFreeInMemory(const OffsetTable& table) {
   for (size_t k = 0; k < table.blocks.size(); ++k) {
     for (size_t i = 0; i < kEntriesPerBlock; ++i) {
       if (table.blocks[k][i] == 0) {
-        table.blocks[k][i] = offset;
         return static_cast<int64_t>(k * kEntriesPerBlock + i);
       }
     }
   }
   if (table.blocks.size() >= static_cast<size_t>(kMaxOffsetBlocks)) return -1;
-  OffsetBlock& block = table.blocks.emplace_back();
-  block.fill(0);
-  block[0] = offset;
-  return static_cast<int64_t>((table.blocks.size() - 1) * kEntriesPerBlock);
+  return static_cast<int64_t>(table.blocks.size() * kEntriesPerBlock);
 }
 
-int64_t AssignInFile(platform::File& file, uint32_t offset) {
+int64_t LowestFreeInFile(platform::File& file) {
   int64_t free_number = -1;
   ScanEntries(file, 0, kMaxTableEntries, [&](int64_t number, uint32_t value) {
     if (value != 0) return true;
     free_number = number;
     return false;
   });
-  if (free_number < 0) {
-    int64_t size = file.Size();
-    if (size < 0 || static_cast<uint64_t>(size) > kDirectTableLimit) return -1;
-    // The new entry takes its own place: a file that ends inside an entry
-    // has that partial entry overwritten, not the next one shifted.
-    free_number = size / 4;
-  }
-  return WriteEntry(file, free_number, offset) ? free_number : -1;
+  if (free_number >= 0) return free_number;
+  int64_t size = file.Size();
+  if (size < 0 || static_cast<uint64_t>(size) > kDirectTableLimit) return -1;
+  // The new entry takes its own place: a file that ends inside an entry
+  // has that partial entry overwritten, not the next one shifted.
+  return size / 4;
 }
 
 }  // namespace
@@ -67,10 +61,25 @@ int64_t RecordOffset(OffsetTable& table, int64_t number) {
   return value == 0 ? -1 : int64_t{value};
 }
 
-int64_t AssignRecordNumber(OffsetTable& table, uint32_t offset) {
-  if (!table.direct) return AssignInMemory(table, offset);
+int64_t LowestFreeRecordNumber(OffsetTable& table) {
+  if (!table.direct) return LowestFreeInMemory(table);
   if (table.file == nullptr) return -1;
-  return AssignInFile(*table.file, offset);
+  return LowestFreeInFile(*table.file);
+}
+
+bool EnterRecordNumber(OffsetTable& table, int64_t number, uint32_t offset) {
+  if (!table.direct && number >= 0 &&
+      number == static_cast<int64_t>(table.blocks.size()) * kEntriesPerBlock &&
+      table.blocks.size() < static_cast<size_t>(kMaxOffsetBlocks)) {
+    table.blocks.emplace_back().fill(0);
+  }
+  return SetRecordOffset(table, number, offset);
+}
+
+int64_t AssignRecordNumber(OffsetTable& table, uint32_t offset) {
+  int64_t number = LowestFreeRecordNumber(table);
+  if (number < 0 || !EnterRecordNumber(table, number, offset)) return -1;
+  return number;
 }
 
 bool SetRecordOffset(OffsetTable& table, int64_t number, uint32_t offset) {

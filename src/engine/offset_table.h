@@ -50,6 +50,12 @@ int64_t RecordOffset(OffsetTable& table, int64_t number);
 // Gives the lowest free record number to the block at `offset`; -1 when no
 // number is left or the file cannot be written.
 int64_t AssignRecordNumber(OffsetTable& table, uint32_t offset);
+// The same in two steps, for a caller that must claim the number before it
+// is entered: the number AssignRecordNumber would give (-1 when none is
+// left), then entering it, which makes it a record for every reader of the
+// table (memory mode makes the number's block when it starts a new one).
+int64_t LowestFreeRecordNumber(OffsetTable& table);
+bool EnterRecordNumber(OffsetTable& table, int64_t number, uint32_t offset);
 // Memory mode: fails when the number's block does not exist.
 bool SetRecordOffset(OffsetTable& table, int64_t number, uint32_t offset);
 void FreeRecordNumber(OffsetTable& table, int64_t number);

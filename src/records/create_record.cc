@@ -52,8 +52,8 @@ bool MakeFieldsOfType(shell::AppState& app, engine::DatabaseState& db,
   return true;
 }
 
-// Stores the current record as a new one; its number, or -1 after the
-// message.
+// Stores the current record as a new one and takes its lock; its number,
+// or -1 after the message.
 int64_t StoreAsNew(shell::AppState& app, engine::DatabaseState& db) {
   if (BuildRecordBody(app, db) == 0) {
     shell::ShowMessage(app, db.window, shell::kBtnOk,
@@ -62,8 +62,19 @@ int64_t StoreAsNew(shell::AppState& app, engine::DatabaseState& db) {
   }
   int64_t offset = engine::StoreNewRecord(app, db);
   if (offset < 0) return -1;
-  int64_t number =
-      engine::AssignRecordNumber(db.offsets, static_cast<uint32_t>(offset));
+  // Under the index lock nobody else gives out numbers, so the lowest free
+  // one stays free until entered. Its lock is taken first: once entered,
+  // the record is there for other programs to show, and whoever showed it
+  // first would hold it and keep its maker from changing it.
+  int64_t number = engine::LowestFreeRecordNumber(db.offsets);
+  if (number >= 0) {
+    engine::LockRecord(app, db, number);
+    if (!engine::EnterRecordNumber(db.offsets, number,
+                                   static_cast<uint32_t>(offset))) {
+      engine::UnlockRecord(app, db, number);
+      number = -1;
+    }
+  }
   if (number < 0) {
     shell::ShowMessage(app, db.window, shell::kBtnOk, shell::kMsgMaxRecords);
   }
@@ -117,7 +128,6 @@ bool Create(shell::AppState& app, engine::DatabaseState& db,
   if (Shared(app)) engine::UnlockIndex(app, db, /*read_only=*/false);
 
   AddToHitList(db, record);
-  engine::LockRecord(app, db, record);
   db.current_record.current_field = 0;
   if ((app.settings.record_flags & kRecordAutoneologize) != 0) {
     db.current_record.record_name = Neologize(app, db);

@@ -154,6 +154,10 @@ void InstallLeaveRecord(shell::AppState& app) {
   app.leave_record = [](shell::AppState& app, engine::DatabaseState& db) {
     return LeaveRecord(app, db, /*validate=*/true);
   };
+  app.leave_record_unvalidated = [](shell::AppState& app,
+                                    engine::DatabaseState& db) {
+    return LeaveRecord(app, db, /*validate=*/false);
+  };
 }
 
 }  // namespace lexora::records

@@ -39,8 +39,8 @@ bool LeaveRecord(shell::AppState& app, engine::DatabaseState& db,
 void LeaveAllRecords(shell::AppState& app,
                      std::span<engine::DatabaseState* const> databases);
 
-// Makes the engine and the hit list leave records through LeaveRecord,
-// with validation.
+// Makes the engine and the hit list leave records through LeaveRecord:
+// with validation, except when a database closes.
 void InstallLeaveRecord(shell::AppState& app);
 
 }  // namespace lexora::records

@@ -118,6 +118,11 @@ struct AppState {
   // missing one is skipped.
   // Saves the current record if changed; false when it could not be left.
   bool (*leave_record)(AppState& app, engine::DatabaseState& db) = nullptr;
+  // The same without validating the record, for a window that closes: a
+  // close asks nothing and cannot be refused, so no check may hold the
+  // person on a record that is about to go.
+  bool (*leave_record_unvalidated)(AppState& app,
+                                   engine::DatabaseState& db) = nullptr;
   // Saves the database's automatic hit list.
   void (*save_hit_list)(AppState& app, engine::DatabaseState& db) = nullptr;
   // For a database window that opens: loads the automatic hit list, or

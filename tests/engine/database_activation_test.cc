@@ -65,7 +65,7 @@ std::vector<std::string> hook_calls;
 TEST_F(DatabaseActivationTest,
        ClosingLeavesTheRecordSavesTheListThenTheHeader) {
   hook_calls.clear();
-  app_.leave_record = [](shell::AppState&, DatabaseState& db) {
+  app_.leave_record_unvalidated = [](shell::AppState&, DatabaseState& db) {
     hook_calls.push_back(db.tex_file != nullptr ? "leave" : "leave closed");
     return true;
   };
@@ -91,7 +91,7 @@ TEST_F(DatabaseActivationTest,
 
 TEST_F(DatabaseActivationTest, ClosingWhenFilesWillNotReopenSavesNothing) {
   hook_calls.clear();
-  app_.leave_record = [](shell::AppState&, DatabaseState&) {
+  app_.leave_record_unvalidated = [](shell::AppState&, DatabaseState&) {
     hook_calls.push_back("leave");
     return true;
   };

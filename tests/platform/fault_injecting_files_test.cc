@@ -1,6 +1,7 @@
 #include "platform/headless/fault_injecting_files.h"
 
 #include <string>
+#include <vector>
 
 #include "gtest/gtest.h"
 #include "platform/posix/posix_files.h"
@@ -178,6 +179,33 @@ TEST_F(FaultInjectingFilesTest, FailNextOpenFailsOnceForThatPathOnly) {
   EXPECT_EQ(error, FileError::kAccessDenied);
   EXPECT_NE(files_.Open(dir_.File("x"), OpenMode::kRead, &error), nullptr);
   EXPECT_EQ(error, FileError::kNone);
+}
+
+TEST_F(FaultInjectingFilesTest, WritesFailOnRequestAndAreCountedByExtension) {
+  auto tex = files_.Open(dir_.File("x.tex"), OpenMode::kCreate);
+  auto plain = files_.Open(dir_.File("plain"), OpenMode::kCreate);
+  ASSERT_NE(tex, nullptr);
+  ASSERT_NE(plain, nullptr);
+  std::vector<std::string> written;
+  files_.set_after_write(
+      [&](const std::string& path) { written.push_back(path); });
+
+  ASSERT_TRUE(tex->WriteAt(0, Bytes("abc")));
+  files_.set_write_error(FileError::kIo);
+  EXPECT_FALSE(tex->WriteAt(0, Bytes("xyz")));
+  EXPECT_EQ(tex->error(), FileError::kIo);
+  EXPECT_EQ(Contents("x.tex"), "abc");
+  files_.set_write_error(FileError::kNone);
+  EXPECT_TRUE(tex->Truncate(2));
+  EXPECT_TRUE(plain->WriteAt(0, Bytes("p")));
+
+  EXPECT_EQ(files_.Writes("tex"), 3);
+  EXPECT_EQ(files_.Writes(""), 1);
+  EXPECT_EQ(written, (std::vector<std::string>{dir_.File("x.tex"),
+                                               dir_.File("x.tex"),
+                                               dir_.File("plain")}));
+  files_.ResetWrites();
+  EXPECT_EQ(files_.Writes("tex"), 0);
 }
 
 TEST_F(FaultInjectingFilesTest, CommitRenameAndRemoveFailOnRequest) {

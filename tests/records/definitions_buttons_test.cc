@@ -87,7 +87,7 @@ TEST_F(DefinitionButtonsTest, CommentSetsTheAttributeAndOpensItsFile) {
 }
 
 // A disk on which nothing can be made.
-class WriteProtectedFiles : public testing::MemoryFiles {
+class WriteProtectedFiles : public platform::MemoryFiles {
  public:
   std::unique_ptr<platform::File> Open(const std::string& path,
                                        platform::OpenMode mode,

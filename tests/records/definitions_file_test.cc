@@ -222,7 +222,7 @@ TEST_F(DefinitionsFileTest, RoundTripKeepsBothTables) {
   EnsureTextField(&defs.fields);
 
   ASSERT_TRUE(SaveDefinitions(t_.app, "/d/rt.def", &defs));
-  std::string written = t_.files.Contents("/d/rt.def");
+  std::string written = t_.files.Contents("/d/rt.def").value_or("");
   Definitions read;
   ASSERT_TRUE(LoadDefinitions(t_.app, "/d/rt.def", &read));
   EXPECT_EQ(read.record_types, defs.record_types);

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/record_template.h"
+#include "engine/shared_locks.h"
 #include "record_ops_fixture.h"
 #include "records/create_record.h"
 #include "records/names.h"
@@ -137,6 +138,40 @@ TEST(NeologizeTest, DigitsMapToLettersByPosition) {
     EXPECT_EQ(name, c.name);
     EXPECT_TRUE(IsLegalName(name)) << name;
   }
+}
+
+// In shared mode a new record is locked before its number is entered:
+// another program that shows it the moment the offset table lists it finds
+// it locked, and its maker can still change it.
+TEST_F(RecordCreateTest, SharedNewRecordIsLockedBeforeOthersCanShowIt) {
+  ReopenDatabase(/*shared=*/true);
+  std::unique_ptr<engine::DatabaseState> other = OpenAsOther();
+
+  // The other program shows each record as soon as it is listed, and keeps
+  // it shown.
+  std::vector<uint32_t> shown;
+  platform_.files.set_after_write([&](const std::string& path) {
+    if (!path.ends_with(".rot")) return;
+    for (uint32_t number : engine::ListRecords(other->offsets)) {
+      if (!shown.empty()) return;
+      shown.push_back(number);
+      engine::LockRecord(app_, *other, number);
+    }
+  });
+  const bool created = Run("RecordCreate(Book)");
+  platform_.files.set_after_write(nullptr);
+  ASSERT_TRUE(created);
+  const uint32_t number = CurrentNumber();
+  EXPECT_EQ(shown, std::vector<uint32_t>{number});
+  EXPECT_TRUE(engine::IsRecordLocked(*other));
+  EXPECT_FALSE(engine::IsRecordLocked(db()));
+
+  ASSERT_TRUE(Run("Insert(Dune)"));
+  ASSERT_TRUE(LeaveRecord(app_, db(), false));
+  ASSERT_TRUE(engine::LoadRecord(app_, db(), number));
+  EXPECT_EQ(FieldTexts()[0], "Dune");
+  engine::UnlockRecord(app_, *other, number);
+  engine::CloseDatabase(app_, *other);
 }
 
 }  // namespace

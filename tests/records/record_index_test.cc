@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "counting_files.h"
 #include "index_fixture.h"
 #include "records/index_check.h"
 #include "records/value_key.h"
@@ -22,14 +21,6 @@ using Numbers = std::vector<uint32_t>;
 
 class RecordIndexTest : public IndexTest {
  protected:
-  RecordIndexTest() : counting_(platform_.files) {
-    app_.platform.files = &counting_;
-  }
-  // The index files are closed while the counting files still exist.
-  ~RecordIndexTest() override {
-    engine::CloseTermIndex(app_, db_.term_index);
-    engine::CloseOccurrenceFile(app_, db_.occurrences, false);
-  }
   void SetUp() override { CreateIndexedDatabase(); }
 
   // Stores and indexes the current record, as creating a record does.
@@ -87,12 +78,10 @@ class RecordIndexTest : public IndexTest {
     for (const engine::CacheSlot& slot : db_.term_index.cache.slots) {
       dirty += slot.dirty ? 1 : 0;
     }
-    return counting_.Writes("trm") + counting_.Writes("dir") +
-           counting_.Writes("occ") + dirty +
+    return platform_.files.Writes("trm") + platform_.files.Writes("dir") +
+           platform_.files.Writes("occ") + dirty +
            (db_.term_index.directories_dirty ? 1 : 0);
   }
-
-  testing::CountingFiles counting_;
 };
 
 TEST_F(RecordIndexTest, IndexingANewRecordEntersEveryTerm) {
@@ -182,7 +171,7 @@ TEST_F(RecordIndexTest, OnlyTheDifferenceIsWritten) {
   // An unchanged save touches no index file.
   Show(number);
   ASSERT_TRUE(Rewrite(number));
-  counting_.Reset();
+  platform_.files.ResetWrites();
   EXPECT_TRUE(UpdateRecordIndex(app_, db_, number));
   EXPECT_EQ(IndexWrites(), 0);
 
@@ -191,7 +180,7 @@ TEST_F(RecordIndexTest, OnlyTheDifferenceIsWritten) {
   Field(0).SetStoredText("delta  gamma, BETA alpha alpha");
   Field(1).SetStoredText(" 12");
   ASSERT_TRUE(Rewrite(number));
-  counting_.Reset();
+  platform_.files.ResetWrites();
   EXPECT_TRUE(UpdateRecordIndex(app_, db_, number));
   EXPECT_EQ(IndexWrites(), 0);
 
@@ -199,7 +188,7 @@ TEST_F(RecordIndexTest, OnlyTheDifferenceIsWritten) {
   Show(number);
   Field(0).SetStoredText("alpha beta gamma epsilon");
   ASSERT_TRUE(Rewrite(number));
-  counting_.Reset();
+  platform_.files.ResetWrites();
   EXPECT_TRUE(UpdateRecordIndex(app_, db_, number));
   EXPECT_GT(IndexWrites(), 0);
   EXPECT_TRUE(Check().consistent());

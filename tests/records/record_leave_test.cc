@@ -101,6 +101,29 @@ TEST_F(RecordLeaveTest, RefusedValidationStaysOnTheRecord) {
   EXPECT_EQ(FieldTexts()[6], "");
 }
 
+// A close asks nothing and cannot be refused: a changed record that its
+// checks would hold back is saved as it stands instead of being lost.
+TEST_F(RecordLeaveTest, ClosingSavesAChangedRecordItsChecksWouldHoldBack) {
+  for (FieldDef& def : app_.global_definitions.fields) {
+    if (def.name == "Year") def.attributes |= kAttrMandatory;
+  }
+  ASSERT_TRUE(Run("RecordCreate(Book)"));
+  uint32_t number = CurrentNumber();
+  ASSERT_TRUE(Run("Insert(Dune)"));
+  // Leaving with the checks would go back to the empty Year field.
+  app_.messages.reply_value = shell::kBtnYes;
+  TakeMessages();
+  app_.active_database = nullptr;
+  engine::CloseDatabase(app_, db());
+  EXPECT_TRUE(TakeMessages().empty());
+  EXPECT_FALSE(HasCurrentRecord(db()));
+
+  OpenAgain();
+  ASSERT_TRUE(engine::LoadRecord(app_, db(), number));
+  EXPECT_EQ(FieldTexts()[0], "Dune");
+  ExpectIndexConsistent();
+}
+
 TEST_F(RecordLeaveTest, LeaveAllRecordsLeavesEachDatabase) {
   ASSERT_TRUE(Run("RecordCreate(Book)"));
   ASSERT_TRUE(Run("Insert(Dune)"));
@@ -122,14 +145,8 @@ TEST_F(RecordLeaveTest, SharedIndexLockAnswersKeepOrSkipTheSave) {
   ASSERT_TRUE(Run("RecordCreate(Book)"));
   ASSERT_TRUE(Run("Insert(First)"));
   ASSERT_TRUE(LeaveRecord(app_, db(), false));
-  app_.active_database = nullptr;
-  engine::CloseDatabase(app_, db());
-  SetShared(true);
-  db_state_ = NewState();
-  std::unique_ptr<engine::DatabaseState> other = NewState();
-  ASSERT_TRUE(engine::OpenDatabase(app_, db()));
-  ASSERT_TRUE(engine::OpenDatabase(app_, *other));
-  app_.active_database = db_state_.get();
+  ReopenDatabase(/*shared=*/true);
+  std::unique_ptr<engine::DatabaseState> other = OpenAsOther();
   db().hit_list.list = {0};
   ShowCurrentRecord(app_, db());
   ASSERT_EQ(FieldTexts()[0], "First");
@@ -158,12 +175,7 @@ TEST_F(RecordLeaveTest, SharedIndexLockAnswersKeepOrSkipTheSave) {
   EXPECT_EQ(FieldTexts()[0], "Third");
   engine::CloseDatabase(app_, *other);
   // Alone again, the index is read as one user reads it.
-  app_.active_database = nullptr;
-  engine::CloseDatabase(app_, db());
-  SetShared(false);
-  db_state_ = NewState();
-  ASSERT_TRUE(engine::OpenDatabase(app_, db()));
-  app_.active_database = db_state_.get();
+  ReopenDatabase(/*shared=*/false);
   ExpectIndexConsistent();
 }
 

@@ -74,6 +74,27 @@ class RecordOpsTest : public engine::DatabaseTest {
     app_.global_definitions.fields.push_back(def);
   }
 
+  // Opens the database again in a new state, as a new window does, and
+  // makes it the active one; the old state must be closed.
+  void OpenAgain() {
+    db_state_ = NewState();
+    ASSERT_TRUE(engine::OpenDatabase(app_, db()));
+    app_.active_database = db_state_.get();
+  }
+  // Closes the database and opens it again, in shared mode or not.
+  void ReopenDatabase(bool shared) {
+    app_.active_database = nullptr;
+    engine::CloseDatabase(app_, db());
+    SetShared(shared);
+    OpenAgain();
+  }
+  // The state of another program that has the database open.
+  std::unique_ptr<engine::DatabaseState> OpenAsOther() {
+    std::unique_ptr<engine::DatabaseState> other = NewState();
+    EXPECT_TRUE(engine::OpenDatabase(app_, *other));
+    return other;
+  }
+
   engine::DatabaseState& db() { return *db_state_; }
   CurrentRecord& record() { return db_state_->current_record; }
 

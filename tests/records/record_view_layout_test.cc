@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "commands/database_windows.h"
 #include "records/record_view_fixture.h"
 #include "records/record_view_lines.h"
 
@@ -136,6 +137,17 @@ TEST_F(RecordViewLayoutTest, WrappedTextWrapsAgainToANewWidth) {
   const FieldSlot& slot = db().current_record.fields[0];
   EXPECT_EQ(DisplayLineStarts(metrics(), EditorFont(app, slot), *slot.editor),
             (std::vector<size_t>{0, 10, 20}));
+}
+
+TEST_F(RecordViewLayoutTest, ResizingTheWindowLaysTheFieldsOutAgain) {
+  AddField("Notes", kTypeWrappedText, "aaaa bbbb cccc dddd eeee f");
+  commands::ResizeDatabaseWindow(app, *window, {85 + 6 + 8 * 26, 200});
+  EXPECT_EQ(RectOf(0), (shell::Rect{85, 4, 6 + 8 * 26, 16}));
+
+  commands::ResizeDatabaseWindow(app, *window, {85 + 6 + 8 * 13, 200});
+  EXPECT_EQ(viewport().size(), (shell::Size{85 + 6 + 8 * 13, 200}));
+  EXPECT_EQ(RectOf(0), (shell::Rect{85, 4, 6 + 8 * 13, 48}));
+  EXPECT_EQ(VerticalMax(), 4 + 48 + 4);
 }
 
 TEST_F(RecordViewLayoutTest, ScrollRangeFollowsTheStackedHeightInProportion) {

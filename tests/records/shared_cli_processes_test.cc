@@ -54,18 +54,16 @@ std::string CommandFile(int p) {
   return commands;
 }
 
-TEST(SharedCliProcessesTest, ThreeProgramsChangeOneDatabaseAtOnce) {
+// Runs the programs on a new database, with `settings` as their qlex.ini,
+// and checks what they leave.
+void RunThreePrograms(const std::string& settings) {
   platform::TempDir dir;
   const std::string path = dir.File("shared.tex");
   ASSERT_EQ(
       RunProgram(dir.path(), {"-c", "FileNew(shared)"}, dir.File("new.out")),
       0);
 
-  // Each program works on the records it makes; none shows (and so locks)
-  // another's record when it opens: no saved hit list, no list of all
-  // records.
-  std::ofstream(dir.File("qlex.ini"), std::ios::binary)
-      << "[options]\r\nViewFlags=0x181A9\r\n";
+  std::ofstream(dir.File("qlex.ini"), std::ios::binary) << settings;
 
   std::vector<pid_t> programs;
   for (int p = 0; p < kPrograms; ++p) {
@@ -110,6 +108,27 @@ TEST(SharedCliProcessesTest, ThreeProgramsChangeOneDatabaseAtOnce) {
       << report.unreadable_records.size() << " unreadable";
   EXPECT_EQ(report.records_checked, expected.size());
   engine::CloseDatabase(app, db);
+}
+
+// Each program works on the records it makes. Opening, a program shows the
+// first record of the list of all records, which may be one another
+// program has just made: that record is locked by its maker from the
+// moment it has a number, so the one who opens sees it as locked and the
+// maker keeps the right to change it.
+TEST(SharedCliProcessesTest, ThreeProgramsChangeOneDatabaseAtOnce) {
+  struct Case {
+    const char* what;
+    const char* settings;
+  };
+  const Case cases[] = {
+      {"first record shown at open", ""},
+      // No saved hit list, no list of all records.
+      {"no record shown at open", "[options]\r\nViewFlags=0x181A9\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RunThreePrograms(c.settings);
+  }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "shell/buttons.h"
 #include "shell/message_numbers.h"
 #include "shell/startup/startup.h"
+#include "shell/startup_fixture.h"
 #include "shell/word_lists.h"
 
 namespace lexora::search {
@@ -24,52 +25,29 @@ namespace {
 
 using namespace std::string_literals;
 
-class ListFileTest : public ::testing::Test {
+// Runs of the program from start-up to shutdown on real files.
+class ListFileTest : public shell::StartupTest {
  protected:
-  ListFileTest() {
-    for (const char* dir : {"work", "settings", "program"}) {
-      std::filesystem::create_directory(root_.File(dir));
-    }
-    start_directory_ = std::filesystem::current_path();
-    std::filesystem::current_path(root_.File("work"));
-  }
-  ~ListFileTest() override { std::filesystem::current_path(start_directory_); }
-
   // A run of the program from start-up to shutdown; `during` acts in it.
   void Run(uint16_t reply,
            const std::function<void(shell::AppState&)>& during) {
     shell::AppState app;
-    app.platform = platform_.platform();
-    app.environment.variables = {{"LEXORA_WINDIR", root_.File("settings")}};
-    app.environment.program_directory = root_.File("program");
+    app.platform = headless_.platform();
+    app.environment = app_.environment;
     ASSERT_TRUE(shell::StartUp(app, ""));
     during(app);
     app.messages.reply_value = reply;
-    platform_.ui.ClearLines();
+    headless_.ui.ClearLines();
     shell::ShutDown(app);
   }
 
-  std::string Path(const std::string& name) const { return root_.File(name); }
-  void Write(const std::string& name, const std::string& contents) {
-    ASSERT_TRUE(
-        platform::WriteWholeFile(platform_.files, Path(name), contents));
-  }
-  std::string Read(const std::string& name) {
-    std::string contents;
-    platform::ReadWholeFile(platform_.files, Path(name), &contents);
-    return contents;
-  }
   size_t Asked(unsigned id) const {
     size_t n = 0;
-    for (const auto& box : platform_.ui.message_boxes()) {
+    for (const auto& box : headless_.ui.message_boxes()) {
       n += box.message_id == id;
     }
     return n;
   }
-
-  platform::TempDir root_;
-  platform::HeadlessPlatform platform_;
-  std::string start_directory_;
 };
 
 TEST_F(ListFileTest, AnEditedSynonymListIsSavedOnYesAndReadBackTheSame) {
@@ -80,7 +58,7 @@ TEST_F(ListFileTest, AnEditedSynonymListIsSavedOnYesAndReadBackTheSame) {
     EXPECT_EQ(app.word_lists.synonyms->block,
               "car automobile motor\0bus \"two\rlines\"\0\0"s);
     app.settings.search_flags = kSynonymsRegular;
-    platform_.ui.SetDialogHandler(
+    headless_.ui.SetDialogHandler(
         SynonymsDialog::kDialogId, [](platform::DialogModel& model) {
           auto& dialog = static_cast<SynonymsDialog&>(model);
           dialog.AddTrigger("tram");

@@ -24,7 +24,7 @@ TEST(CountryTest, MissingFileGivesEveryDefault) {
 
 TEST(CountryTest, EntriesOverrideAndTextsAreCutToTheirFields) {
   TestApp t;
-  t.files.Put("/cfg/win.ini",
+  t.files.AddFile("/cfg/win.ini",
               "[windows]\r\n"
               "sList=!\r\n"
               "[Intl]\r\n"
@@ -61,8 +61,8 @@ TEST(CountryTest, EntriesOverrideAndTextsAreCutToTheirFields) {
 
 TEST(CountryTest, ListSeparatorSeparatesWindowPos) {
   TestApp t;
-  t.files.Put("/cfg/win.ini", "[intl]\r\nsList=|\r\n");
-  t.files.Put("/cfg/qlex.ini", "[options]\r\nWindowPos=5|6|700|500\r\n");
+  t.files.AddFile("/cfg/win.ini", "[intl]\r\nsList=|\r\n");
+  t.files.AddFile("/cfg/qlex.ini", "[options]\r\nWindowPos=5|6|700|500\r\n");
   ReadCountrySettings(t.app);
   ASSERT_TRUE(ReadSettings(t.app));
   EXPECT_TRUE(t.app.settings.window_pos == (WindowPos{5, 6, 700, 500}));

@@ -2,15 +2,17 @@
 #define LEXORA_TESTS_SHELL_FAKE_MESSAGES_APP_H_
 
 #include "fake_messages_platform.h"
+#include "platform/headless/memory_files.h"
 #include "shell/app_state.h"
 
 namespace lexora::shell::message_doubles {
 
-// A process state wired to the doubles, with the log file in /cfg.
+// A process state wired to the doubles and to files held in memory, with
+// the log file in /cfg.
 struct FakeApp {
   FakeUi ui;
   FakeClock clock;
-  FakeFiles files;
+  platform::MemoryFiles files;
   AppState app;
 
   FakeApp() {
@@ -22,7 +24,9 @@ struct FakeApp {
     clock.now = {1994, 1, 2, 14, 5, 0, 0};
   }
 
-  const std::string& log_file() { return files.contents[app.log.file_path]; }
+  std::string log_file() const {
+    return files.Contents(app.log.file_path).value_or("");
+  }
 };
 
 }  // namespace lexora::shell::message_doubles

@@ -113,7 +113,7 @@ TEST_F(FoldTableFileTest, RefusesFilesOfTheWrongSizeOrWithHighEntries) {
   last_entry[255] = '\x80';
   t_.files.AddDirectory("/dir.bin");
   t_.files.AddFile("/unreadable.bin", ValidTableFile());
-  t_.files.MakeUnreadable("/unreadable.bin");
+  t_.files.unreadable.insert("/unreadable.bin");
   struct Case {
     const char* path;
     std::optional<std::string> contents;  // none: prepared above

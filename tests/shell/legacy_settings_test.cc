@@ -136,12 +136,12 @@ Settings Converted() {
 TEST(LegacySettingsTest, ConvertsDefinitionsAndSettingsThenDeletesTheFile) {
   TestApp t;
   t.app.settings = Before();
-  t.files.Put(kLegacy, LegacyFile().bytes());
+  t.files.AddFile(kLegacy, LegacyFile().bytes());
   ASSERT_TRUE(ConvertLegacySettings(t.app, kLegacy));
 
   EXPECT_TRUE(t.MessageIds().empty());
   EXPECT_TRUE(t.app.settings == Converted());
-  ASSERT_NE(t.files.Contents(kDefinitions), nullptr);
+  ASSERT_TRUE(t.files.HasFile(kDefinitions));
   EXPECT_EQ(*t.files.Contents(kDefinitions),
             "[records]\r\n"
             "Book Title Author_Name\r\n"
@@ -151,13 +151,13 @@ TEST(LegacySettingsTest, ConvertsDefinitionsAndSettingsThenDeletesTheFile) {
             "Title Font=\"Courier\" Points=10 Type=\"Text\"\r\n"
             "Author_Name Font=\"Courier\" Points=10 Type=\"Text\"\r\n"
             "Text Font=\"Courier\" Points=10 Type=\"Text\"\r\n");
-  ASSERT_NE(t.files.Contents("/cfg/qlex.ini"), nullptr);
+  ASSERT_TRUE(t.files.HasFile("/cfg/qlex.ini"));
   Profile written(*t.files.Contents("/cfg/qlex.ini"));
   EXPECT_EQ(written.Get("options", "ViewFlags"), "265");
   EXPECT_EQ(written.Get("options", "WindowPos"), "0 10 700 500");
   EXPECT_EQ(written.Get("files", "1"), "/kept.tex");
 
-  EXPECT_EQ(t.files.Contents(kLegacy), nullptr);
+  EXPECT_FALSE(t.files.HasFile(kLegacy));
   EXPECT_EQ(t.LogLines(),
             std::vector<std::string>{"Deleting '/home/qlex.ini'"});
 }
@@ -168,7 +168,7 @@ TEST(LegacySettingsTest, HeaderLengths) {
     TestApp t;
     t.app.settings = Before();
     LegacyFile file(length);
-    t.files.Put(kLegacy, file.bytes());
+    t.files.AddFile(kLegacy, file.bytes());
     LegacyConversion conversion;
     ASSERT_TRUE(ReadLegacySettings(t.app, kLegacy, &conversion)) << length;
     Settings expected = Converted();
@@ -184,7 +184,7 @@ TEST(LegacySettingsTest, HeaderLengths) {
   LegacyFile file(98);
   file.Text(64, "0w");
   file.Put16(54, 98);
-  t.files.Put(kLegacy, file.bytes());
+  t.files.AddFile(kLegacy, file.bytes());
   LegacyConversion conversion;
   ASSERT_TRUE(ReadLegacySettings(t.app, kLegacy, &conversion));
   EXPECT_EQ(conversion.settings.dial_prefix, "0w");
@@ -203,7 +203,7 @@ TEST(LegacySettingsTest, FileWithoutTheMarkIsRefused) {
   };
   for (const Case& c : cases) {
     TestApp t;
-    t.files.Put(kLegacy, c.bytes);
+    t.files.AddFile(kLegacy, c.bytes);
     EXPECT_FALSE(IsLegacySettingsFile(t.files, kLegacy)) << c.what;
     EXPECT_FALSE(ConvertLegacySettings(t.app, kLegacy)) << c.what;
     EXPECT_EQ(t.MessageIds(), std::vector<unsigned>{309}) << c.what;
@@ -218,7 +218,7 @@ TEST(LegacySettingsTest, MarkIsCaseBlind) {
   TestApp t;
   LegacyFile file;
   file.Text(0, "QLEX");
-  t.files.Put(kLegacy, file.bytes());
+  t.files.AddFile(kLegacy, file.bytes());
   EXPECT_TRUE(IsLegacySettingsFile(t.files, kLegacy));
   EXPECT_TRUE(ConvertLegacySettings(t.app, kLegacy));
 }
@@ -230,7 +230,7 @@ TEST(LegacySettingsTest, FileCutAnywhereConvertsNothing) {
   for (size_t length = 0; length < whole.size(); ++length) {
     TestApp t;
     t.app.settings = Before();
-    t.files.Put(kLegacy, whole.substr(0, length));
+    t.files.AddFile(kLegacy, whole.substr(0, length));
     ASSERT_FALSE(ConvertLegacySettings(t.app, kLegacy)) << length;
     EXPECT_EQ(t.MessageIds(), std::vector<unsigned>{length < 5 ? 309u : 356u})
         << length;
@@ -239,7 +239,7 @@ TEST(LegacySettingsTest, FileCutAnywhereConvertsNothing) {
     EXPECT_TRUE(t.LogLines().empty()) << length;
   }
   TestApp t;
-  t.files.Put(kLegacy, whole);
+  t.files.AddFile(kLegacy, whole);
   EXPECT_TRUE(ConvertLegacySettings(t.app, kLegacy));
 }
 
@@ -264,7 +264,7 @@ TEST(LegacySettingsTest, CountsAndLengthsBeyondTheFileAreShortReads) {
   };
   for (const Case& c : cases) {
     TestApp t;
-    t.files.Put(kLegacy, c.bytes);
+    t.files.AddFile(kLegacy, c.bytes);
     EXPECT_FALSE(ConvertLegacySettings(t.app, kLegacy)) << c.what;
     EXPECT_EQ(t.MessageIds(), std::vector<unsigned>{356}) << c.what;
     EXPECT_TRUE(t.app.settings == Settings()) << c.what;
@@ -277,7 +277,7 @@ TEST(LegacySettingsTest, FileWithoutRecordTypesGetsTheDefaultOne) {
   const size_t text_length_at = bytes.size() - 39 - 2;
   bytes.resize(text_length_at);
   bytes += std::string("\3\0;x\n", 5);  // a line that is no record type
-  t.files.Put(kLegacy, bytes);
+  t.files.AddFile(kLegacy, bytes);
   LegacyConversion conversion;
   ASSERT_TRUE(ReadLegacySettings(t.app, kLegacy, &conversion));
   EXPECT_EQ(conversion.record_lines, std::vector<std::string>{"Default=Text"});
@@ -286,25 +286,25 @@ TEST(LegacySettingsTest, FileWithoutRecordTypesGetsTheDefaultOne) {
 TEST(LegacySettingsTest, LegacyFileStaysUntilBothFilesAreWritten) {
   struct Case {
     const char* what;
-    void (*fault)(settings_test::MemoryFiles&);
+    void (*fault)(platform::MemoryFiles&);
   } cases[] = {
       {"definitions",
-       [](settings_test::MemoryFiles& f) {
+       [](platform::MemoryFiles& f) {
          f.full_directories.insert("/home/");
        }},
       {"settings",
-       [](settings_test::MemoryFiles& f) {
+       [](platform::MemoryFiles& f) {
          f.full_directories.insert("/cfg/");
        }},
   };
   for (const Case& c : cases) {
     TestApp t;
     t.app.settings = Before();
-    t.files.Put(kLegacy, LegacyFile().bytes());
+    t.files.AddFile(kLegacy, LegacyFile().bytes());
     c.fault(t.files);
     EXPECT_TRUE(ConvertLegacySettings(t.app, kLegacy)) << c.what;
     EXPECT_TRUE(t.app.settings == Converted()) << c.what;
-    EXPECT_NE(t.files.Contents(kLegacy), nullptr) << c.what;
+    EXPECT_TRUE(t.files.HasFile(kLegacy)) << c.what;
     for (const std::string& line : t.LogLines()) {
       EXPECT_FALSE(line.starts_with("Deleting")) << c.what;
     }

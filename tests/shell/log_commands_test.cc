@@ -61,7 +61,7 @@ TEST_F(LogCommandsTest, LogOnChoosesTheDestinationByItsArgument) {
 }
 
 TEST_F(LogCommandsTest, LogOnOneEmptiesAnExistingLogFile) {
-  fake_.files.contents[app_.log.file_path] = "old lines\r\n";
+  fake_.files.AddFile(app_.log.file_path, "old lines\r\n");
   Run(LogOnCommand, "1");
   EXPECT_EQ(fake_.log_file(), "2:05PM '/cfg/qlexlog.txt' created '1/2/94'\r\n");
   LogLine(app_, "next");
@@ -70,7 +70,7 @@ TEST_F(LogCommandsTest, LogOnOneEmptiesAnExistingLogFile) {
 }
 
 TEST_F(LogCommandsTest, LogOnForTheWindowLeavesTheFileBeingWritten) {
-  fake_.files.contents[app_.log.file_path] = "";
+  fake_.files.AddFile(app_.log.file_path, "");
   Run(LogOnCommand, "1");
   LogLine(app_, "kept");
   std::string before = fake_.log_file();
@@ -94,7 +94,7 @@ TEST_F(LogCommandsTest, LogOnAfterTheWindowWasClosedMakesANewOne) {
 }
 
 TEST_F(LogCommandsTest, LogOffStopsBothAndLeavesTheWindowOpen) {
-  fake_.files.contents[app_.log.file_path] = "";
+  fake_.files.AddFile(app_.log.file_path, "");
   Run(LogOnCommand, "1");
   Run(LogOnCommand);
   Run(LogOffCommand);

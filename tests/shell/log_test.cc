@@ -18,7 +18,7 @@ class LogTest : public ::testing::Test {
     OpenLogDestinations(app_, kRunLogWindow);
   }
   void LogToFile(std::string existing = "") {
-    fake_.files.contents[app_.log.file_path] = std::move(existing);
+    fake_.files.AddFile(app_.log.file_path, std::move(existing));
     app_.run_flags |= kRunLogFile;
   }
 
@@ -58,7 +58,7 @@ TEST_F(LogTest, EmptyTextWritesNothing) {
 }
 
 TEST_F(LogTest, NoDestinationWritesNothing) {
-  fake_.files.contents[app_.log.file_path] = "";
+  fake_.files.AddFile(app_.log.file_path, "");
   app_.log.window = std::make_unique<LogWindowModel>();
   LogLine(app_, "text");
   LogEvent(app_, kLogCommands, 558, {"Go"});
@@ -103,7 +103,7 @@ TEST_F(LogTest, FileThatCannotBeOpenedTurnsFileLoggingOff) {
   EXPECT_EQ(app_.run_flags & kRunLogFile, 0);
   EXPECT_NE(app_.run_flags & kRunLogWindow, 0);
   EXPECT_EQ(app_.log.window->text(), "2:05PM one\r\n");
-  EXPECT_EQ(fake_.files.contents.count(app_.log.file_path), 0u);
+  EXPECT_FALSE(fake_.files.HasFile(app_.log.file_path));
 }
 
 TEST_F(LogTest, ShortWriteTurnsFileLoggingOff) {
@@ -164,7 +164,7 @@ TEST_F(LogTest, OpenLogCreatesTheFileEmptyAndLogsItsCreation) {
 }
 
 TEST_F(LogTest, OpenLogFailureTurnsFileLoggingOff) {
-  fake_.files.cannot_open.insert(app_.log.file_path);
+  fake_.files.unopenable.insert(app_.log.file_path);
   app_.run_flags |= kRunLogFile;
   OpenLog(app_);
   EXPECT_EQ(app_.run_flags & kRunLogFile, 0);
@@ -175,7 +175,7 @@ TEST_F(LogTest, OpenLogWithoutAPathUsesTheSettingsDirectory) {
   app_.run_flags |= kRunLogFile;
   OpenLog(app_);
   EXPECT_EQ(app_.log.file_path, "/cfg/qlexlog.txt");
-  EXPECT_EQ(fake_.files.contents.count("/cfg/qlexlog.txt"), 1u);
+  EXPECT_TRUE(fake_.files.HasFile("/cfg/qlexlog.txt"));
 }
 
 TEST_F(LogTest, BothDestinationsAtOnceKeepBoth) {

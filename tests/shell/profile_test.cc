@@ -12,7 +12,7 @@
 namespace lexora::shell {
 namespace {
 
-using settings_test::MemoryFiles;
+using platform::MemoryFiles;
 using namespace std::string_literals;
 
 TEST(ProfileTest, Lookups) {
@@ -178,10 +178,10 @@ TEST_F(ProfileFileTest, MissingFileIsEmptyAndCreatedOnFlush) {
   ASSERT_TRUE(file.Load());
   EXPECT_FALSE(file.found());
   EXPECT_TRUE(file.Flush());  // nothing written: no file made
-  EXPECT_EQ(files_.Contents("/cfg/x.ini"), nullptr);
+  EXPECT_FALSE(files_.HasFile("/cfg/x.ini"));
   ASSERT_TRUE(file.Write("s", "k", "v"));
   ASSERT_TRUE(file.Flush());
-  ASSERT_NE(files_.Contents("/cfg/x.ini"), nullptr);
+  ASSERT_TRUE(files_.HasFile("/cfg/x.ini"));
   EXPECT_EQ(*files_.Contents("/cfg/x.ini"), "[s]\r\nk=v\r\n");
   EXPECT_EQ(files_.Paths(), std::vector<std::string>{"/cfg/x.ini"});
 }
@@ -199,7 +199,7 @@ TEST_F(ProfileFileTest, FailedFlushKeepsTheOldFile) {
   };
   for (const Fault& fault : faults) {
     MemoryFiles files;
-    files.Put("/x.ini", old);
+    files.AddFile("/x.ini", old);
     fault.apply(files);
     ProfileFile file(files, "/x.ini");
     ASSERT_TRUE(file.Load());
@@ -211,8 +211,8 @@ TEST_F(ProfileFileTest, FailedFlushKeepsTheOldFile) {
 }
 
 TEST_F(ProfileFileTest, UnreadableFileIsNeverReplaced) {
-  files_.Put("/x.ini", "[s]\r\nk=secret\r\n");
-  files_.unreadable.insert("/x.ini");
+  files_.AddFile("/x.ini", "[s]\r\nk=secret\r\n");
+  files_.unopenable.insert("/x.ini");
   ProfileFile file(files_, "/x.ini");
   EXPECT_FALSE(file.Load());
   EXPECT_TRUE(file.found());

@@ -75,7 +75,7 @@ TEST(SettingsFileTest, EveryKeyRoundTrips) {
   EXPECT_TRUE(written.LoggedExtended().empty());
 
   TestApp read;
-  read.files.Put(kIni, *written.files.Contents(kIni));
+  read.files.AddFile(kIni, *written.files.Contents(kIni));
   ASSERT_TRUE(ReadSettings(read.app));
   EXPECT_TRUE(read.app.settings == AllChanged());
   EXPECT_EQ(TickInterval(read.app.settings), 2000);
@@ -88,7 +88,7 @@ TEST(SettingsFileTest, WritesEveryKeyInTableOrderThenTheFiles) {
   TestApp t;
   t.app.settings.mru_files[0] = "/data/a.tex";
   ASSERT_TRUE(WriteSettings(t.app));
-  const std::string& text = *t.files.Contents(kIni);
+  const std::string text = t.files.Contents(kIni).value_or("");
 
   std::string expected = "[options]\r\n";
   for (const SettingsKey& key : SettingsKeys()) {
@@ -127,7 +127,7 @@ Settings ReadOne(const std::string& key, const std::string& value,
                  char list_separator = ',') {
   TestApp t;
   t.app.country.s_list = std::string(1, list_separator);
-  t.files.Put(kIni, "[Options]\r\n" + key + "=" + value + "\r\n");
+  t.files.AddFile(kIni, "[Options]\r\n" + key + "=" + value + "\r\n");
   EXPECT_TRUE(ReadSettings(t.app));
   return t.app.settings;
 }
@@ -244,7 +244,7 @@ TEST(SettingsFileTest, AbsentKeysLeaveSettingsAndFilesFillTheMruList) {
   TestApp t;
   t.app.settings.hit_text_color = 0xABCDEF;
   t.app.settings.mru_files = {"old1", "old2", "old3", "old4"};
-  t.files.Put(kIni,
+  t.files.AddFile(kIni,
               "[options]\r\nFlash=9\r\n[files]\r\n2=/b.tex\r\n4= /d.tex \r\n");
   ASSERT_TRUE(ReadSettings(t.app));
   EXPECT_EQ(t.app.settings.flash, 9);
@@ -255,7 +255,7 @@ TEST(SettingsFileTest, AbsentKeysLeaveSettingsAndFilesFillTheMruList) {
 
 TEST(SettingsFileTest, WritingKeepsUnknownKeysSectionsAndComments) {
   TestApp t;
-  t.files.Put(kIni,
+  t.files.AddFile(kIni,
               "; written by hand\r\n"
               "[Other]\r\n"
               "Colour=blue\r\n"
@@ -268,7 +268,7 @@ TEST(SettingsFileTest, WritingKeepsUnknownKeysSectionsAndComments) {
               "1=kept too\r\n");
   t.app.settings.view_flags = 425;
   ASSERT_TRUE(WriteSettings(t.app));
-  const std::string& text = *t.files.Contents(kIni);
+  const std::string text = t.files.Contents(kIni).value_or("");
   EXPECT_EQ(text.find("; written by hand\r\n[Other]\r\nColour=blue\r\n\r\n"
                       "[OPTIONS]\r\nviewflags=425\r\nUnknown=kept\r\n; note\r\n"
                       "DdeTimeOut=2\r\n"),
@@ -294,7 +294,7 @@ TEST(SettingsFileTest, FailedWritesAreLoggedAndTheRestIsWritten) {
 
 TEST(SettingsFileTest, FileThatCannotBeReplacedLogsAndStays) {
   TestApp t;
-  t.files.Put(kIni, "[options]\r\nFlash=9\r\n");
+  t.files.AddFile(kIni, "[options]\r\nFlash=9\r\n");
   t.files.read_only.insert(kIni);
   EXPECT_FALSE(WriteSettings(t.app));
   EXPECT_EQ(t.LoggedExtended(), std::vector<unsigned>{108});
@@ -303,8 +303,8 @@ TEST(SettingsFileTest, FileThatCannotBeReplacedLogsAndStays) {
 
 TEST(SettingsFileTest, UnreadableFileFailsEveryKeyAndIsKept) {
   TestApp t;
-  t.files.Put(kIni, "[options]\r\nFlash=9\r\n");
-  t.files.unreadable.insert(kIni);
+  t.files.AddFile(kIni, "[options]\r\nFlash=9\r\n");
+  t.files.unopenable.insert(kIni);
   EXPECT_FALSE(ReadSettings(t.app));
   EXPECT_EQ(t.LoggedExtended(), std::vector<unsigned>{107});
   t.app.log.window->Clear();

@@ -1,57 +1,27 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/key_set.h"
 #include "engine/stopwords.h"
-#include "platform/headless/headless_platform.h"
-#include "platform/temp_dir.h"
-#include "shell/app_state.h"
 #include "shell/message_numbers.h"
 #include "shell/startup/startup.h"
+#include "startup_fixture.h"
 
 namespace lexora::shell {
 namespace {
 
 // Start-up with a stopword list in the program directory.
-class StartupStopwordsTest : public ::testing::Test {
+class StartupStopwordsTest : public StartupTest {
  protected:
-  StartupStopwordsTest() {
-    for (const char* dir : {"work", "settings", "program"}) {
-      std::filesystem::create_directory(root_.File(dir));
-    }
-    start_directory_ = std::filesystem::current_path();
-    std::filesystem::current_path(root_.File("work"));
-    app_.platform = headless_.platform();
-    app_.environment.variables = {{"LEXORA_WINDIR", root_.File("settings")}};
-    app_.environment.program_directory = root_.File("program");
-  }
-  ~StartupStopwordsTest() override {
-    std::filesystem::current_path(start_directory_);
-  }
-
   void WriteList(const std::string& contents) {
-    ASSERT_TRUE(platform::WriteWholeFile(
-        headless_.files, root_.File("program/stopword.lst"), contents));
+    Write("program/stopword.lst", contents);
   }
   bool IsGlobalStopword(const std::string& word) {
     return app_.global_stopwords.Contains(
         engine::KeySetEntry(engine::TermKey{word, 0}, engine::kKindWord));
   }
-  std::vector<unsigned> MessageIds() const {
-    std::vector<unsigned> ids;
-    for (const auto& box : headless_.ui.message_boxes()) {
-      ids.push_back(box.message_id);
-    }
-    return ids;
-  }
-
-  platform::TempDir root_;
-  platform::HeadlessPlatform headless_;
-  AppState app_;
-  std::string start_directory_;
 };
 
 TEST_F(StartupStopwordsTest, ListBecomesTheGlobalSet) {

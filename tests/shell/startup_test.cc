@@ -6,56 +6,15 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/headless/headless_platform.h"
-#include "platform/temp_dir.h"
 #include "records/definitions.h"
 #include "shell/app_state.h"
 #include "shell/buttons.h"
 #include "shell/message_numbers.h"
 #include "shell/run_flags.h"
+#include "startup_fixture.h"
 
 namespace lexora::shell {
 namespace {
-
-// A whole start-up and shutdown on real files: a current directory, a
-// settings directory and a program directory of its own.
-class StartupTest : public ::testing::Test {
- protected:
-  StartupTest() {
-    for (const char* dir : {"work", "settings", "program"}) {
-      std::filesystem::create_directory(root_.File(dir));
-    }
-    start_directory_ = std::filesystem::current_path();
-    std::filesystem::current_path(root_.File("work"));
-    app_.platform = headless_.platform();
-    app_.environment.variables = {{"LEXORA_WINDIR", Path("settings")}};
-    app_.environment.program_directory = Path("program");
-  }
-  ~StartupTest() override { std::filesystem::current_path(start_directory_); }
-
-  std::string Path(const std::string& name) const { return root_.File(name); }
-  void Write(const std::string& name, const std::string& contents) {
-    ASSERT_TRUE(
-        platform::WriteWholeFile(headless_.files, Path(name), contents));
-  }
-  std::string Read(const std::string& name) {
-    std::string contents;
-    platform::ReadWholeFile(headless_.files, Path(name), &contents);
-    return contents;
-  }
-  std::vector<unsigned> MessageIds() const {
-    std::vector<unsigned> ids;
-    for (const auto& box : headless_.ui.message_boxes()) {
-      ids.push_back(box.message_id);
-    }
-    return ids;
-  }
-
-  platform::TempDir root_;
-  platform::HeadlessPlatform headless_;
-  AppState app_;
-  std::string start_directory_;
-};
 
 TEST_F(StartupTest, StartsWithDefaultsWhenNothingIsThere) {
   ASSERT_TRUE(StartUp(app_, "[L]"));

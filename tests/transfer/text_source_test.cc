@@ -131,7 +131,7 @@ TEST_F(TextSourceTest, LogsOpeningAndClosingUnderInputFiles) {
 TEST_F(TextSourceTest, FilesThatCannotBeReadShowOneMessage) {
   t_.files.AddDirectory("/t/dir");
   t_.files.AddFile("/t/locked", "text");
-  t_.files.MakeUnreadable("/t/locked");
+  t_.files.unreadable.insert("/t/locked");
   struct Case {
     const char* path;
     unsigned message;

@@ -17,25 +17,9 @@ class FaultInjectingFiles::FaultFile : public File {
   }
 
   bool WriteAt(uint64_t offset, std::span<const uint8_t> data) override {
-    if (!owner_->free_space_.has_value() || data.size() > UINT64_MAX - offset) {
-      return Forward(inner_->WriteAt(offset, data));
-    }
-    int64_t before = inner_->Size();
-    if (before < 0) return Forward(false);
-    const uint64_t length = static_cast<uint64_t>(before);
-    const uint64_t allowed_end = length + *owner_->free_space_;
-    const uint64_t end = offset + data.size();
-    bool ok;
-    if (end <= allowed_end) {
-      ok = Forward(inner_->WriteAt(offset, data));
-    } else {
-      size_t fit =
-          offset < allowed_end ? static_cast<size_t>(allowed_end - offset) : 0;
-      if (fit > 0) inner_->WriteAt(offset, data.first(fit));
-      error_ = FileError::kDiskFull;
-      ok = false;
-    }
-    AccountChange(length);
+    owner_->CountWrite(path());
+    bool ok = Write(offset, data);
+    if (owner_->after_write_) owner_->after_write_(path());
     return ok;
   }
 
@@ -46,6 +30,7 @@ class FaultInjectingFiles::FaultFile : public File {
   }
 
   bool Truncate(uint64_t length) override {
+    owner_->CountWrite(path());
     int64_t before = inner_->Size();
     if (before < 0) return Forward(false);
     const uint64_t old_length = static_cast<uint64_t>(before);
@@ -81,6 +66,33 @@ class FaultInjectingFiles::FaultFile : public File {
   const std::string& path() const override { return inner_->path(); }
 
  private:
+  bool Write(uint64_t offset, std::span<const uint8_t> data) {
+    if (owner_->write_error_ != FileError::kNone) {
+      error_ = owner_->write_error_;
+      return false;
+    }
+    if (!owner_->free_space_.has_value() || data.size() > UINT64_MAX - offset) {
+      return Forward(inner_->WriteAt(offset, data));
+    }
+    int64_t before = inner_->Size();
+    if (before < 0) return Forward(false);
+    const uint64_t length = static_cast<uint64_t>(before);
+    const uint64_t allowed_end = length + *owner_->free_space_;
+    const uint64_t end = offset + data.size();
+    bool ok;
+    if (end <= allowed_end) {
+      ok = Forward(inner_->WriteAt(offset, data));
+    } else {
+      size_t fit =
+          offset < allowed_end ? static_cast<size_t>(allowed_end - offset) : 0;
+      if (fit > 0) inner_->WriteAt(offset, data.first(fit));
+      error_ = FileError::kDiskFull;
+      ok = false;
+    }
+    AccountChange(length);
+    return ok;
+  }
+
   bool Forward(bool ok) {
     error_ = inner_->error();
     return ok;
@@ -99,6 +111,19 @@ class FaultInjectingFiles::FaultFile : public File {
   std::unique_ptr<File> inner_;
   FileError error_ = FileError::kNone;
 };
+
+int FaultInjectingFiles::Writes(const std::string& extension) const {
+  auto it = writes_.find(extension);
+  return it == writes_.end() ? 0 : it->second;
+}
+
+void FaultInjectingFiles::CountWrite(const std::string& path) {
+  size_t slash = path.rfind('/');
+  size_t dot = path.rfind('.');
+  bool has_extension =
+      dot != std::string::npos && (slash == std::string::npos || dot > slash);
+  ++writes_[has_extension ? path.substr(dot + 1) : std::string()];
+}
 
 void FaultInjectingFiles::Account(uint64_t old_length, uint64_t new_length) {
   if (!free_space_.has_value()) return;

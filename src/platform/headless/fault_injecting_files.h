@@ -2,10 +2,12 @@
 #define LEXORA_PLATFORM_HEADLESS_FAULT_INJECTING_FILES_H_
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/files.h"
 
@@ -56,23 +58,41 @@ class FaultInjectingFiles : public Files {
   }
   // While not kNone, every Commit fails with this error.
   void set_commit_error(FileError error) { commit_error_ = error; }
+  // While not kNone, every WriteAt fails with this error and writes
+  // nothing.
+  void set_write_error(FileError error) { write_error_ = error; }
   // While set, Rename or Remove fail and change nothing.
   void set_rename_fails(bool fails) { rename_fails_ = fails; }
   void set_remove_fails(bool fails) { remove_fails_ = fails; }
 
   // Commits that reached the wrapped Files and succeeded.
   int commit_count() const { return commit_count_; }
+  // Calls of WriteAt and Truncate, failed ones too, on files whose name
+  // ends in "." `extension`, since the last ResetWrites.
+  int Writes(const std::string& extension) const;
+  void ResetWrites() { writes_.clear(); }
+
+  // Runs `hook` after each WriteAt with the file's path, whether or not
+  // the write succeeded: a test's way to act between two steps of an
+  // operation, as another program could. An empty one runs nothing.
+  void set_after_write(std::function<void(const std::string& path)> hook) {
+    after_write_ = std::move(hook);
+  }
 
  private:
   class FaultFile;
 
   // Moves the budget by the change of a file's length.
   void Account(uint64_t old_length, uint64_t new_length);
+  void CountWrite(const std::string& path);
 
   Files& inner_;
   std::optional<uint64_t> free_space_;
   std::map<std::string, FileError> failing_opens_;
   FileError commit_error_ = FileError::kNone;
+  FileError write_error_ = FileError::kNone;
+  std::map<std::string, int> writes_;
+  std::function<void(const std::string& path)> after_write_;
   bool rename_fails_ = false;
   bool remove_fails_ = false;
   int commit_count_ = 0;

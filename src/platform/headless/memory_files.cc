@@ -1,0 +1,187 @@
+#include "platform/headless/memory_files.h"
+
+#include <algorithm>
+#include <span>
+#include <utility>
+
+namespace lexora::platform {
+
+class MemoryFiles::MemoryFile : public File {
+ public:
+  // `contents` is null for a directory.
+  MemoryFile(MemoryFiles& owner, std::string path,
+             std::shared_ptr<std::string> contents, bool writable)
+      : owner_(owner),
+        path_(std::move(path)),
+        contents_(std::move(contents)),
+        writable_(writable) {}
+
+  int64_t ReadAt(uint64_t offset, std::span<uint8_t> data) override {
+    if (contents_ == nullptr || owner_.unreadable.count(path_) > 0) {
+      error_ = FileError::kIo;
+      return -1;
+    }
+    if (offset >= contents_->size()) return 0;
+    size_t n = std::min<size_t>(data.size(), contents_->size() - offset);
+    std::copy_n(contents_->data() + offset, n, data.data());
+    return static_cast<int64_t>(n);
+  }
+
+  bool WriteAt(uint64_t offset, std::span<const uint8_t> data) override {
+    ++(locked_ ? owner_.writes_locked : owner_.writes_unlocked);
+    if (!writable_ || contents_ == nullptr) {
+      error_ = FileError::kAccessDenied;
+      return false;
+    }
+    for (const std::string& directory : owner_.full_directories) {
+      if (path_.starts_with(directory)) {
+        error_ = FileError::kDiskFull;
+        return false;
+      }
+    }
+    size_t n = data.size();
+    bool whole = true;
+    if (owner_.write_budget >= 0) {
+      if (static_cast<uint64_t>(owner_.write_budget) < n) {
+        n = static_cast<size_t>(owner_.write_budget);
+        whole = false;
+        error_ = FileError::kDiskFull;
+      }
+      owner_.write_budget -= static_cast<int64_t>(n);
+    }
+    if (contents_->size() < offset + n) contents_->resize(offset + n);
+    std::copy_n(data.data(), n, contents_->begin() + offset);
+    return whole;
+  }
+
+  int64_t Size() override {
+    return contents_ == nullptr ? 0 : static_cast<int64_t>(contents_->size());
+  }
+
+  bool Truncate(uint64_t length) override {
+    if (!writable_ || contents_ == nullptr) {
+      error_ = FileError::kAccessDenied;
+      return false;
+    }
+    contents_->resize(length);
+    return true;
+  }
+
+  bool Commit() override {
+    if (owner_.commit_fails) {
+      error_ = FileError::kIo;
+      return false;
+    }
+    return true;
+  }
+
+  bool Lock(uint64_t, uint64_t, bool) override {
+    if (owner_.held_locked.count(path_) > 0) {
+      error_ = FileError::kLocked;
+      return false;
+    }
+    locked_ = true;
+    return true;
+  }
+
+  bool Unlock(uint64_t, uint64_t) override {
+    locked_ = false;
+    return true;
+  }
+
+  FileError error() const override { return error_; }
+  const std::string& path() const override { return path_; }
+
+ private:
+  MemoryFiles& owner_;
+  std::string path_;
+  std::shared_ptr<std::string> contents_;
+  bool writable_;
+  bool locked_ = false;
+  FileError error_ = FileError::kNone;
+};
+
+void MemoryFiles::AddFile(const std::string& path, std::string contents,
+                          bool read_only_file) {
+  files_[path] = std::make_shared<std::string>(std::move(contents));
+  if (read_only_file) read_only.insert(path);
+}
+
+std::optional<std::string> MemoryFiles::Contents(
+    const std::string& path) const {
+  auto it = files_.find(path);
+  if (it == files_.end()) return std::nullopt;
+  return *it->second;
+}
+
+std::vector<std::string> MemoryFiles::Paths() const {
+  std::vector<std::string> paths;
+  for (const auto& [path, contents] : files_) paths.push_back(path);
+  return paths;
+}
+
+std::unique_ptr<File> MemoryFiles::Open(const std::string& path,
+                                        OpenMode mode, FileError* error) {
+  ++opens;
+  auto fail = [&](FileError why) -> std::unique_ptr<File> {
+    if (error != nullptr) *error = why;
+    return nullptr;
+  };
+  if (unopenable.count(path) > 0) return fail(FileError::kAccessDenied);
+  const bool writing = mode != OpenMode::kRead;
+  if (directories_.count(path) > 0) {
+    if (writing) return fail(FileError::kIsDirectory);
+    if (error != nullptr) *error = FileError::kNone;
+    return std::make_unique<MemoryFile>(*this, path, nullptr, false);
+  }
+  auto it = files_.find(path);
+  switch (mode) {
+    case OpenMode::kRead:
+    case OpenMode::kReadWrite:
+      if (it == files_.end()) return fail(FileError::kNotFound);
+      break;
+    case OpenMode::kCreateNew:
+      if (it != files_.end()) return fail(FileError::kExists);
+      break;
+    case OpenMode::kCreate:
+      break;
+  }
+  if (writing && read_only.count(path) > 0) {
+    return fail(FileError::kAccessDenied);
+  }
+  if (it == files_.end()) {
+    AddFile(path, std::string());
+    it = files_.find(path);
+  } else if (mode == OpenMode::kCreate) {
+    // Emptied in place, as on disk: other opens of it see it emptied.
+    it->second->clear();
+  }
+  if (error != nullptr) *error = FileError::kNone;
+  return std::make_unique<MemoryFile>(*this, path, it->second, writing);
+}
+
+FileInfo MemoryFiles::Stat(const std::string& path) {
+  FileInfo info;
+  if (directories_.count(path) > 0) {
+    info.exists = true;
+    info.is_directory = true;
+    return info;
+  }
+  auto it = files_.find(path);
+  if (it == files_.end()) return info;
+  info.exists = true;
+  info.read_only = read_only.count(path) > 0;
+  info.size = it->second->size();
+  return info;
+}
+
+bool MemoryFiles::Rename(const std::string& from, const std::string& to) {
+  auto it = files_.find(from);
+  if (rename_fails || it == files_.end()) return false;
+  std::shared_ptr<std::string> contents = it->second;
+  files_.erase(it);
+  files_[to] = std::move(contents);
+  return true;
+}
+
+}  // namespace lexora::platform
