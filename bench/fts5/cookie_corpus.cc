@@ -99,8 +99,8 @@ void AddCookie(const std::string& source, std::vector<std::string> lines,
     paragraph.clear();
   };
   for (std::string& line : lines) {
-    while (!line.empty() && (line.back() == ' ' || line.back() == '\t' ||
-                             line.back() == '\r')) {
+    while (!line.empty() &&
+           (line.back() == ' ' || line.back() == '\t' || line.back() == '\r')) {
       line.pop_back();
     }
     if (IsBlank(line)) {

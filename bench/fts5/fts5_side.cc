@@ -9,7 +9,8 @@
 namespace lexora::bench {
 namespace {
 
-std::string Utf8Of(const CookieRecord& record, std::string CookieRecord::*field) {
+std::string Utf8Of(const CookieRecord& record,
+                   std::string CookieRecord::*field) {
   return platform::Windows1252ToUtf8(record.*field);
 }
 
@@ -43,8 +44,7 @@ void Fts5Side::Discard() {
 
 bool Fts5Side::Execute(const std::string& sql, std::string* error) {
   char* message = nullptr;
-  if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &message) ==
-      SQLITE_OK) {
+  if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &message) == SQLITE_OK) {
     return true;
   }
   *error = sql + ": " + (message != nullptr ? message : "failed");
@@ -74,8 +74,7 @@ bool Fts5Side::Build(std::string* error) {
   sqlite3_stmt* insert = nullptr;
   const std::string sql = "INSERT INTO " + table +
                           "(rowid, source, author, text) VALUES (?, ?, ?, ?)";
-  if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &insert, nullptr) !=
-      SQLITE_OK) {
+  if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &insert, nullptr) != SQLITE_OK) {
     *error = sql + ": " + sqlite3_errmsg(db_);
     return false;
   }
@@ -87,8 +86,8 @@ bool Fts5Side::Build(std::string* error) {
                       static_cast<int>(r.source.size()), SQLITE_STATIC);
     sqlite3_bind_text(insert, 3, r.author.data(),
                       static_cast<int>(r.author.size()), SQLITE_STATIC);
-    sqlite3_bind_text(insert, 4, r.text.data(),
-                      static_cast<int>(r.text.size()), SQLITE_STATIC);
+    sqlite3_bind_text(insert, 4, r.text.data(), static_cast<int>(r.text.size()),
+                      SQLITE_STATIC);
     ok = sqlite3_step(insert) == SQLITE_DONE;
     if (!ok) *error = sql + ": " + sqlite3_errmsg(db_);
     sqlite3_reset(insert);
@@ -108,7 +107,8 @@ const std::vector<uint32_t>& Fts5Side::Query(const std::string& sql) {
   }
   int step;
   while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
-    hits_.push_back(static_cast<uint32_t>(sqlite3_column_int64(statement, 0) - 1));
+    hits_.push_back(
+        static_cast<uint32_t>(sqlite3_column_int64(statement, 0) - 1));
   }
   if (step != SQLITE_DONE) {
     error_ = sqlite3_errmsg(db_);

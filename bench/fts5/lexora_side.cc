@@ -76,18 +76,17 @@ bool LexoraSide::Prepare(const std::vector<CookieRecord>& records,
     return false;
   }
   app_.environment = platform::ProcessEnvironment("search_fts5_bench");
-  app_.environment.variables.insert(
-      app_.environment.variables.begin(),
-      {"LEXORA_WINDIR", dir_.File("settings")});
+  app_.environment.variables.insert(app_.environment.variables.begin(),
+                                    {"LEXORA_WINDIR", dir_.File("settings")});
   started_ = shell::StartUp(app_, "");
   if (!started_) {
-    *error = "start-up failed: " + TakeMessages();
+    *error = "start-up failed. " + TakeMessages();
     return false;
   }
   app_.global_definitions.fields.push_back(LineField("Source"));
   app_.global_definitions.fields.push_back(LineField("Author"));
-  app_.global_definitions.record_types.push_back(
-      std::string(kRecordType) + " Source Author Text");
+  app_.global_definitions.record_types.push_back(std::string(kRecordType) +
+                                                 " Source Author Text");
   // No stopwords, as FTS5 has none: every word of the text is indexed.
   if (!app_.word_lists.stopword_path.empty() &&
       !files_.Exists(app_.word_lists.stopword_path)) {
@@ -117,17 +116,15 @@ bool LexoraSide::Build(std::string* error) {
   commands::RunCommandText(app_, "FileNew(\"" + database_path_ + "\")");
   engine::DatabaseState* db = app_.active_database;
   if (db == nullptr) {
-    *error = "FileNew made no database: " + TakeMessages();
+    *error = "FileNew made no database. " + TakeMessages();
     return false;
   }
-  commands::RunCommandText(app_,
-                           "Import(1, \"" + natural_path_ + "\", \"\", \"" +
-                               kRecordType + "\")");
+  commands::RunCommandText(app_, "Import(1, \"" + natural_path_ +
+                                     "\", \"\", \"" + kRecordType + "\")");
   const int64_t stored = engine::CountRecords(db->offsets);
   if (stored != static_cast<int64_t>(expected_records_) || !messages_.empty()) {
     *error = "the import stored " + std::to_string(stored) + " of " +
-             std::to_string(expected_records_) +
-             " records; messages: " + TakeMessages();
+             std::to_string(expected_records_) + " records. " + TakeMessages();
     return false;
   }
   return true;
@@ -146,7 +143,7 @@ std::string LexoraSide::TakeMessages() {
     text += platform::Windows1252ToUtf8(line);
   }
   messages_.clear();
-  return text.empty() ? "none" : text;
+  return text;
 }
 
 }  // namespace lexora::bench

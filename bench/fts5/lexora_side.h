@@ -38,14 +38,14 @@ class LexoraSide {
   bool Build(std::string* error);
 
   // Runs `command` as a Find on the built database; the hit list's record
-  // numbers, ascending.
+  // numbers, ascending. A command the language refuses shows its message
+  // (TakeMessages).
   const std::vector<uint32_t>& Find(const std::string& command);
 
-  size_t expected_records() const { return expected_records_; }
-
- private:
+  // The messages shown since the last call, joined; empty when none was.
   std::string TakeMessages();
 
+ private:
   BenchDirectory dir_;
   platform::PosixFiles files_;
   platform::SystemClock clock_;

@@ -48,11 +48,11 @@ std::vector<QueryPair> QueryMix() {
       {"word", "love", Match("love")},
       {"word, frequent", "the", Match("the")},
       {"word in a field", "author=twain", Match("author : twain")},
-      {"not in a field", "author<>twain",
-       AllExcept(Match("author : twain"))},
+      {"not in a field", "author<>twain", AllExcept(Match("author : twain"))},
       {"whole field", "source==computers",
        Match("source : computers") +
            " AND source = 'computers' COLLATE NOCASE"},
+      {"before a word", "<1", AnyTerm("term < '1'")},
       // Lexora's index keeps words that begin with "_" after the letters.
       {"after a word", ">zo",
        AnyTermOf(Terms("term > 'zo'") + " UNION ALL " +
@@ -64,8 +64,8 @@ std::vector<QueryPair> QueryMix() {
       {"suffix", "*ness", AnyTerm("term GLOB '*ness'")},
       {"inner part", "*ove*", AnyTerm("term GLOB '*ove*'")},
       {"sounds like", "\"smith\"", "", Likeness::kNone},
-      {"empty field", "author=",
-       "SELECT rowid" + From() + " WHERE author = ''"},
+      {"empty field",
+       "author=", "SELECT rowid" + From() + " WHERE author = ''"},
       {"phrase", "in the world", Match("\"in the world\"")},
       {"phrase, rare", "new york", Match("\"new york\"")},
       {"near", "god [near] man", Match("NEAR(god man, 10000)")},
@@ -77,8 +77,7 @@ std::vector<QueryPair> QueryMix() {
       {"not", "love [not] money", Match("love NOT money")},
       {"chain", "comput* [and] program* [or] hacker [not] windows",
        Match("((comput* AND program*) OR hacker) NOT windows")},
-      {"chain of fields",
-       "source=computers [and] text=unix [or] author=knuth",
+      {"chain of fields", "source=computers [and] text=unix [or] author=knuth",
        Match("(source : computers AND text : unix) OR author : knuth")},
   };
 }

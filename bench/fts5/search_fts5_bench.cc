@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -27,15 +28,15 @@ constexpr char kBuildName[] = "build";
 constexpr char kUsage[] =
     "usage: search_fts5_bench [--show_differences] [--benchmark_...]\n";
 
-struct Side {
+struct Measure {
   double seconds = -1;  // per iteration; -1 when it did not run
   std::vector<uint32_t> hits;
   bool searched = false;
 };
 
 struct Pair {
-  Side lexora;
-  Side fts5;
+  Measure lexora;
+  Measure fts5;
 };
 
 CookieCorpus corpus;
@@ -45,7 +46,7 @@ bool lexora_built = false;
 bool fts5_built = false;
 std::map<std::string, Pair> results;
 
-Side& SideOf(const std::string& run_name) {
+Measure& MeasureOf(const std::string& run_name) {
   size_t slash = run_name.rfind('/');
   Pair& pair = results[run_name.substr(0, slash)];
   return run_name.substr(slash + 1) == "lexora" ? pair.lexora : pair.fts5;
@@ -60,74 +61,68 @@ class PairReporter : public benchmark::ConsoleReporter {
           run.iterations == 0) {
         continue;
       }
-      SideOf(run.run_name.function_name).seconds =
+      MeasureOf(run.run_name.function_name).seconds =
           run.real_accumulated_time / static_cast<double>(run.iterations);
     }
     ConsoleReporter::ReportRuns(runs);
   }
 };
 
-bool EnsureLexora(benchmark::State& state) {
+// Builds a side's database once for the searches, unless the build
+// benchmark has left one.
+template <typename Index>
+bool EnsureBuilt(benchmark::State& state, Index& index, bool& built) {
+  if (built) return true;
   std::string error;
-  if (!lexora_built) lexora_built = lexora->Build(&error);
-  if (!lexora_built) state.SkipWithError(error.c_str());
-  return lexora_built;
+  index.Discard();
+  built = index.Build(&error);
+  if (!built) state.SkipWithError(error.c_str());
+  return built;
 }
 
-bool EnsureFts5(benchmark::State& state) {
+template <typename Index>
+void TimeBuilds(benchmark::State& state, Index& index, bool& built) {
   std::string error;
-  if (!fts5_built) fts5_built = fts5->Build(&error);
-  if (!fts5_built) state.SkipWithError(error.c_str());
-  return fts5_built;
+  for (auto _ : state) {
+    state.PauseTiming();
+    index.Discard();
+    state.ResumeTiming();
+    built = index.Build(&error);
+    if (!built) {
+      state.SkipWithError(error.c_str());
+      break;
+    }
+  }
+  state.counters["records"] = static_cast<double>(corpus.records.size());
 }
 
 void BuildLexora(benchmark::State& state) {
-  std::string error;
-  for (auto _ : state) {
-    state.PauseTiming();
-    lexora->Discard();
-    lexora_built = false;
-    state.ResumeTiming();
-    lexora_built = lexora->Build(&error);
-    if (!lexora_built) {
-      state.SkipWithError(error.c_str());
-      break;
-    }
-  }
-  state.counters["records"] = static_cast<double>(corpus.records.size());
+  TimeBuilds(state, *lexora, lexora_built);
 }
-
 void BuildFts5(benchmark::State& state) {
-  std::string error;
-  for (auto _ : state) {
-    state.PauseTiming();
-    fts5->Discard();
-    fts5_built = false;
-    state.ResumeTiming();
-    fts5_built = fts5->Build(&error);
-    if (!fts5_built) {
-      state.SkipWithError(error.c_str());
-      break;
-    }
-  }
-  state.counters["records"] = static_cast<double>(corpus.records.size());
+  TimeBuilds(state, *fts5, fts5_built);
 }
 
 void SearchLexora(benchmark::State& state, const QueryPair& pair) {
-  if (!EnsureLexora(state)) return;
+  if (!EnsureBuilt(state, *lexora, lexora_built)) return;
   const std::vector<uint32_t>* hits = nullptr;
   for (auto _ : state) {
     hits = &lexora->Find(pair.lexora);
     benchmark::DoNotOptimize(hits->data());
   }
-  Side& side = results[pair.name].lexora;
+  const std::string refused = lexora->TakeMessages();
+  if (!refused.empty()) {
+    state.SkipWithError(refused.c_str());
+    return;
+  }
+  Measure& side = results[pair.name].lexora;
   side.hits = *hits;
   side.searched = true;
   state.counters["hits"] = static_cast<double>(hits->size());
 }
 
 void SearchFts5(benchmark::State& state, const QueryPair& pair) {
-  if (!EnsureFts5(state)) return;
+  if (!EnsureBuilt(state, *fts5, fts5_built)) return;
   const std::vector<uint32_t>* hits = nullptr;
   for (auto _ : state) {
     hits = &fts5->Query(pair.fts5);
@@ -137,7 +132,7 @@ void SearchFts5(benchmark::State& state, const QueryPair& pair) {
     state.SkipWithError(fts5->error().c_str());
     return;
   }
-  Side& side = results[pair.name].fts5;
+  Measure& side = results[pair.name].fts5;
   side.hits = *hits;
   side.searched = true;
   state.counters["hits"] = static_cast<double>(hits->size());
@@ -180,8 +175,8 @@ void PrintDifferences(const std::vector<QueryPair>& mix) {
                 only.size());
     for (size_t i = 0; i < only.size() && i < kShown; ++i) {
       const uint32_t n = only[i];
-      const bool by_lexora = std::binary_search(
-          pair.lexora.hits.begin(), pair.lexora.hits.end(), n);
+      const bool by_lexora = std::binary_search(pair.lexora.hits.begin(),
+                                                pair.lexora.hits.end(), n);
       const CookieRecord& r = corpus.records[n];
       std::printf("  record %u, only %s: [%s] [%s]\n    %s\n", n,
                   by_lexora ? "Lexora" : "FTS5",
@@ -202,22 +197,25 @@ void PrintRow(const std::string& name, const std::string& likeness,
     ratio = text;
   }
   std::string hits_lexora = "-", hits_fts5 = "-", differ = "-";
-  if (pair.lexora.searched) hits_lexora = std::to_string(pair.lexora.hits.size());
+  if (pair.lexora.searched)
+    hits_lexora = std::to_string(pair.lexora.hits.size());
   if (pair.fts5.searched) hits_fts5 = std::to_string(pair.fts5.hits.size());
   if (pair.lexora.searched && pair.fts5.searched) {
-    differ =
-        std::to_string(Differing(pair.lexora.hits, pair.fts5.hits).size());
+    differ = std::to_string(Differing(pair.lexora.hits, pair.fts5.hits).size());
   }
   std::printf("| %-20s | %-2s | %10s | %10s | %6s | %7s | %7s | %6s |\n",
-              name.c_str(), likeness.c_str(), Duration(pair.lexora.seconds).c_str(),
+              name.c_str(), likeness.c_str(),
+              Duration(pair.lexora.seconds).c_str(),
               Duration(pair.fts5.seconds).c_str(), ratio.c_str(),
               hits_lexora.c_str(), hits_fts5.c_str(), differ.c_str());
 }
 
 void PrintTable(const std::vector<QueryPair>& mix) {
   std::printf(
-      "\n%zu records (%d cookies of %d files, cut into paragraphs)\n\n",
-      corpus.records.size(), corpus.cookies, corpus.files);
+      "\n%zu records: the first of %d paragraphs in %d cookies of %d files, "
+      "the last from \"%s\"\n\n",
+      corpus.records.size(), corpus.paragraphs, corpus.cookies, corpus.files,
+      corpus.records.empty() ? "" : corpus.records.back().source.c_str());
   std::printf("| %-20s | %-2s | %10s | %10s | %6s | %7s | %7s | %6s |\n",
               "query", "", "Lexora", "FTS5", "ratio", "hits L", "hits F",
               "differ");
