@@ -187,8 +187,10 @@ void PrintDifferences(const std::vector<QueryPair>& mix) {
   }
 }
 
+// A row for each pair of which a side ran (a filter may have left others).
 void PrintRow(const std::string& name, const std::string& likeness,
               const Pair& pair) {
+  if (pair.lexora.seconds < 0 && pair.fts5.seconds < 0) return;
   std::string ratio = "-";
   if (pair.lexora.seconds > 0 && pair.fts5.seconds > 0) {
     char text[32];
