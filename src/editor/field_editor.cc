@@ -113,6 +113,18 @@ std::string FieldEditor::SelectedText() const {
   return out;
 }
 
+void FieldEditor::ExtendSelectionToWords(
+    const std::array<bool, 256>& word_chars) {
+  auto is_word = [&](size_t i) {
+    return word_chars[static_cast<uint8_t>(text_[i])];
+  };
+  size_t start = selection_start();
+  size_t end = selection_end();
+  while (start > 0 && is_word(start - 1)) --start;
+  while (end < text_.size() && is_word(end)) ++end;
+  SetSelection(start, end);
+}
+
 bool FieldEditor::ReplaceSelection(std::string_view text) {
   if (read_only()) return false;
   size_t start = selection_start();
@@ -151,6 +163,7 @@ void FieldEditor::SetWordBreakCharacters(std::string_view chars) {
 
 void FieldEditor::SetButtons(std::string_view full_text) {
   buttons_.clear();
+  focused_button_ = -1;
   size_t pos = 0;
   while ((pos = full_text.find(kButtonStart, pos)) != std::string_view::npos) {
     size_t end = full_text.find(kButtonEnd, pos + 1);
@@ -167,6 +180,23 @@ void FieldEditor::SetButtons(std::string_view full_text) {
     buttons_.push_back(std::move(button));
     pos = end;
   }
+  NotifyChanged();
+}
+
+void FieldEditor::SetButtonValue(size_t index,
+                                 std::optional<std::string> value,
+                                 std::string caption) {
+  if (index >= buttons_.size()) return;
+  EmbeddedButton& button = buttons_[index];
+  button.caption = value ? std::move(caption) : std::string();
+  button.value = std::move(value);
+  NotifyChanged();
+}
+
+void FieldEditor::FocusButton(int index) {
+  if (index < 0 || static_cast<size_t>(index) >= buttons_.size()) index = -1;
+  focused_button_ = index;
+  if (index >= 0) has_focus_ = false;
   NotifyChanged();
 }
 

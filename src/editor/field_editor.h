@@ -1,8 +1,10 @@
 #ifndef LEXORA_EDITOR_FIELD_EDITOR_H_
 #define LEXORA_EDITOR_FIELD_EDITOR_H_
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,10 +32,13 @@ inline constexpr char kButtonStart = 0x11;
 inline constexpr char kButtonEnd = 0x10;
 inline constexpr char kButtonSeparator = 0x7F;  // between caption and command
 
-// A button embedded in a field's text.
+// A button embedded in a field's text. As a check box or radio button it
+// holds a value, which Harvest gathers; the value lives only while the
+// record is shown, and showing it again starts every button without one.
 struct EmbeddedButton {
   std::string caption;
   std::string command;
+  std::optional<std::string> value;
 };
 
 // The holder of one field's text: what the field shows, its selection and
@@ -92,6 +97,10 @@ class FieldEditor {
   size_t selection_start() const { return anchor_ < caret_ ? anchor_ : caret_; }
   size_t selection_end() const { return anchor_ < caret_ ? caret_ : anchor_; }
   std::string SelectedText() const;
+  // Moves the start of the selection back and its end forward over the
+  // bytes `word_chars` marks, so that it takes in whole runs of them; an
+  // empty selection becomes the run around the caret.
+  void ExtendSelectionToWords(const std::array<bool, 256>& word_chars);
 
   // Replaces the selection by `text` as typing or pasting would: refused
   // when read-only, cut to the room the limit leaves, line ends turned into
@@ -105,6 +114,7 @@ class FieldEditor {
   bool has_focus() const { return has_focus_; }
   void SetFocus(bool focus) {
     has_focus_ = focus;
+    focused_button_ = -1;
     NotifyChanged();
   }
 
@@ -126,6 +136,17 @@ class FieldEditor {
   // each button written 0x11, caption, 0x7F, command, 0x10.
   void SetButtons(std::string_view full_text);
   const std::vector<EmbeddedButton>& buttons() const { return buttons_; }
+  // Gives button `index` a value and a caption; without a value the caption
+  // is emptied. Nothing for an index that is not a button.
+  void SetButtonValue(size_t index, std::optional<std::string> value,
+                      std::string caption);
+
+  // The button that holds the input focus, or -1 when none does. The view
+  // tells the model when a button takes the focus (FocusFieldButton); the
+  // caret's own focus, the field losing the focus and a new set of buttons
+  // take it away again.
+  int focused_button() const { return focused_button_; }
+  void FocusButton(int index);
 
  private:
   void NotifyChanged() {
@@ -148,6 +169,7 @@ class FieldEditor {
   std::string format_template_;
   std::string word_breaks_ = " -";
   std::vector<EmbeddedButton> buttons_;
+  int focused_button_ = -1;
 };
 
 }  // namespace lexora::editor

@@ -54,6 +54,13 @@ void FocusField(shell::AppState& app, engine::DatabaseState& db, int index) {
   }
 }
 
+void FocusFieldButton(shell::AppState& app, engine::DatabaseState& db,
+                      int index, int button) {
+  if (!IsField(db, index)) return;
+  FocusField(app, db, index);
+  db.current_record.fields[index].editor->FocusButton(button);
+}
+
 void FocusFirstField(shell::AppState& app, engine::DatabaseState& db) {
   const std::vector<FieldSlot>& fields = db.current_record.fields;
   if (fields.empty()) return;

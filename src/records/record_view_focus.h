@@ -20,6 +20,12 @@ inline constexpr size_t kEndOfText = 64000;
 // current field changes. Nothing for an index that is not a field.
 void FocusField(shell::AppState& app, engine::DatabaseState& db, int index);
 
+// Makes field `index` the current field and gives the input focus to its
+// button `button` rather than to its text; no button has it when `button`
+// is not one of the field's.
+void FocusFieldButton(shell::AppState& app, engine::DatabaseState& db,
+                      int index, int button);
+
 // The field without a predecessor in display order (the first slot when
 // every field has one), the caret at its start.
 void FocusFirstField(shell::AppState& app, engine::DatabaseState& db);

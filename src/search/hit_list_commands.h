@@ -38,11 +38,31 @@ void RecordDropMarkedCommand(shell::AppState& app);
 void RecordDropUnmarkedCommand(shell::AppState& app);
 void FindAllRecordsCommand(shell::AppState& app);
 
-// The searches: the arguments run together, or the Search dialog.
+// The searches: the arguments run together, or the Search dialog. With
+// Shift held, and always in their All forms, they search every open
+// database.
 void FindCommand(shell::AppState& app);
 void WidenCommand(shell::AppState& app);
 void NarrowCommand(shell::AppState& app);
 void ExcludeCommand(shell::AppState& app);
+void FindAllCommand(shell::AppState& app);
+void WidenAllCommand(shell::AppState& app);
+void NarrowAllCommand(shell::AppState& app);
+void ExcludeAllCommand(shell::AppState& app);
+
+// Stacks the list and finds the argument or the selected text, leaving out
+// the record it started from.
+void CrossRefCommand(shell::AppState& app);
+
+// Harvest(fields, joiner) shows the text gathered from the field buttons
+// (GatherHarvestText); the others search with it as Find, Widen, Narrow,
+// Exclude and CrossRef do.
+void HarvestCommand(shell::AppState& app);
+void HarvestFindCommand(shell::AppState& app);
+void HarvestWidenCommand(shell::AppState& app);
+void HarvestNarrowCommand(shell::AppState& app);
+void HarvestExcludeCommand(shell::AppState& app);
+void HarvestCrossRefCommand(shell::AppState& app);
 
 void FindRecnoCommand(shell::AppState& app);
 void WidenRecnoCommand(shell::AppState& app);

@@ -1,7 +1,9 @@
 #include "search/hit_list_search.h"
 
+#include <algorithm>
 #include <optional>
 
+#include "commands/database_windows.h"
 #include "engine/database_state.h"
 #include "search/hit_list_ops.h"
 #include "search/hit_list_options.h"
@@ -13,11 +15,25 @@
 #include "shell/log.h"
 #include "shell/message_numbers.h"
 #include "shell/messages.h"
+#include "shell/windows/database_window.h"
+#include "shell/windows/frame_model.h"
 
 namespace lexora::search {
 namespace {
 
 bool NeedsAList(CombineOp op) { return op != CombineOp::kFind; }
+
+void SearchWithoutStacking(shell::AppState& app, engine::DatabaseState& db,
+                           CombineOp op, std::string_view text,
+                           const SearchRunner& run) {
+  if (NeedsAList(op) && db.hit_list.empty()) return;
+  if (!CommitRecord(app, db)) return;
+  shell::LogEvent(app, shell::kLogSearchCommands, shell::kLineSearchFor,
+                  {text});
+  run(app, db, op, text);
+  BringPositionInside(app, db.hit_list);
+  ShowHitListRecord(app, db);
+}
 
 }  // namespace
 
@@ -54,19 +70,39 @@ void SearchHitList(shell::AppState& app, engine::DatabaseState& db,
   ShowHitListRecord(app, db);
 }
 
-void SearchEachDatabase(shell::AppState& app,
-                        std::span<engine::DatabaseState* const> order,
-                        CombineOp op, std::string_view text,
-                        const SearchRunner& run) {
-  for (engine::DatabaseState* db : order) {
-    if (db == nullptr) continue;
-    if (NeedsAList(op) && db->hit_list.empty()) continue;
-    if (!CommitRecord(app, *db)) continue;
-    shell::LogEvent(app, shell::kLogSearchCommands, shell::kLineSearchFor,
-                    {text});
-    run(app, *db, op, text);
-    BringPositionInside(app, db->hit_list);
-    ShowHitListRecord(app, *db);
+std::vector<shell::WindowId> SearchOrder(const shell::FrameModel& frame) {
+  const std::vector<shell::DatabaseWindow*>& stack = frame.z_order();
+  auto active = std::find(stack.begin(), stack.end(), frame.active());
+  if (active == stack.end()) return {};
+  std::vector<shell::WindowId> order;
+  for (auto it = active + 1; it != stack.end(); ++it) {
+    order.push_back((*it)->id());
+  }
+  for (auto it = stack.begin(); it != active + 1; ++it) {
+    order.push_back((*it)->id());
+  }
+  return order;
+}
+
+void SearchEveryDatabase(shell::AppState& app, CombineOp op,
+                         std::string_view text, const SearchRunner& run) {
+  std::vector<shell::WindowId> order = SearchOrder(app.frame);
+  if (order.empty()) {
+    engine::DatabaseState* db = ActiveDatabase(app);
+    if (db != nullptr) SearchWithoutStacking(app, *db, op, text, run);
+    return;
+  }
+  for (shell::WindowId id : order) {
+    shell::DatabaseWindow* window = app.frame.Find(id);
+    if (window == nullptr) continue;  // gone meanwhile
+    shell::DatabaseWindow* leaving = app.frame.active();
+    if (leaving != nullptr && leaving != window) {
+      app.frame.SendToBack(*leaving);
+    }
+    // A window whose files cannot be opened again is destroyed, after
+    // the engine's message.
+    if (!commands::ActivateDatabaseWindow(app, *window)) continue;
+    SearchWithoutStacking(app, window->database(), op, text, run);
   }
 }
 

@@ -2,17 +2,19 @@
 #define LEXORA_SEARCH_HIT_LIST_SEARCH_H_
 
 #include <functional>
-#include <span>
 #include <string_view>
+#include <vector>
 
 #include "search/clause.h"
+#include "shell/messages.h"
 
 namespace lexora::engine {
 struct DatabaseState;
 }
 namespace lexora::shell {
 struct AppState;
-}
+class FrameModel;
+}  // namespace lexora::shell
 
 namespace lexora::search {
 
@@ -36,12 +38,20 @@ void SearchHitList(shell::AppState& app, engine::DatabaseState& db,
                    CombineOp op, std::string_view text,
                    const SearchRunner& run);
 
-// The same search in each database of `order` in turn, without stacking or
-// questions; a database whose current record cannot be left is passed over.
-void SearchEachDatabase(shell::AppState& app,
-                        std::span<engine::DatabaseState* const> order,
-                        CombineOp op, std::string_view text,
-                        const SearchRunner& run);
+// The windows a search in every open database visits: from the one below
+// the active window down to the bottom one, then the active one, which so
+// ends the search active as before. Empty without an active window.
+std::vector<shell::WindowId> SearchOrder(const shell::FrameModel& frame);
+
+// The same search in every open database, without stacking or questions:
+// each window of SearchOrder in turn is made active (the only one with its
+// files open) and its search run; a database whose current record cannot
+// be left, or whose files cannot be opened again, is passed over. Leaving
+// each window for the next sends it to the back, so that the windows end
+// stacked as they were. Without database windows the active database
+// alone is searched.
+void SearchEveryDatabase(shell::AppState& app, CombineOp op,
+                         std::string_view text, const SearchRunner& run);
 
 }  // namespace lexora::search
 

@@ -11,7 +11,9 @@
 namespace lexora::search {
 namespace {
 
-void Search(shell::AppState& app, CombineOp op) {
+enum class Scope { kActiveOrShift, kEveryDatabase };
+
+void Search(shell::AppState& app, CombineOp op, Scope scope) {
   engine::DatabaseState* db = ActiveDatabase(app);
   if (db == nullptr) return;
   if (op != CombineOp::kFind && db->hit_list.empty()) return;
@@ -20,10 +22,8 @@ void Search(shell::AppState& app, CombineOp op) {
   std::optional<std::string> asked = SearchCommandText(app, op);
   if (!asked) return;
   const std::string& text = *asked;
-  if (ShiftHeld(app)) {
-    // The database windows know the others; alone, the active one is all.
-    engine::DatabaseState* order[] = {db};
-    SearchEachDatabase(app, order, op, text, RunStoredSearch);
+  if (scope == Scope::kEveryDatabase || ShiftHeld(app)) {
+    SearchEveryDatabase(app, op, text, RunStoredSearch);
   } else {
     SearchHitList(app, *db, op, text, RunStoredSearch);
   }
@@ -31,9 +31,30 @@ void Search(shell::AppState& app, CombineOp op) {
 
 }  // namespace
 
-void FindCommand(shell::AppState& app) { Search(app, CombineOp::kFind); }
-void WidenCommand(shell::AppState& app) { Search(app, CombineOp::kWiden); }
-void NarrowCommand(shell::AppState& app) { Search(app, CombineOp::kNarrow); }
-void ExcludeCommand(shell::AppState& app) { Search(app, CombineOp::kExclude); }
+void FindCommand(shell::AppState& app) {
+  Search(app, CombineOp::kFind, Scope::kActiveOrShift);
+}
+void WidenCommand(shell::AppState& app) {
+  Search(app, CombineOp::kWiden, Scope::kActiveOrShift);
+}
+void NarrowCommand(shell::AppState& app) {
+  Search(app, CombineOp::kNarrow, Scope::kActiveOrShift);
+}
+void ExcludeCommand(shell::AppState& app) {
+  Search(app, CombineOp::kExclude, Scope::kActiveOrShift);
+}
+
+void FindAllCommand(shell::AppState& app) {
+  Search(app, CombineOp::kFind, Scope::kEveryDatabase);
+}
+void WidenAllCommand(shell::AppState& app) {
+  Search(app, CombineOp::kWiden, Scope::kEveryDatabase);
+}
+void NarrowAllCommand(shell::AppState& app) {
+  Search(app, CombineOp::kNarrow, Scope::kEveryDatabase);
+}
+void ExcludeAllCommand(shell::AppState& app) {
+  Search(app, CombineOp::kExclude, Scope::kEveryDatabase);
+}
 
 }  // namespace lexora::search

@@ -121,10 +121,14 @@ bool DecodeListBlock(std::span<const uint8_t> block,
   return true;
 }
 
+bool StackFull(const shell::AppState& app, const engine::HitListState& hits) {
+  return !Automatic(app) && hits.stack_top >= kSlots;
+}
+
 bool PushHitList(shell::AppState& app, engine::HitListState& hits) {
   if (hits.empty()) return false;
+  if (StackFull(app, hits)) return false;
   bool automatic = Automatic(app);
-  if (!automatic && hits.stack_top >= kSlots) return false;
   try {
     engine::HitListStackEntry entry;
     entry.list_block = EncodeListBlock(hits);

@@ -22,6 +22,9 @@ namespace lexora::search {
 int StackedCount(const engine::HitListState& hits, bool automatic);
 int StackedCount(const shell::AppState& app, const engine::HitListState& hits);
 
+// Whether a push would find no room: a manual stack holding 100 entries.
+bool StackFull(const shell::AppState& app, const engine::HitListState& hits);
+
 // Pushes a copy of the list, its hit terms and its marks. Refused (false,
 // no message) for an empty list and for a full manual stack; false too
 // when the memory cannot be had.

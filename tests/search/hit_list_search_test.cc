@@ -125,12 +125,12 @@ TEST_F(HitListSearchTest, NoQuestionWithoutACopy) {
 
 TEST_F(HitListSearchTest, TheSearchInEveryDatabaseNeitherStacksNorAsks) {
   Search(CombineOp::kFind, "cat");
-  engine::DatabaseState* order[] = {&db_};
-  SearchEachDatabase(app_, order, CombineOp::kFind, "zebra", runner_);
+  // Without database windows the active database is the only one.
+  SearchEveryDatabase(app_, CombineOp::kFind, "zebra", runner_);
   EXPECT_TRUE(hits().empty());
   EXPECT_TRUE(TakeMessages().empty());
   EXPECT_EQ(StackedCount(app_, hits()), 0);
-  SearchEachDatabase(app_, order, CombineOp::kNarrow, "cat", runner_);
+  SearchEveryDatabase(app_, CombineOp::kNarrow, "cat", runner_);
   EXPECT_TRUE(hits().empty());
 }
 

@@ -5,6 +5,7 @@
 #include "commands/file_commands.h"
 #include "commands/window_commands.h"
 #include "engine/maintenance_commands.h"
+#include "records/field_button_commands.h"
 #include "records/kin_commands.h"
 #include "records/record_commands.h"
 #include "search/hit_list_commands.h"
@@ -23,6 +24,7 @@ void RegisterAllCommands(commands::CommandTable& table) {
   RegisterLogCommands(table);
   records::RegisterRecordCommands(table);
   records::RegisterKinCommands(table);
+  records::RegisterFieldButtonCommands(table);
   engine::RegisterMaintenanceCommands(table);
   search::RegisterHitListCommands(table);
   search::RegisterSearchDialogCommands(table);

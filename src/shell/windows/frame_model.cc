@@ -61,6 +61,10 @@ void FrameModel::SetActive(DatabaseWindow* window) {
   }
 }
 
+void FrameModel::SendToBack(DatabaseWindow& window) {
+  if (std::erase(z_order_, &window) != 0) z_order_.push_back(&window);
+}
+
 DatabaseWindow* FrameModel::NextToActivate() const {
   for (DatabaseWindow* window : z_order_) {
     if (window != active_) return window;

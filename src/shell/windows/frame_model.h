@@ -62,6 +62,10 @@ class FrameModel {
   DatabaseWindow* NextToActivate() const;
   // The windows from the top down.
   const std::vector<DatabaseWindow*>& z_order() const { return z_order_; }
+  // Puts a window below all the others. Moving to the next window does this
+  // to the one it leaves, so that cycling through every window in turn ends
+  // with them stacked as they were.
+  void SendToBack(DatabaseWindow& window);
 
   // Window commands. Arrange restores a maximised active window first;
   // minimised windows keep their place.
