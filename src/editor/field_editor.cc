@@ -166,16 +166,20 @@ void FieldEditor::SetButtons(std::string_view full_text) {
   focused_button_ = -1;
   size_t pos = 0;
   while ((pos = full_text.find(kButtonStart, pos)) != std::string_view::npos) {
+    // A button without its closing byte is not made.
     size_t end = full_text.find(kButtonEnd, pos + 1);
-    if (end == std::string_view::npos) end = full_text.size();
+    if (end == std::string_view::npos) break;
     std::string_view inside = full_text.substr(pos + 1, end - pos - 1);
     EmbeddedButton button;
     size_t separator = inside.find(kButtonSeparator);
-    if (separator == std::string_view::npos) {
-      button.command = std::string(inside);
-    } else {
-      button.caption = std::string(inside.substr(0, separator));
-      button.command = std::string(inside.substr(separator + 1));
+    std::string_view command = inside;
+    if (separator != std::string_view::npos) {
+      button.caption =
+          std::string(inside.substr(0, std::min(separator, kMaxButtonCaption)));
+      command = inside.substr(separator + 1);
+    }
+    for (char c : command) {
+      if (c != kSoftLineEnd) button.command += c;
     }
     buttons_.push_back(std::move(button));
     pos = end;

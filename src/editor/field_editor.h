@@ -32,6 +32,9 @@ inline constexpr char kButtonStart = 0x11;
 inline constexpr char kButtonEnd = 0x10;
 inline constexpr char kButtonSeparator = 0x7F;  // between caption and command
 
+// The longest caption a field button shows.
+inline constexpr size_t kMaxButtonCaption = 79;
+
 // A button embedded in a field's text. As a check box or radio button it
 // holds a value, which Harvest gathers; the value lives only while the
 // record is shown, and showing it again starts every button without one.

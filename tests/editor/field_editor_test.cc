@@ -121,15 +121,19 @@ TEST(FieldEditorTest, ObserverHearsEveryChange) {
 
 TEST(FieldEditorTest, ButtonsAreReadFromTheFullText) {
   FieldEditor editor;
-  editor.SetButtons(
-      "see \x11Go\x7F"
-      "Find(x)\x10 and \x11Next\x10 and \x11open");
+  const std::string long_caption(90, 'c');
+  editor.SetButtons("see \x11Go\x7F"
+                    "Find(x)\x10 and \x11Next\x10 \x11" +
+                    long_caption + "\x7FWi\x0E"
+                    "den(y)\x10 and \x11open");
+  // The last one has no closing byte and is not made.
   ASSERT_EQ(editor.buttons().size(), 3u);
   EXPECT_EQ(editor.buttons()[0].caption, "Go");
   EXPECT_EQ(editor.buttons()[0].command, "Find(x)");
   EXPECT_EQ(editor.buttons()[1].caption, "");
   EXPECT_EQ(editor.buttons()[1].command, "Next");
-  EXPECT_EQ(editor.buttons()[2].command, "open");
+  EXPECT_EQ(editor.buttons()[2].caption, long_caption.substr(0, 79));
+  EXPECT_EQ(editor.buttons()[2].command, "Widen(y)");
 }
 
 TEST(FieldEditorTest, TemplateAndWordBreaksAreBounded) {
