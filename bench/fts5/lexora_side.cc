@@ -1,0 +1,149 @@
+#include "fts5/lexora_side.h"
+
+#include <utility>
+
+#include "commands/database_windows.h"
+#include "commands/interpreter.h"
+#include "engine/database_lifecycle.h"
+#include "engine/database_state.h"
+#include "engine/offset_table.h"
+#include "platform/charset_1252.h"
+#include "platform/environment.h"
+#include "platform/files.h"
+#include "records/field_def.h"
+#include "records/field_id.h"
+#include "records/type_word.h"
+#include "search/clause.h"
+#include "search/run_search.h"
+#include "shell/startup/startup.h"
+
+namespace lexora::bench {
+namespace {
+
+constexpr char kRecordType[] = "Cookie";
+
+records::FieldDef LineField(const std::string& name) {
+  records::FieldDef def = records::FieldDefLike(records::TextFieldDef(), name);
+  def.id = records::FieldId(name);
+  def.type = records::kTypeLineOfText;
+  return def;
+}
+
+void AppendField(const std::string& name, const std::string& text,
+                 std::string* out) {
+  *out += "-" + name + "\r\n";
+  for (char c : text) {
+    if (c == '\n') {
+      *out += "\r\n";
+    } else {
+      out->push_back(c);
+    }
+  }
+  *out += "\r\n";
+}
+
+// The records in the Natural format, as UTF-8: the import turns it back
+// into exactly these Windows-1252 bytes.
+std::string NaturalText(const std::vector<CookieRecord>& records) {
+  std::string text;
+  for (const CookieRecord& r : records) {
+    text += ":";
+    text += kRecordType;
+    text += "\r\n";
+    AppendField("Source", r.source, &text);
+    AppendField("Author", r.author, &text);
+    AppendField("Text", r.text, &text);
+  }
+  return platform::Windows1252ToUtf8(text);
+}
+
+}  // namespace
+
+LexoraSide::LexoraSide() {
+  ui_.set_keep_history(false);
+  ui_.set_sink([this](const std::string& line) { messages_.push_back(line); });
+  app_.platform = {&ui_, &clock_, &files_, &clipboard_};
+}
+
+LexoraSide::~LexoraSide() {
+  if (started_) shell::ShutDown(app_);
+}
+
+bool LexoraSide::Prepare(const std::vector<CookieRecord>& records,
+                         std::string* error) {
+  if (!dir_.ok()) {
+    *error = "cannot make a directory under /tmp";
+    return false;
+  }
+  app_.environment = platform::ProcessEnvironment("search_fts5_bench");
+  app_.environment.variables.insert(app_.environment.variables.begin(),
+                                    {"LEXORA_WINDIR", dir_.File("settings")});
+  started_ = shell::StartUp(app_, "");
+  if (!started_) {
+    *error = "start-up failed. " + TakeMessages();
+    return false;
+  }
+  app_.global_definitions.fields.push_back(LineField("Source"));
+  app_.global_definitions.fields.push_back(LineField("Author"));
+  app_.global_definitions.record_types.push_back(std::string(kRecordType) +
+                                                 " Source Author Text");
+  // No stopwords, as FTS5 has none: every word of the text is indexed.
+  if (!app_.word_lists.stopword_path.empty() &&
+      !files_.Exists(app_.word_lists.stopword_path)) {
+    platform::WriteWholeFile(files_, app_.word_lists.stopword_path, "");
+  }
+
+  natural_path_ = dir_.File("cookies.txt");
+  database_path_ = dir_.File("cookies.tex");
+  if (!platform::WriteWholeFile(files_, natural_path_, NaturalText(records))) {
+    *error = "cannot write " + natural_path_;
+    return false;
+  }
+  expected_records_ = records.size();
+  messages_.clear();
+  return true;
+}
+
+void LexoraSide::Discard() {
+  commands::CloseAllDatabaseWindows(app_);
+  if (engine::DatabaseExists(app_, database_path_)) {
+    engine::DeleteDatabaseFiles(app_, database_path_);
+  }
+  messages_.clear();
+}
+
+bool LexoraSide::Build(std::string* error) {
+  commands::RunCommandText(app_, "FileNew(\"" + database_path_ + "\")");
+  engine::DatabaseState* db = app_.active_database;
+  if (db == nullptr) {
+    *error = "FileNew made no database. " + TakeMessages();
+    return false;
+  }
+  commands::RunCommandText(app_, "Import(1, \"" + natural_path_ +
+                                     "\", \"\", \"" + kRecordType + "\")");
+  const int64_t stored = engine::CountRecords(db->offsets);
+  if (stored != static_cast<int64_t>(expected_records_) || !messages_.empty()) {
+    *error = "the import stored " + std::to_string(stored) + " of " +
+             std::to_string(expected_records_) + " records. " + TakeMessages();
+    return false;
+  }
+  return true;
+}
+
+const std::vector<uint32_t>& LexoraSide::Find(const std::string& command) {
+  engine::DatabaseState& db = *app_.active_database;
+  search::RunSearchCommand(app_, db, search::CombineOp::kFind, command);
+  return db.hit_list.list;
+}
+
+std::string LexoraSide::TakeMessages() {
+  std::string text;
+  for (const std::string& line : messages_) {
+    if (!text.empty()) text += " / ";
+    text += platform::Windows1252ToUtf8(line);
+  }
+  messages_.clear();
+  return text;
+}
+
+}  // namespace lexora::bench
