@@ -37,7 +37,7 @@ constexpr uint8_t kEncryptedBit = 0x80;
 constexpr int kLastHyphenBreakVersion = 9406;
 // The view option for drawing fields in the system font.
 constexpr uint32_t kViewDraft = 0x0004;
-constexpr uint16_t kMaxDataLength = 0xFFFF;
+constexpr uint16_t kMaxDataLength = kMaxStoredText;
 
 // Stored as the value key of its kind rather than as text.
 bool IsTypedKind(uint16_t type_word) {
