@@ -109,7 +109,10 @@ size_t WriteTrailer(const CurrentRecord& record, uint8_t* out) {
 }
 
 // Reads the trailer strings from [begin, counted_end), each string looked
-// for no further than `limit`. An unterminated string ends the reading.
+// for no further than `limit`. An unterminated string ends the reading, and
+// so does an empty type or name: they are written only when not empty, so
+// the strings after one are damage, and a record keeping them would be
+// written back with its kin in the place of its type and name.
 void ReadTrailer(const uint8_t* begin, const uint8_t* counted_end,
                  const uint8_t* limit, bool foreign, CurrentRecord* record) {
   std::string* targets[] = {&record->record_type, &record->record_name,
@@ -123,6 +126,7 @@ void ReadTrailer(const uint8_t* begin, const uint8_t* counted_end,
     target->assign(reinterpret_cast<const char*>(p), end - p);
     if (foreign) engine::MacToWindowsString(target);
     p = end + 1;
+    if (target->empty() && target != &record->parents) break;
   }
   if (record->record_type.size() > kMaxNameLength) {
     record->record_type.resize(kMaxNameLength);
