@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "engine/database_lifecycle.h"
 #include "engine/word_chars.h"
@@ -157,6 +158,18 @@ void FuzzApp::Import(const transfer::ImportSettings& settings) {
                  report.missing.size(), report.extra.size(),
                  report.empty_terms.size(), report.unreadable_records.size(),
                  report.unreadable_terms.size());
+    const auto show = [](const char* what,
+                         const std::vector<records::IndexDiscrepancy>& list) {
+      for (size_t i = 0; i < list.size() && i < 8; ++i) {
+        std::fprintf(stderr, "  %s: kind %d, field %u, record %u, \"%s\"\n",
+                     what, list[i].kind, list[i].key.field_id, list[i].record,
+                     list[i].key.value.c_str());
+      }
+    };
+    show("missing", report.missing);
+    show("extra", report.extra);
+    show("empty", report.empty_terms);
+    show("unreadable", report.unreadable_terms);
     abort();
   }
 }
