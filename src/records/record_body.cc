@@ -227,10 +227,14 @@ uint16_t Get16(const uint8_t* p, bool foreign) {
 
 ValueKey StoredValueKey(const ValueSettings& settings, const FieldSlot& slot) {
   std::string text = slot.StoredText();
-  if (text.empty()) return {};
+  // Before the empty text: a value can show as nothing (a number 0 does),
+  // and it is still the value it was loaded with.
   if (slot.loaded_value && slot.loaded_value->text == text) {
     return ValueKey{slot.loaded_value->key};
   }
+  // A text beginning with "=" keeps the field out of the index, so it
+  // stores no value either: read back, the field would be indexed by it.
+  if (text.empty() || text.front() == '=') return {};
   std::string_view rest = text;
   while (!rest.empty() && IsBlank(rest.front())) rest.remove_prefix(1);
   ValueKey key;
@@ -266,7 +270,9 @@ uint32_t RecordBodySizeBound(shell::AppState&,
     std::string text = slot.StoredText();
     if (!IsTypedKind(slot.type())) {
       bound += std::min<size_t>(text.size(), kMaxDataLength);
-    } else if (!text.empty()) {
+    } else if (!text.empty() ||
+               (slot.loaded_value && slot.loaded_value->text.empty())) {
+      // A loaded value that shows as nothing is still stored.
       bound += kTypedDataSize;
     }
   }

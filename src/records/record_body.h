@@ -37,7 +37,8 @@ inline constexpr size_t kMaxStoredText = 0xFFFF;
 
 // The value a typed field holds, in its stored form (slot 0): the key it was
 // loaded with while its text is unchanged, else its text after leading
-// white space parsed. An empty key when the text is empty or no value. The
+// white space parsed. An empty key when the text is empty, begins with "="
+// (which keeps a field out of the index) or is no value. The
 // body and the index both take a field's value from here.
 ValueKey StoredValueKey(const ValueSettings& settings, const FieldSlot& slot);
 
