@@ -62,15 +62,20 @@ bool ReadWholeFile(Files& files, const std::string& path, std::string* out) {
 // committed and then renamed over the target: a failure at any step leaves
 // the old file as it was, and a crash leaves either the old or the new one.
 bool WriteWholeFile(Files& files, const std::string& path,
-                    std::string_view contents) {
+                    std::string_view contents, WriteStep* failed) {
+  auto fail = [failed](WriteStep step) {
+    if (failed != nullptr) *failed = step;
+    return false;
+  };
+  if (failed != nullptr) *failed = WriteStep::kNone;
   FileInfo target = files.Stat(path);
   // Renaming would replace a read-only file, which writing to it may not.
   if (target.is_directory || (target.exists && target.read_only)) {
-    return false;
+    return fail(WriteStep::kCreate);
   }
   std::string temporary;
   std::unique_ptr<File> file = CreateUniqueFile(files, path + ".~", &temporary);
-  if (file == nullptr) return false;
+  if (file == nullptr) return fail(WriteStep::kCreate);
   bool ok =
       file->WriteAt(0, std::span<const uint8_t>(
                            reinterpret_cast<const uint8_t*>(contents.data()),
@@ -78,8 +83,11 @@ bool WriteWholeFile(Files& files, const std::string& path,
       file->Commit();
   file.reset();
   if (ok) ok = files.Rename(temporary, path);
-  if (!ok) files.Remove(temporary);
-  return ok;
+  if (!ok) {
+    files.Remove(temporary);
+    return fail(WriteStep::kWrite);
+  }
+  return true;
 }
 
 }  // namespace lexora::platform

@@ -93,11 +93,20 @@ std::unique_ptr<File> CreateUniqueFile(Files& files, const std::string& prefix,
 
 // Reads a whole file; false when it cannot be opened or read.
 bool ReadWholeFile(Files& files, const std::string& path, std::string* out);
+// Which step of WriteWholeFile failed.
+enum class WriteStep {
+  kNone,
+  kCreate,  // the file could not be made: a directory, write-protected, or
+            // no file can be created where it goes
+  kWrite,   // its contents could not be written, committed or put in place
+};
+
 // Creates or replaces a file with `contents`; false on any failure, which
-// leaves the old file as it was. The new file gets the default mode, not the
-// old one's; a write-protected file or a directory is never replaced.
+// leaves the old file as it was and the failing step in *failed. The new
+// file gets the default mode, not the old one's; a write-protected file or a
+// directory is never replaced.
 bool WriteWholeFile(Files& files, const std::string& path,
-                    std::string_view contents);
+                    std::string_view contents, WriteStep* failed = nullptr);
 
 }  // namespace lexora::platform
 

@@ -139,4 +139,34 @@ std::optional<ChosenField> ChooseField(shell::AppState& app,
   return chosen;
 }
 
+std::string FieldReferenceAt(const std::vector<std::string>& fields,
+                             size_t index) {
+  if (index >= fields.size()) return std::string();
+  unsigned occurrence = 1;
+  for (size_t i = 0; i < index; ++i) {
+    if (shell::EqualsNoCase(fields[i], fields[index])) ++occurrence;
+  }
+  std::string reference = "{" + fields[index];
+  if (occurrence > 1) reference += "[" + std::to_string(occurrence) + "]";
+  return reference + "}";
+}
+
+std::string ChooseFieldReference(shell::AppState& app,
+                                 std::string_view record_line) {
+  std::vector<std::string> names = RecordLineFields(record_line);
+  std::vector<int> positions;
+  for (size_t i = 0; i < names.size(); ++i) {
+    positions.push_back(static_cast<int>(i));
+  }
+  ChooseFieldModel model(names, std::move(positions));
+  app.work_buffer.clear();
+  if (app.platform.ui == nullptr || !app.platform.ui->RunDialog(model)) {
+    return std::string();
+  }
+  int position = model.SelectedPosition();
+  if (position < 0) return std::string();
+  app.work_buffer = FieldReferenceAt(names, static_cast<size_t>(position));
+  return app.work_buffer;
+}
+
 }  // namespace lexora::records

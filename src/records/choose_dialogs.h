@@ -86,6 +86,17 @@ struct ChosenField {
 std::optional<ChosenField> ChooseField(shell::AppState& app,
                                        engine::DatabaseState& db);
 
+// Choose Field from a record definition (1700): lists the fields that the
+// record type line `record_line` names, in its order, and gives the chosen
+// one as a field reference in braces, "{Name}", or "{Name[n]}" when the name
+// occurs earlier in the list; also left in WorkBuffer. Empty for Cancel or
+// when nothing was chosen.
+std::string ChooseFieldReference(shell::AppState& app,
+                                 std::string_view record_line);
+// The reference for position `index` of `fields`, as above.
+std::string FieldReferenceAt(const std::vector<std::string>& fields,
+                             size_t index);
+
 }  // namespace lexora::records
 
 #endif  // LEXORA_RECORDS_CHOOSE_DIALOGS_H_

@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "records/definitions.h"
 #include "records/definitions_file.h"
+#include "records/dos_definitions.h"
 #include "records/field_id.h"
 #include "records/names.h"
 #include "shell/app_state.h"
@@ -13,7 +14,6 @@
 #include "shell/message_numbers.h"
 #include "shell/messages.h"
 #include "shell/text.h"
-#include "shell/token.h"
 #include "transfer/text_source.h"
 
 namespace lexora::records {
@@ -199,89 +199,11 @@ bool ReadLines(shell::AppState& app, const std::string& path,
   return true;
 }
 
-bool IsCommentOrEmpty(std::string_view line) {
-  return line.empty() || line[0] == '#' || line[0] == ';';
-}
-
-struct DosDefinitions {
-  std::vector<FieldDef> fields;
-  std::vector<std::pair<std::string, std::vector<std::string>>> records;
-};
-
-void ApplyDosWords(std::string_view line, size_t pos, char separator,
-                   FieldDef* def) {
-  std::string word;
-  while (shell::ReadToken(line, &pos, separator, 64, &word)) {
-    std::string w = shell::ToLower(word);
-    if (w == "cat" || w == "concat" || w == "concatenate" ||
-        w == "concatenated" || w == "free") {
-      def->type = kTypeText;
-    } else if (w == "currency") {
-      def->type = kTypeCurrency;
-    } else if (w == "date") {
-      def->type = kTypeDate;
-    } else if (w == "time") {
-      def->type = kTypeTime;
-    } else if (w == "name") {
-      def->type = kTypeName;
-    } else if (w == "number" || w == "numeric") {
-      def->type = kTypeNumber;
-    } else if (w == "index" || w == "indexed") {
-      def->attributes &= ~kAttrUnindexed;
-    } else if (w == "noindex" || w == "unindexed") {
-      def->attributes |= kAttrUnindexed;
-    } else if (w == "mandatory") {
-      def->attributes |= kAttrMandatory;
-    } else if (w == "maxlength") {
-      if (shell::ReadToken(line, &pos, separator, 64, &word)) {
-        def->max_chars = static_cast<uint16_t>(shell::ParseNumber(word));
-      }
-    } else if (w == "picture") {
-      if (shell::ReadToken(line, &pos, separator, kMaxNameLength, &word)) {
-        def->format_template = word;
-      }
-    } else if (w != "function" && w != "minlength" && w != "overview" &&
-               w != "upper") {
-      return;
-    }
-  }
-}
-
-DosDefinitions ParseDos(shell::AppState& app,
-                        const std::vector<std::string>& lines,
-                        const FieldDef& text) {
-  DosDefinitions dos;
-  const char record_char = app.settings.record_char;
-  const char separator = app.country.list_separator();
-  dos.records.push_back({"Default", {}});
-  for (const std::string& line : lines) {
-    if (!line.empty() && line[0] == record_char) {
-      std::string_view name = LeadingName(std::string_view(line).substr(1));
-      if (IsLegalName(name)) {
-        dos.records.push_back({NormaliseName(name), {}});
-        continue;
-      }
-    }
-    if (IsCommentOrEmpty(line)) continue;
-    std::string_view name = LeadingName(line);
-    if (!IsLegalName(name)) continue;
-    std::string field = NormaliseName(name);
-    dos.records.back().second.push_back(field);
-    if (FieldIndexById(dos.fields, FieldId(field)) >= 0) continue;
-    FieldDef def = FieldDefLike(text, field);
-    ApplyDosWords(line, name.size(), separator, &def);
-    dos.fields.push_back(std::move(def));
-  }
-  if (dos.records.front().second.empty())
-    dos.records.erase(dos.records.begin());
-  return dos;
-}
-
 }  // namespace
 
 DefinitionsSource SourceKind(std::string_view path) {
   std::string_view name = BaseName(path);
-  if (shell::EqualsNoCase(name, "lexora.def")) {
+  if (shell::EqualsNoCase(name, kDosDefinitionsName)) {
     return DefinitionsSource::kDosDefinitions;
   }
   size_t dot = name.rfind('.');
@@ -312,9 +234,9 @@ bool ImportFieldTypes(shell::AppState& app, const std::string& path,
       break;
     }
     case DefinitionsSource::kDosDefinitions: {
-      std::vector<std::string> lines;
-      if (!ReadLines(app, path, &lines)) return false;
-      imported = ParseDos(app, lines, text).fields;
+      DosDefinitions dos;
+      if (!ReadDosDefinitions(app, path, text, &dos)) return false;
+      imported = std::move(dos.fields);
       break;
     }
   }
@@ -358,11 +280,10 @@ bool ImportRecordTypes(shell::AppState& app, const std::string& path,
       break;
     }
     case DefinitionsSource::kDosDefinitions: {
-      std::vector<std::string> lines;
-      if (!ReadLines(app, path, &lines)) return false;
-      for (const auto& [name, fields] :
-           ParseDos(app, lines, TextFieldDef()).records) {
-        imported.push_back(RecordLine(name, fields));
+      DosDefinitions dos;
+      if (!ReadDosDefinitions(app, path, TextFieldDef(), &dos)) return false;
+      for (const DosRecordType& type : dos.record_types) {
+        imported.push_back(RecordLine(type.name, type.fields));
       }
       break;
     }

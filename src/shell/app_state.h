@@ -142,6 +142,8 @@ struct AppState {
                         const std::string& old_name) = nullptr;
   // The Adopt or Imprint dialog while it is open: modeless, one at a time.
   std::unique_ptr<platform::DialogModel> kin_link_dialog;
+  // The export format editor's window while it is open: one at a time.
+  std::unique_ptr<platform::DialogModel> export_format_editor;
 
   // The frame window and its database windows, each owning its database.
   FrameModel frame;

@@ -7,6 +7,7 @@
 #include "shell/app_state.h"
 #include "shell/message_numbers.h"
 #include "shell/string_table.h"
+#include "transfer/export_format_editor.h"
 
 namespace lexora::transfer {
 
@@ -83,6 +84,10 @@ void ExportDialog::SetFormatFile(std::string path) {
   NotifyChanged();
 }
 
+void ExportDialog::Edit() {
+  if (edit_enabled() && edit_handler_) edit_handler_(format_file_);
+}
+
 ExportSettings ExportDialog::Result() const {
   ExportSettings settings;
   settings.what = what_;
@@ -108,6 +113,9 @@ bool RunExportDialog(shell::AppState& app, ExportSettings* settings) {
   }
   ExportDialog dialog(LastExportSettings(app),
                       static_cast<long>(app.active_database->hit_list.count()));
+  dialog.set_edit_handler([&app](const std::string& format_file) {
+    OpenExportFormatEditor(app, format_file);
+  });
   if (!app.platform.ui->RunDialog(dialog) || !dialog.ok_enabled()) {
     return false;
   }

@@ -1,7 +1,9 @@
 #ifndef LEXORA_TRANSFER_EXPORT_DIALOG_H_
 #define LEXORA_TRANSFER_EXPORT_DIALOG_H_
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/model.h"
@@ -91,6 +93,15 @@ class ExportDialog : public platform::DialogModel {
     return !(format_group_enabled() && format_file_.empty());
   }
 
+  // Edit...: opens the format editor on the chosen format file through the
+  // handler that whoever runs the dialog sets; nothing while the button is
+  // disabled. The dialog stays open.
+  using EditHandler = std::function<void(const std::string& format_file)>;
+  void set_edit_handler(EditHandler handler) {
+    edit_handler_ = std::move(handler);
+  }
+  void Edit();
+
   // What OK gives: the settings shown, with the flags the dialog does not
   // edit kept as they came.
   ExportSettings Result() const;
@@ -110,10 +121,12 @@ class ExportDialog : public platform::DialogModel {
   uint32_t other_flags_;
   std::vector<std::string> methods_;
   std::vector<std::string> conversions_;
+  EditHandler edit_handler_;
 };
 
-// Runs the dialog on the last export's settings; on OK remembers what it
-// shows in *settings and the settings and returns true.
+// Runs the dialog on the last export's settings, its Edit... button opening
+// the format editor; on OK remembers what it shows in *settings and the
+// settings and returns true.
 bool RunExportDialog(shell::AppState& app, ExportSettings* settings);
 
 }  // namespace lexora::transfer

@@ -34,7 +34,8 @@ bool IsMarginSeparator(char c) {
   return c == '=' || c == ',' || shell::IsWhiteSpace(c);
 }
 
-void ReadMarginLine(std::string_view line, ExportFormat* format) {
+void ReadMarginLine(std::string_view line, ExportFormatReader reader,
+                    ExportFormat* format) {
   line = shell::TrimWhiteSpace(line);
   if (line.empty()) return;
   size_t pos = 0;
@@ -46,9 +47,13 @@ void ReadMarginLine(std::string_view line, ExportFormat* format) {
     case 'l':
       format->left_margin = std::min<uint32_t>(value, kMaxLeftMargin);
       break;
+    case 'R':
+    case 'r':
+      if (reader != ExportFormatReader::kEditor) break;
+      [[fallthrough]];
     case 'T':
     case 't':
-      format->text_width = std::min<uint32_t>(value, 0xFFFF);
+      format->text_width = std::min<uint32_t>(value, kMaxTextWidth);
       break;
     default:
       break;
@@ -65,7 +70,7 @@ const ExportSection* ExportFormat::Find(std::string_view record_type) const {
 }
 
 bool ParseExportFormat(std::string_view text, char record_char,
-                       ExportFormat* format) {
+                       ExportFormat* format, ExportFormatReader reader) {
   *format = ExportFormat{};
   ExportSection* section = nullptr;
   bool first_line = true;
@@ -76,7 +81,7 @@ bool ParseExportFormat(std::string_view text, char record_char,
       section = &format->sections.back();
       first_line = true;
     } else if (section == nullptr) {
-      ReadMarginLine(line, format);
+      ReadMarginLine(line, reader, format);
     } else {
       if (!first_line) section->text += "\r\n";
       section->text += line;
@@ -98,25 +103,31 @@ std::string ExportFormatText(const ExportFormat& format, char record_char) {
     out += record_char;
     out += section.record_type;
     out += "\r\n";
+    // Lines end where the reader ends them, at a line feed, so that a bare
+    // one in the text cannot start a line that reads back as a header.
     std::string_view text = section.text;
     size_t start = 0;
     while (true) {
-      size_t end = text.find("\r\n", start);
+      size_t end = text.find('\n', start);
       std::string_view line =
           text.substr(start, end == std::string_view::npos ? text.size() - start
                                                            : end - start);
+      if (end != std::string_view::npos && !line.empty() &&
+          line.back() == '\r') {
+        line.remove_suffix(1);
+      }
       if (!line.empty() && line.front() == record_char) out += '\\';
       out += line;
       out += "\r\n";
       if (end == std::string_view::npos) break;
-      start = end + 2;
+      start = end + 1;
     }
   }
   return out;
 }
 
 bool LoadExportFormat(shell::AppState& app, const std::string& path,
-                      ExportFormat* format) {
+                      ExportFormat* format, ExportFormatReader reader) {
   std::string text;
   if (app.platform.files == nullptr ||
       !platform::ReadWholeFile(*app.platform.files, path, &text)) {
@@ -124,7 +135,7 @@ bool LoadExportFormat(shell::AppState& app, const std::string& path,
                        shell::kMsgCannotOpen, {path});
     return false;
   }
-  if (!ParseExportFormat(text, app.settings.record_char, format)) {
+  if (!ParseExportFormat(text, app.settings.record_char, format, reader)) {
     shell::ShowMessage(app, shell::kFrameWindow, shell::kBtnOk,
                        shell::kMsgNotExportFormat, {path});
     return false;
@@ -135,17 +146,15 @@ bool LoadExportFormat(shell::AppState& app, const std::string& path,
 bool SaveExportFormat(shell::AppState& app, const std::string& path,
                       const ExportFormat& format) {
   if (app.platform.files == nullptr) return false;
-  platform::Files& files = *app.platform.files;
-  platform::FileInfo info = files.Stat(path);
-  if (info.is_directory || (info.exists && info.read_only)) {
-    shell::ShowMessage(app, shell::kFrameWindow, shell::kBtnOk,
-                       shell::kMsgCannotCreate, {path});
-    return false;
-  }
+  platform::WriteStep failed = platform::WriteStep::kNone;
   if (!platform::WriteWholeFile(
-          files, path, ExportFormatText(format, app.settings.record_char))) {
+          *app.platform.files, path,
+          ExportFormatText(format, app.settings.record_char), &failed)) {
     shell::ShowMessage(app, shell::kFrameWindow, shell::kBtnOk,
-                       shell::kMsgCannotWrite, {path});
+                       failed == platform::WriteStep::kCreate
+                           ? shell::kMsgCannotCreate
+                           : shell::kMsgCannotWrite,
+                       {path});
     return false;
   }
   return true;

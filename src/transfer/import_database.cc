@@ -126,15 +126,19 @@ void ImportDatabase(ImportSession& session, const std::string& path) {
   engine::DatabaseKind kind = got == static_cast<int64_t>(head.size())
                                   ? engine::DatabaseKindOf(head)
                                   : engine::DatabaseKind::kUnknown;
-  if (kind != engine::DatabaseKind::kNative &&
-      kind != engine::DatabaseKind::kMacintosh) {
-    // The DOS edition's layout is not read by this build: such a file is
-    // refused like any other that is not a database.
+  if (kind == engine::DatabaseKind::kUnknown) {
     shell::ShowMessage(app, db.window, shell::kBtnOk, shell::kMsgNotADatabase,
                        {path});
     session.Fail();
     return;
   }
+  if (kind == engine::DatabaseKind::kDos) {
+    ImportDosDatabase(session, *file, path);
+    return;
+  }
+  // Text in databases of this system and of the Macintosh edition is never
+  // in DOS characters.
+  session.ClearFlags(kImportDosToWindows);
   bool foreign = kind == engine::DatabaseKind::kMacintosh;
   DatabaseReader reader(session, *file, foreign);
   std::unique_ptr<platform::File> table;

@@ -9,13 +9,17 @@
 #include "platform/byte_order.h"
 #include "platform/files.h"
 #include "records/field_id.h"
+#include "records/type_word.h"
 #include "records/value_format.h"
+#include "records/value_key.h"
+#include "records/value_settings.h"
 #include "shell/app_state.h"
 #include "shell/message_numbers.h"
 #include "shell/paths.h"
 #include "shell/text.h"
 #include "transfer/import_readers.h"
 #include "transfer/import_session.h"
+#include "transfer/typed_import_value.h"
 
 namespace lexora::transfer {
 namespace {
@@ -155,18 +159,25 @@ std::string TrimTrailing(std::string_view text) {
   return std::string(text.substr(0, n));
 }
 
-std::string DateText(shell::AppState& app, std::string_view digits) {
+// A date field's digits (year, month, day), or its characters when they
+// are not a date.
+TypedImportValue DateValue(const records::ValueSettings& settings,
+                           std::string_view digits) {
   bool ok = false;
   uint32_t value = shell::ParseNumber(digits, &ok);
-  if (!ok || digits.size() < 8) return TrimTrailing(digits);
+  if (!ok || digits.size() < 8) return {TrimTrailing(digits)};
   uint32_t year = value / 10000;
   uint32_t month = value / 100 % 100;
   uint32_t day = value % 100;
   if (month < 1 || month > 12 || day < 1 || day > 31) {
-    return TrimTrailing(digits);
+    return {TrimTrailing(digits)};
   }
-  return records::FormatDateWord(app.country.s_short_date,
-                                 year * 512 + month * 32 + day);
+  TypedImportValue date;
+  date.kind = records::kKindDate;
+  date.word = records::PackDate(static_cast<int>(year), static_cast<int>(month),
+                               static_cast<int>(day));
+  date.text = records::FormatDateWord(settings.country.s_short_date, date.word);
+  return date;
 }
 
 }  // namespace
@@ -202,6 +213,7 @@ void ImportDbase(ImportSession& session, const std::string& path) {
     }
   }
   size_t limit = app.settings.max_line;
+  records::ValueSettings settings = records::ValueSettingsOf(app);
   for (uint32_t i = 0; i < layout->record_count; ++i) {
     if (!session.ShowRecordProgress()) return;
     std::vector<uint8_t> row = ReadBytes(
@@ -216,19 +228,20 @@ void ImportDbase(ImportSession& session, const std::string& path) {
       if (index < 0) continue;
       std::string_view bytes(reinterpret_cast<const char*>(&row[field.offset]),
                              field.length);
-      std::string text;
+      TypedImportValue value;
       if (field.type == 'D') {
-        text = DateText(app, bytes);
+        value = DateValue(settings, bytes);
       } else if (field.type == 'M') {
         bool ok = false;
         uint32_t block = shell::ParseNumber(bytes, &ok);
         if (ok && memo != nullptr) {
-          text = ReadMemo(*memo, layout->memo, block, limit);
+          value.text = ReadMemo(*memo, layout->memo, block, limit);
         }
       } else {
-        text = TrimTrailing(bytes);
+        value.text = TrimTrailing(bytes);
       }
-      record.fields[static_cast<size_t>(index)].SetStoredText(text);
+      FillImportedField(settings, value,
+                        &record.fields[static_cast<size_t>(index)]);
     }
     if (!session.SaveRecord()) return;
   }

@@ -5,6 +5,10 @@
 #include <string_view>
 #include <vector>
 
+namespace lexora::platform {
+class File;
+}
+
 namespace lexora::transfer {
 
 class ImportSession;
@@ -27,6 +31,10 @@ void ImportFilesAsRecords(ImportSession& session,
 void ImportDbase(ImportSession& session, const std::string& path);
 // A database of this system, of the Macintosh edition or of the DOS one.
 void ImportDatabase(ImportSession& session, const std::string& path);
+// A database of the DOS edition, open as `file`, with its record types from
+// the DOS definitions file.
+void ImportDosDatabase(ImportSession& session, platform::File& file,
+                       const std::string& path);
 
 // The values of one delimited line: a value that begins with a double
 // quote runs to the next one (backslash escapes turned into characters),

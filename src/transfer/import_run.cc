@@ -95,14 +95,10 @@ ImportOutcome RunImport(shell::AppState& app, engine::DatabaseState& db,
   if (!LeaveRecordForImport(app, db)) return outcome;
 
   ImportSettings settings = requested;
-  // Records of databases keep their own automatic fields, and those of this
-  // system and the Macintosh edition are in Windows characters already.
+  // Records of databases keep their own automatic fields.
   if (settings.method == ImportMethod::kNatural ||
       settings.method == ImportMethod::kDatabase) {
     settings.flags |= kImportNoAutoFields;
-  }
-  if (settings.method == ImportMethod::kDatabase) {
-    settings.flags &= ~kImportDosToWindows;
   }
 
   std::string source = settings.source;

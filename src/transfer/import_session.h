@@ -61,6 +61,10 @@ class ImportSession {
   // "Line %ld\nRecord %ld" every 50 lines, logged under Import Scanning.
   bool ShowLineProgress(long line);
 
+  // Turns flags off for the rest of the run, for a reader that learns only
+  // from its source that they do not apply.
+  void ClearFlags(uint32_t flags) { settings_.flags &= ~flags; }
+
   // Ends the session early; a message has been shown.
   void Fail() { end_ = ImportEnd::kFailed; }
   ImportEnd end() const { return end_; }

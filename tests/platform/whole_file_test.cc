@@ -1,6 +1,7 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <functional>
 #include <set>
 #include <string>
 
@@ -135,6 +136,42 @@ TEST_F(WholeFileTest, RefusesDirectoriesAndWriteProtectedFiles) {
   EXPECT_FALSE(WriteWholeFile(posix_, path, "lost"));
   EXPECT_EQ(Contents("ro"), "keep");
   EXPECT_FALSE(WriteWholeFile(posix_, dir_.File("none/f"), "x"));
+}
+
+// Callers tell a file that cannot be made from one that cannot be written.
+TEST_F(WholeFileTest, NamesTheStepThatFailed) {
+  std::string path = dir_.File("f.exp");
+  std::string ro = dir_.File("ro");
+  ASSERT_TRUE(WriteWholeFile(posix_, ro, "keep"));
+  ASSERT_EQ(::chmod(ro.c_str(), 0444), 0);
+  struct Case {
+    const char* what;
+    std::string path;
+    std::function<void()> fault;
+    WriteStep step;
+  } cases[] = {
+      {"directory", dir_.path(), [] {}, WriteStep::kCreate},
+      {"write-protected", ro, [] {}, WriteStep::kCreate},
+      {"no such directory", dir_.File("none/f.exp"), [] {}, WriteStep::kCreate},
+      {"disk full", path, [this] { faulty_.set_free_space(3); },
+       WriteStep::kWrite},
+      {"commit", path, [this] { faulty_.set_commit_error(FileError::kIo); },
+       WriteStep::kWrite},
+      {"rename", path, [this] { faulty_.set_rename_fails(true); },
+       WriteStep::kWrite},
+  };
+  for (const Case& c : cases) {
+    c.fault();
+    WriteStep step = WriteStep::kNone;
+    EXPECT_FALSE(WriteWholeFile(faulty_, c.path, "contents", &step)) << c.what;
+    EXPECT_EQ(step, c.step) << c.what;
+    faulty_.clear_disk_full();
+    faulty_.set_commit_error(FileError::kNone);
+    faulty_.set_rename_fails(false);
+  }
+  WriteStep step = WriteStep::kWrite;
+  EXPECT_TRUE(WriteWholeFile(faulty_, path, "contents", &step));
+  EXPECT_EQ(step, WriteStep::kNone);
 }
 
 TEST_F(WholeFileTest, UniqueFilesNeverMeetOldOnes) {

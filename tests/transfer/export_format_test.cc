@@ -80,6 +80,20 @@ TEST(ExportFormatTest, WritesWhatItReadsBack) {
   EXPECT_EQ(back.sections[2].text, "a\r\n\r\nb");
 }
 
+// A bare line feed in a template (pasted text) ends a line as the reader
+// sees it: the line after it gets its backslash too and never reads back
+// as a section of its own.
+TEST(ExportFormatTest, WritesBareLineFeedsAsLineBreaks) {
+  ExportFormat format;
+  format.sections = {{"Book", "a\n:Article\nb\r"}};
+  std::string text = ExportFormatText(format, ':');
+  EXPECT_EQ(text, ":Book\r\na\r\n\\:Article\r\nb\r\r\n");
+  ExportFormat back;
+  ASSERT_TRUE(ParseExportFormat(text, ':', &back));
+  ASSERT_EQ(back.sections.size(), 1u);
+  EXPECT_EQ(back.sections[0].text, "a\r\n\\:Article\r\nb\r");
+}
+
 TEST(ExportLayoutTest, SuppressBlankLinesDropsLinesOfSpacesAndTabs) {
   struct Case {
     std::string in, out;

@@ -29,6 +29,7 @@
 #include "shell/text.h"
 #include "shell/windows/frame_model.h"
 #include "shell/word_lists.h"
+#include "transfer/export_format_editor.h"
 
 namespace lexora::shell {
 namespace {
@@ -170,6 +171,9 @@ void SaveOnExit(AppState& app) {
 
 void ShutDown(AppState& app) {
   app.phase = Phase::kClosing;
+  // The export format editor is a window of its own; its changes are
+  // offered for saving before anything closes.
+  transfer::CloseExportFormatEditorAtExit(app);
   // Every database window closes itself and its files first.
   commands::CloseAllDatabaseWindows(app);
   SaveOnExit(app);
