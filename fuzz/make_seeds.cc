@@ -216,6 +216,45 @@ std::string MacBlock(FuzzApp& fuzz, uint64_t offset) {
   return block;
 }
 
+// A record of the DOS edition: a header of 70 bytes (its offset with the
+// deletion bits, its length less 4, type and name), then its body of fields,
+// each a kind byte and its text up to a zero byte, or a typed value.
+std::string DosRecord(uint32_t offset, const std::string& type,
+                      const std::string& body) {
+  std::string record(70, '\0');
+  size_t size = (70 + body.size() + 3) / 4 * 4;
+  Put16(&record, 0, static_cast<uint16_t>(offset & 0xFFFF));
+  Put16(&record, 2, static_cast<uint16_t>(size - 4));
+  record.replace(4, type.size(), type);
+  Put16(&record, 68, static_cast<uint16_t>(body.size()));
+  record += body;
+  record.resize(size, '\0');
+  return record;
+}
+
+// A database of the DOS edition with a Book and a Note, and in *table its
+// offset file: each entry a record's offset plus 4.
+std::string DosDatabase(std::string* table = nullptr) {
+  const std::string zero(1, '\0');
+  const std::string bodies[][2] = {
+      {"Book", "\x01" "Emma" + zero + "\x01" "Austen" + zero + "\x03" "18151223"},
+      {"Note", "\x01" "a note" + zero + "\x05" "1405"},
+  };
+  std::string file(140, '\0');
+  file[0] = 'q';
+  file[12] = '\x66';
+  file[13] = '\x10';
+  std::string entries;
+  for (const auto& [type, body] : bodies) {
+    std::string entry(4, '\0');
+    Put32(&entry, 0, static_cast<uint32_t>(file.size() + 4));
+    entries += entry;
+    file += DosRecord(static_cast<uint32_t>(file.size()), type, body);
+  }
+  if (table != nullptr) *table = entries;
+  return file;
+}
+
 Seeds DatabaseSeeds() {
   std::string tex;
   std::string rot;
@@ -239,8 +278,12 @@ Seeds DatabaseSeeds() {
     StoreRecords(fuzz, /*store=*/false);
     mac += MacBlock(fuzz, mac.size());
   }
+  std::string dos_table;
+  std::string dos = DosDatabase(&dos_table);
   return {Byte(1) + Part(rot) + tex, Byte(0) + Part("") + tex,
-          Byte(0) + Part("") + mac};
+          Byte(0) + Part("") + mac, Byte(1) + Part(dos_table) + dos,
+          Byte(2) + Part("") + Part(":Book\r\nTitle\r\n:Note\r\nBody\r\nAt time\r\n") +
+              dos};
 }
 
 Seeds RegexSeeds() {
