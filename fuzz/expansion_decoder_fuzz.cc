@@ -8,8 +8,8 @@
 #include <string>
 
 #include "fuzz_app.h"
-#include "transfer/expansion_decoder.h"
 #include "packer.h"  // the tests' packer, written from the format alone
+#include "transfer/expansion_decoder.h"
 
 namespace {
 

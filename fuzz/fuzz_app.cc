@@ -41,7 +41,8 @@ struct ScratchDirectory {
   }
   void Empty() const {
     std::error_code ignored;
-    for (const auto& entry : std::filesystem::directory_iterator(path, ignored)) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(path, ignored)) {
       std::filesystem::remove_all(entry.path(), ignored);
     }
   }
@@ -118,15 +119,18 @@ FuzzApp::FuzzApp(uint16_t reply) {
   engine::RemoveExtraChars(app);
   records::InstallRecordDecoder(app);
   for (const FieldType& t : kFieldTypes) {
-    records::FieldDef def = records::FieldDefLike(records::TextFieldDef(), t.name);
+    records::FieldDef def =
+        records::FieldDefLike(records::TextFieldDef(), t.name);
     def.id = records::FieldId(t.name);
     def.type = t.type;
     def.attributes = t.attributes;
     app.global_definitions.fields.push_back(def);
   }
   app.global_definitions.record_types = {
-      "Default Text",      "Book Author Title Born Who Picture",
-      "Country Code Name", "Note Body Notes",
+      "Default Text",
+      "Book Author Title Born Who Picture",
+      "Country Code Name",
+      "Note Body Notes",
       "Sum Weight Price Pages Total At",
   };
   db.window = 2;

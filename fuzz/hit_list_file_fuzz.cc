@@ -46,8 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   }
   std::string first = Saved(fuzz, "first.hit");
-  if (!lexora::search::LoadHitListFile(fuzz.app, fuzz.db,
-                                       lexora::fuzz::ScratchPath("first.hit"))) {
+  if (!lexora::search::LoadHitListFile(
+          fuzz.app, fuzz.db, lexora::fuzz::ScratchPath("first.hit"))) {
     Fail("the saved list does not load");
   }
   if (Saved(fuzz, "second.hit") != first) {

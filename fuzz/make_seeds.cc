@@ -14,6 +14,7 @@
 #include "engine/offset_table.h"
 #include "engine/record_file.h"
 #include "fuzz_app.h"
+#include "packer.h"  // the tests' packer, written from the format alone
 #include "platform/byte_order.h"
 #include "platform/files.h"
 #include "records/field_id.h"
@@ -21,7 +22,6 @@
 #include "search/hit_list_file.h"
 #include "search/hit_list_marks.h"
 #include "transfer/natural_scramble.h"
-#include "packer.h"  // the tests' packer, written from the format alone
 
 namespace lexora::fuzz {
 namespace {
@@ -79,8 +79,8 @@ Seeds TextSourceSeeds() {
 
 Seeds ExpansionSeeds() {
   return {Byte(0) + testing::Pack(std::string(kText) + " " + kText),
-          Byte(0) + testing::Pack(std::string(300, 'a')),
-          Byte(1) + kText, Byte(3) + "abcabcabcabcabc"};
+          Byte(0) + testing::Pack(std::string(300, 'a')), Byte(1) + kText,
+          Byte(3) + "abcabcabcabcabc"};
 }
 
 Seeds NaturalSeeds() {
@@ -90,7 +90,8 @@ Seeds NaturalSeeds() {
       "-Title\r\nThe Valley\r\n"
       "-Shelf Line\r\nB12\r\n"
       ":Note\r\n-Body\r\nsome text\r\n";
-  std::string order = ":Book=first\r\nSmith\r\n-\r\nThe Valley\r\n:Note\r\nx\r\n";
+  std::string order =
+      ":Book=first\r\nSmith\r\n-\r\nThe Valley\r\n:Note\r\nx\r\n";
   std::string scrambled;
   size_t start = 0;
   while (start < named.size()) {
@@ -111,8 +112,10 @@ std::string DbaseTable(uint8_t mark) {
     char type;
     uint8_t length;
   };
-  constexpr Column kColumns[] = {
-      {"AUTHOR", 'C', 8}, {"BORN", 'D', 8}, {"PAGES", 'N', 4}, {"TITLE", 'M', 10}};
+  constexpr Column kColumns[] = {{"AUTHOR", 'C', 8},
+                                 {"BORN", 'D', 8},
+                                 {"PAGES", 'N', 4},
+                                 {"TITLE", 'M', 10}};
   const char* rows[] = {" Smith   19940102 120         1",
                         "*Gone    19950101   1          ",
                         " Jones   19961231  12         2"};
@@ -161,8 +164,7 @@ Seeds DbaseSeeds() {
   return {Byte(1) + Part(DbaseTable(0x83)) + memo3,
           Byte(1) + Part(DbaseTable(0x8B)) + memo4,
           Byte(1) + Part(DbaseTable(0xF5)) + fox,
-          Byte(0) + Part(DbaseTable(0x03)),
-          Byte(0) + Part(version2)};
+          Byte(0) + Part(DbaseTable(0x03)), Byte(0) + Part(version2)};
 }
 
 // Stores a Note and a Book record in `fuzz`'s database.
@@ -198,8 +200,8 @@ void StoreRecords(FuzzApp& fuzz, bool store) {
 // every header word turned most significant byte first.
 std::string MacBlock(FuzzApp& fuzz, uint64_t offset) {
   uint32_t size = records::BuildRecordBody(fuzz.app, fuzz.db);
-  std::string block(reinterpret_cast<const char*>(fuzz.app.record_buffer.data()),
-                    size);
+  std::string block(
+      reinterpret_cast<const char*>(fuzz.app.record_buffer.data()), size);
   const auto* p = reinterpret_cast<const uint8_t*>(block.data());
   uint16_t entries = platform::Get16Le(p + 6);
   Put16Be(&block, 0, static_cast<uint16_t>(offset & 0xFFFF));
@@ -232,13 +234,21 @@ std::string DosRecord(uint32_t offset, const std::string& type,
   return record;
 }
 
+// A field of a DOS body: its kind byte and text, ended by a zero byte
+// unless the kind is one of the typed ones, 3 to 6.
+std::string DosField(char kind, const std::string& text) {
+  std::string field = std::string(1, kind) + text;
+  if (kind < 3 || kind > 6) field += '\0';
+  return field;
+}
+
 // A database of the DOS edition with a Book and a Note, and in *table its
 // offset file: each entry a record's offset plus 4.
 std::string DosDatabase(std::string* table = nullptr) {
-  const std::string zero(1, '\0');
   const std::string bodies[][2] = {
-      {"Book", "\x01" "Emma" + zero + "\x01" "Austen" + zero + "\x03" "18151223"},
-      {"Note", "\x01" "a note" + zero + "\x05" "1405"},
+      {"Book",
+       DosField(1, "Emma") + DosField(1, "Austen") + DosField(3, "18151223")},
+      {"Note", DosField(1, "a note") + DosField(5, "1405")},
   };
   std::string file(140, '\0');
   file[0] = 'q';
@@ -264,8 +274,8 @@ Seeds DatabaseSeeds() {
     StoreRecords(fuzz, /*store=*/true);
     for (int64_t i = 0; i < 3; ++i) {
       std::string entry(4, '\0');
-      Put32(&entry, 0, static_cast<uint32_t>(
-                           engine::RecordOffset(fuzz.db.offsets, i)));
+      Put32(&entry, 0,
+            static_cast<uint32_t>(engine::RecordOffset(fuzz.db.offsets, i)));
       rot += entry;
     }
     platform::ReadWholeFile(fuzz.platform.files, fuzz.db.path, &tex);
@@ -282,8 +292,8 @@ Seeds DatabaseSeeds() {
   std::string dos = DosDatabase(&dos_table);
   return {Byte(1) + Part(rot) + tex, Byte(0) + Part("") + tex,
           Byte(0) + Part("") + mac, Byte(1) + Part(dos_table) + dos,
-          Byte(2) + Part("") + Part(":Book\r\nTitle\r\n:Note\r\nBody\r\nAt time\r\n") +
-              dos};
+          Byte(2) + Part("") +
+              Part(":Book\r\nTitle\r\n:Note\r\nBody\r\nAt time\r\n") + dos};
 }
 
 Seeds RegexSeeds() {
@@ -312,11 +322,12 @@ Seeds ImportTextSeeds() {
 }
 
 Seeds ExportFormatSeeds() {
-  return {Byte(0) +
-              "LeftMargin=4\r\nTextWidth=60\r\n:Book\r\n{Author} wrote "
-              "{Title}\r\n{AUTHOR[2]} {Picture}\r\n{@Date} {#}\\t\\n\r\n:Note\r\n"
-              "\\:{Body}{Parent Author}\r\n",
-          Byte(3) + "#Book\n{Title}{Title}{Title}\n"};
+  return {
+      Byte(0) +
+          "LeftMargin=4\r\nTextWidth=60\r\n:Book\r\n{Author} wrote "
+          "{Title}\r\n{AUTHOR[2]} {Picture}\r\n{@Date} {#}\\t\\n\r\n:Note\r\n"
+          "\\:{Body}{Parent Author}\r\n",
+      Byte(3) + "#Book\n{Title}{Title}{Title}\n"};
 }
 
 Seeds HitListSeeds() {

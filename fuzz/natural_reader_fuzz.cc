@@ -13,9 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   settings.method = lexora::transfer::ImportMethod::kNatural;
   settings.source = lexora::fuzz::WriteScratchFile("source.txt", input);
   // The low bits are flags as they are; the top one stands for scrambled.
-  settings.flags = (choice & 0x7F) |
-                   ((choice & 0x80) != 0 ? lexora::transfer::kImportScrambled
-                                         : 0u);
+  settings.flags =
+      (choice & 0x7F) |
+      ((choice & 0x80) != 0 ? lexora::transfer::kImportScrambled : 0u);
   fuzz.Import(settings);
   return 0;
 }

@@ -18,10 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   uint8_t choice = lexora::fuzz::TakeByte(&input);
   lexora::fuzz::FuzzApp fuzz;
   std::string path = lexora::fuzz::WriteScratchFile("source.txt", input);
-  std::unique_ptr<TextSource> source = TextSource::Open(
-      fuzz.app, path,
-      (choice & 1) != 0 ? TextSource::Characters::kAsStored
-                        : TextSource::Characters::kDetectUtf8);
+  std::unique_ptr<TextSource> source =
+      TextSource::Open(fuzz.app, path,
+                       (choice & 1) != 0 ? TextSource::Characters::kAsStored
+                                         : TextSource::Characters::kDetectUtf8);
   if (source == nullptr) return 0;
   // Short limits cut lines, and a cut may fall anywhere.
   if ((choice >> 1) != 0) source->set_line_limit(choice >> 1);

@@ -212,9 +212,9 @@ TEST_F(RecordBodyTest, EmptyTypeOrNameEndsTheTrailer) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.trailer.size());
-    PutBody(Entry(FieldId("Author"), kTypeText, "words") +
-                Entry(0, 0, c.trailer),
-            2);
+    PutBody(
+        Entry(FieldId("Author"), kTypeText, "words") + Entry(0, 0, c.trailer),
+        2);
     ASSERT_TRUE(LoadRecordBody(app_, db_, defs(), false));
     EXPECT_EQ(db_.current_record.record_type, c.type);
     EXPECT_EQ(db_.current_record.record_name, c.name);

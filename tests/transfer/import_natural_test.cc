@@ -126,7 +126,8 @@ TEST_F(ImportNaturalTest, OverlongFieldIsCutToWhatTheRecordStores) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.form);
-    ImportOutcome outcome = Import(ImportMethod::kNatural, Source("in.txt", c.text));
+    ImportOutcome outcome =
+        Import(ImportMethod::kNatural, Source("in.txt", c.text));
     EXPECT_EQ(outcome.imported, 1);
     std::vector<records::CurrentRecord> records = Imported();
     ASSERT_EQ(records.size(), 1u);
