@@ -37,7 +37,7 @@ constexpr uint8_t kEncryptedBit = 0x80;
 constexpr int kLastHyphenBreakVersion = 9406;
 // The view option for drawing fields in the system font.
 constexpr uint32_t kViewDraft = 0x0004;
-constexpr uint16_t kMaxDataLength = 0xFFFF;
+constexpr uint16_t kMaxDataLength = kMaxStoredText;
 
 // Stored as the value key of its kind rather than as text.
 bool IsTypedKind(uint16_t type_word) {
@@ -109,7 +109,10 @@ size_t WriteTrailer(const CurrentRecord& record, uint8_t* out) {
 }
 
 // Reads the trailer strings from [begin, counted_end), each string looked
-// for no further than `limit`. An unterminated string ends the reading.
+// for no further than `limit`. An unterminated string ends the reading, and
+// so does an empty type or name: they are written only when not empty, so
+// the strings after one are damage, and a record keeping them would be
+// written back with its kin in the place of its type and name.
 void ReadTrailer(const uint8_t* begin, const uint8_t* counted_end,
                  const uint8_t* limit, bool foreign, CurrentRecord* record) {
   std::string* targets[] = {&record->record_type, &record->record_name,
@@ -123,6 +126,7 @@ void ReadTrailer(const uint8_t* begin, const uint8_t* counted_end,
     target->assign(reinterpret_cast<const char*>(p), end - p);
     if (foreign) engine::MacToWindowsString(target);
     p = end + 1;
+    if (target->empty() && target != &record->parents) break;
   }
   if (record->record_type.size() > kMaxNameLength) {
     record->record_type.resize(kMaxNameLength);
@@ -223,10 +227,14 @@ uint16_t Get16(const uint8_t* p, bool foreign) {
 
 ValueKey StoredValueKey(const ValueSettings& settings, const FieldSlot& slot) {
   std::string text = slot.StoredText();
-  if (text.empty()) return {};
+  // Before the empty text: a value can show as nothing (a number 0 does),
+  // and it is still the value it was loaded with.
   if (slot.loaded_value && slot.loaded_value->text == text) {
     return ValueKey{slot.loaded_value->key};
   }
+  // A text beginning with "=" keeps the field out of the index, so it
+  // stores no value either: read back, the field would be indexed by it.
+  if (text.empty() || text.front() == '=') return {};
   std::string_view rest = text;
   while (!rest.empty() && IsBlank(rest.front())) rest.remove_prefix(1);
   ValueKey key;
@@ -262,7 +270,9 @@ uint32_t RecordBodySizeBound(shell::AppState&,
     std::string text = slot.StoredText();
     if (!IsTypedKind(slot.type())) {
       bound += std::min<size_t>(text.size(), kMaxDataLength);
-    } else if (!text.empty()) {
+    } else if (!text.empty() ||
+               (slot.loaded_value && slot.loaded_value->text.empty())) {
+      // A loaded value that shows as nothing is still stored.
       bound += kTypedDataSize;
     }
   }

@@ -1,6 +1,7 @@
 #ifndef LEXORA_RECORDS_RECORD_BODY_H_
 #define LEXORA_RECORDS_RECORD_BODY_H_
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -30,9 +31,14 @@ namespace lexora::records {
 // except that empty parents before children are a lone 0 byte that the
 // trailer's length does not count.
 
+// The most bytes of text an entry holds: a longer text is cut to it when
+// the body is built.
+inline constexpr size_t kMaxStoredText = 0xFFFF;
+
 // The value a typed field holds, in its stored form (slot 0): the key it was
 // loaded with while its text is unchanged, else its text after leading
-// white space parsed. An empty key when the text is empty or no value. The
+// white space parsed. An empty key when the text is empty, begins with "="
+// (which keeps a field out of the index) or is no value. The
 // body and the index both take a field's value from here.
 ValueKey StoredValueKey(const ValueSettings& settings, const FieldSlot& slot);
 

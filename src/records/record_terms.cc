@@ -112,13 +112,15 @@ void BuildRecordTerms(shell::AppState& app, const engine::DatabaseState& db,
   const CurrentRecord& record = db.current_record;
   ValueSettings settings = ValueSettingsOf(app);
   for (const FieldSlot& slot : record.fields) {
-    const std::string text = slot.StoredText();
-    if (text.empty() || !IsIndexed(slot)) continue;
+    if (!IsIndexed(slot)) continue;
+    // A typed field's value decides, not its text: a value may show as
+    // nothing.
     if (IsTypedKind(slot.type())) {
       AddTypedValue(app, settings, slot, set);
-    } else {
-      AddTextWords(app, db, text, slot.id(), set);
+      continue;
     }
+    const std::string text = slot.StoredText();
+    if (!text.empty()) AddTextWords(app, db, text, slot.id(), set);
   }
   AddNameTerm(app, record.record_type, engine::kKindRecordType, set);
   AddNameTerm(app, record.record_name, engine::kKindRecordName, set);

@@ -55,10 +55,16 @@ std::string TakeKinList(std::string_view line, size_t* pos) {
   return list;
 }
 
+// A field keeps no more text than a record stores: the rest is passed over
+// rather than held, so that the field stores what it was indexed with and
+// one endless line does not fill memory.
 void AppendLine(const std::string& line, bool* first, std::string* text) {
   if (!*first) *text += "\r\n";
   *text += line;
   *first = false;
+  if (text->size() > records::kMaxStoredText) {
+    text->resize(records::kMaxStoredText);
+  }
 }
 
 }  // namespace

@@ -197,6 +197,33 @@ TEST_F(RecordBodyTest, NameWithoutTypeLoadsAsTheType) {
   EXPECT_EQ(db_.current_record.record_name, "");
 }
 
+// A damaged trailer with an empty type or name before other strings: what
+// follows the empty one is not taken, so the record is written back as it
+// was loaded rather than with its kin as its type and name.
+TEST_F(RecordBodyTest, EmptyTypeOrNameEndsTheTrailer) {
+  struct Case {
+    std::string trailer;
+    const char* type;
+    const char* name;
+  };
+  const Case cases[] = {
+      {std::string("\0\0te\0first_note\0", 16), "", ""},
+      {std::string("Book\0\0Parent\0Kid\0", 17), "Book", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.trailer.size());
+    PutBody(
+        Entry(FieldId("Author"), kTypeText, "words") + Entry(0, 0, c.trailer),
+        2);
+    ASSERT_TRUE(LoadRecordBody(app_, db_, defs(), false));
+    EXPECT_EQ(db_.current_record.record_type, c.type);
+    EXPECT_EQ(db_.current_record.record_name, c.name);
+    EXPECT_EQ(db_.current_record.parents, "");
+    EXPECT_EQ(db_.current_record.children, "");
+    ExpectRoundTrip();
+  }
+}
+
 TEST_F(RecordBodyTest, FullRecordOf160Fields) {
   db_.current_record.record_type = "Book";
   for (int i = 0; i < 160; ++i) {

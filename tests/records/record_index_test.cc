@@ -139,6 +139,37 @@ TEST_F(RecordIndexTest, TypedValuesAreFoundInTheirKindsIndex) {
   Check();
 }
 
+// The index holds what the record gives once stored and read back, also
+// when a value shows as nothing (a number 0) or its text begins with "="
+// (which keeps a field out of the index and stores no value); saving the
+// record read back keeps the value and the index.
+TEST_F(RecordIndexTest, TypedValuesIndexAsTheRecordReadsBack) {
+  struct Case {
+    const char* field;
+    const char* text;
+    size_t terms;  // of the field's kind
+  } cases[] = {
+      {"Weight", "0", 1},
+      {"Weight", "=5", 0},
+      {"At", "=1:00", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    NewRecord("Sample");
+    AddField(c.field, c.text);
+    size_t terms = CurrentTerms().size();
+    uint32_t number = StoreAndIndex();
+    Check();
+    Show(number);
+    EXPECT_EQ(CurrentTerms().size(), terms);
+    EXPECT_EQ(terms, c.terms + 1);  // and the record type
+    ASSERT_TRUE(Save(number));
+    Show(number);
+    EXPECT_EQ(CurrentTerms().size(), terms);
+    Check();
+  }
+}
+
 TEST_F(RecordIndexTest, ChangingOneWordAddsOneKeyAndRemovesOne) {
   NewRecord("Note");
   AddField("Author", "red green blue");

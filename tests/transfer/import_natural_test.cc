@@ -108,5 +108,35 @@ TEST_F(ImportNaturalTest, ReadOnlyDatabaseIsRefused) {
   EXPECT_EQ(engine::CountRecords(db_.offsets), 0);
 }
 
+// A field text longer than a record stores (here one endless line, which the
+// reader takes in pieces) is cut to what the record holds, so that the
+// index gives exactly the words stored; the fields after it are read.
+TEST_F(ImportNaturalTest, OverlongFieldIsCutToWhatTheRecordStores) {
+  std::string endless;
+  while (endless.size() < 3 * records::kMaxStoredText) endless += "words ";
+  struct Case {
+    const char* form;
+    std::string text;
+    const char* next_field;
+  } cases[] = {
+      {"named", ":Note\r\n-Body\r\n" + endless + "\r\n-Notes\r\nlast\r\n",
+       "Notes"},
+      // Note's field list ends with Body; the next block is a Text field.
+      {"order", ":Note\r\n" + endless + "\r\n-\r\nlast\r\n", "Text"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.form);
+    ImportOutcome outcome =
+        Import(ImportMethod::kNatural, Source("in.txt", c.text));
+    EXPECT_EQ(outcome.imported, 1);
+    std::vector<records::CurrentRecord> records = Imported();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(FieldText(records[0], "Body"),
+              endless.substr(0, records::kMaxStoredText));
+    EXPECT_EQ(FieldText(records[0], c.next_field), "last");
+    ExpectIndexConsistent();
+  }
+}
+
 }  // namespace
 }  // namespace lexora::transfer
