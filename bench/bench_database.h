@@ -2,42 +2,18 @@
 #define LEXORA_BENCH_BENCH_DATABASE_H_
 
 // What the benchmarks that build databases on disk share: a directory of
-// their own, and storing a record as a new one with its number.
-
-#include <stdlib.h>
+// their own (bench_directory.h), and storing a record as a new one with its
+// number.
 
 #include <cstdint>
-#include <filesystem>
-#include <string>
-#include <system_error>
 
+#include "bench_directory.h"
 #include "engine/database_state.h"
 #include "engine/offset_table.h"
 #include "engine/record_file.h"
 #include "shell/app_state.h"
 
 namespace lexora::bench {
-
-// A directory under /tmp that goes, with everything in it, when the
-// benchmark ends.
-class BenchDirectory {
- public:
-  BenchDirectory() {
-    char name[] = "/tmp/lexora-bench-XXXXXX";
-    if (::mkdtemp(name) != nullptr) path_ = name;
-  }
-  ~BenchDirectory() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-  }
-  BenchDirectory(const BenchDirectory&) = delete;
-  BenchDirectory& operator=(const BenchDirectory&) = delete;
-
-  std::string File(const std::string& name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
 
 // Stores the block image in the record buffer as a new record of `db` and
 // gives it the lowest free number; the number, or -1 when either fails.

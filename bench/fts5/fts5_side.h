@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "fts5/bench_directory.h"
+#include "bench_directory.h"
 #include "fts5/cookie_corpus.h"
 
 struct sqlite3;

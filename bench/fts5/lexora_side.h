@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "fts5/bench_directory.h"
+#include "bench_directory.h"
 #include "fts5/cookie_corpus.h"
 #include "platform/headless/headless_ui.h"
 #include "platform/headless/memory_clipboard.h"

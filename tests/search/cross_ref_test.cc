@@ -24,19 +24,10 @@ bool leave_fails = false;
 class CrossRefTest : public SearchTest {
  protected:
   void SetUp() override {
-    for (const char* text :
-         {"cat dog", "dog", "cat bird", "bird", "cat", "dog bird"}) {
-      records_.push_back(TestRecord{"Book", "", {{"Text", text}}});
-    }
-    Build();
-    app_.active_database = &db_;
-    app_.show_record = [](shell::AppState&, engine::DatabaseState&) {
-      return true;
-    };
+    BuildPetRecords();
     app_.leave_record = [](shell::AppState&, engine::DatabaseState&) {
       return !leave_fails;
     };
-    app_.settings.view_flags &= ~kHitListOptionBits;
     runs = 0;
     leave_fails = false;
     ShowField("the black cat sat");

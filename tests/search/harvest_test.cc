@@ -30,16 +30,7 @@ std::string ButtonText(const std::vector<std::string>& captions) {
 class HarvestTest : public SearchTest {
  protected:
   void SetUp() override {
-    for (const char* text :
-         {"cat dog", "dog", "cat bird", "bird", "cat", "dog bird"}) {
-      records_.push_back(TestRecord{"Book", "", {{"Text", text}}});
-    }
-    Build();
-    app_.active_database = &db_;
-    app_.show_record = [](shell::AppState&, engine::DatabaseState&) {
-      return true;
-    };
-    app_.settings.view_flags &= ~kHitListOptionBits;
+    BuildPetRecords();
     shell::RegisterAllCommands(app_.interpreter.table);
 
     db_.current_record.record_type = "Book";

@@ -26,14 +26,7 @@ bool CountShow(shell::AppState&, engine::DatabaseState&) {
 class HitListSearchTest : public SearchTest {
  protected:
   void SetUp() override {
-    for (const char* text :
-         {"cat dog", "dog", "cat bird", "bird", "cat", "dog bird"}) {
-      records_.push_back(TestRecord{"Book", "", {{"Text", text}}});
-    }
-    Build();
-    app_.active_database = &db_;
-    app_.show_record = CountShow;
-    app_.settings.view_flags &= ~kHitListOptionBits;
+    BuildPetRecords(CountShow);
     shows = 0;
   }
 

@@ -31,6 +31,7 @@
 #include "records/value_parse.h"
 #include "records/value_settings.h"
 #include "search/clause.h"
+#include "search/hit_list_options.h"
 #include "search/query_key.h"
 #include "search/record_reader.h"
 #include "search/record_set.h"
@@ -197,6 +198,28 @@ class SearchTest : public ::testing::Test {
                                   engine::TermKey{t.value, t.field_id}, n));
       }
     }
+  }
+
+  // The six small records the command tests search ("cat dog", "dog",
+  // "cat bird", "bird", "cat", "dog bird"), built and made the active
+  // database; showing a record always succeeds (or calls `show`), and the
+  // hit list options are off.
+  void BuildPetRecords(bool (*show)(shell::AppState&,
+                                    engine::DatabaseState&) = nullptr) {
+    for (const char* text :
+         {"cat dog", "dog", "cat bird", "bird", "cat", "dog bird"}) {
+      records_.push_back(TestRecord{"Book", "", {{"Text", text}}});
+    }
+    Build();
+    app_.active_database = &db_;
+    if (show != nullptr) {
+      app_.show_record = show;
+    } else {
+      app_.show_record = [](shell::AppState&, engine::DatabaseState&) {
+        return true;
+      };
+    }
+    app_.settings.view_flags &= ~kHitListOptionBits;
   }
 
   // The records for which `match` holds of some term.

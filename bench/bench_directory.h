@@ -1,10 +1,11 @@
-#ifndef LEXORA_BENCH_FTS5_BENCH_DIRECTORY_H_
-#define LEXORA_BENCH_FTS5_BENCH_DIRECTORY_H_
+#ifndef LEXORA_BENCH_BENCH_DIRECTORY_H_
+#define LEXORA_BENCH_BENCH_DIRECTORY_H_
 
 #include <stdlib.h>
 
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace lexora::bench {
 
@@ -32,4 +33,4 @@ class BenchDirectory {
 
 }  // namespace lexora::bench
 
-#endif  // LEXORA_BENCH_FTS5_BENCH_DIRECTORY_H_
+#endif  // LEXORA_BENCH_BENCH_DIRECTORY_H_
