@@ -42,9 +42,7 @@ class CrossRefTest : public SearchTest {
     slot.SetStoredText(text);
     db_.current_record.fields.push_back(std::move(slot));
   }
-  editor::FieldEditor& Editor() {
-    return *db_.current_record.fields[0].editor;
-  }
+  editor::FieldEditor& Editor() { return *db_.current_record.fields[0].editor; }
 
   void CrossRef(const std::string& text) {
     CrossRefSearch(app_, db_, text, runner_);

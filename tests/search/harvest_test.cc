@@ -22,7 +22,7 @@ using Records = std::vector<uint32_t>;
 std::string ButtonText(const std::vector<std::string>& captions) {
   std::string text;
   for (const std::string& caption : captions) {
-    text += "\x11" + caption + "\x7F" "CheckButton(x, " + caption + ")\x10 ";
+    text += '\x11' + caption + '\x7F' + "CheckButton(x, " + caption + ")\x10 ";
   }
   return text;
 }
@@ -35,7 +35,8 @@ class HarvestTest : public SearchTest {
 
     db_.current_record.record_type = "Book";
     // Two Title fields, so that an occurrence picks the second.
-    AddButtons("Title", {"red", "green", "blue"}, {"red", std::nullopt, "blue"});
+    AddButtons("Title", {"red", "green", "blue"},
+               {"red", std::nullopt, "blue"});
     AddButtons("Author", {"large"}, {"large"});
     AddButtons("Title", {"dark"}, {"dark"});
     AddButtons("Notes", {}, {});
@@ -157,8 +158,8 @@ TEST_F(HarvestTest, ACrossReferenceTooLongDoesNothing) {
   hits().list = {0, 2, 4};
   // Three tokens of 30 characters gather 96.
   std::string word(30, 'w');
-  ASSERT_TRUE(Run("HarvestCrossRef(" + word + " " + word + " " + word +
-                  ", \"\")"));
+  ASSERT_TRUE(
+      Run("HarvestCrossRef(" + word + " " + word + " " + word + ", \"\")"));
   EXPECT_EQ(Searched(), "");
   EXPECT_EQ(hits().list, (Records{0, 2, 4}));
   EXPECT_EQ(StackedCount(app_, hits()), 0);

@@ -4,8 +4,6 @@
 
 #include "gtest/gtest.h"
 #include "platform/byte_order.h"
-#include "platform/clock.h"
-#include "records/value_key.h"
 #include "shell/message_numbers.h"
 #include "transfer/import_fixture.h"
 
@@ -80,24 +78,13 @@ TEST_F(ImportDbaseTest, RecordsDatesAndMemos) {
 // The short date format shows two-digit years; the stored date keeps the
 // century the file gave it.
 TEST_F(ImportDbaseTest, DatesKeepTheirCentury) {
-  platform::LocalTime now;
-  now.year = 2026;
-  now.month = 12;
-  now.day = 22;
-  platform_.settable_clock.SetLocalTime(now);
-  std::string path = Source(
-      "old.dbf", DbaseFile(0x03, {{"BORN", 'D', 8}}, {" 19940102"}));
+  SetToday(2026, 12, 22);
+  std::string path =
+      Source("old.dbf", DbaseFile(0x03, {{"BORN", 'D', 8}}, {" 19940102"}));
   Import(ImportMethod::kDbase, path, "Book");
   std::vector<records::CurrentRecord> records = Imported();
   ASSERT_EQ(records.size(), 1u);
-  int born = records::FindField(records[0], records::FieldId("Born"), 1);
-  ASSERT_GE(born, 0);
-  const records::FieldSlot& field =
-      records[0].fields[static_cast<size_t>(born)];
-  EXPECT_EQ(field.StoredText(), "1/2/94");
-  ASSERT_TRUE(field.loaded_value.has_value());
-  EXPECT_EQ(records::KeyWord(records::ValueKey{field.loaded_value->key}),
-            records::PackDate(1994, 1, 2));
+  ExpectDate(records[0], "Born", "1/2/94", 1994, 1, 2);
   ExpectIndexConsistent();
 }
 

@@ -4,8 +4,6 @@
 
 #include "gtest/gtest.h"
 #include "platform/byte_order.h"
-#include "platform/clock.h"
-#include "records/value_key.h"
 #include "shell/message_numbers.h"
 #include "shell/paths.h"
 #include "transfer/import_fixture.h"
@@ -358,25 +356,14 @@ TEST_F(ImportDosDatabaseTest, WhereTheDefinitionsFileIsFound) {
 // The short date format writes two-digit years, which typed back would
 // land in the current century: a date field keeps the date it was given.
 TEST_F(ImportDosDatabaseTest, DateFieldsKeepTheirCentury) {
-  platform::LocalTime now;
-  now.year = 2026;
-  now.month = 12;
-  now.day = 22;
-  platform_.settable_clock.SetLocalTime(now);
+  SetToday(2026, 12, 22);
   Source("lexora.def", kDefinitions);
   DosFile file;
   file.Add("Book", "", Body({{1, "Emma"}, {1, ""}, {3, "19940102"}}));
   ImportDos(file);
   std::vector<records::CurrentRecord> records = Imported();
   ASSERT_EQ(records.size(), 1u);
-  int born = records::FindField(records[0], records::FieldId("Born"), 1);
-  ASSERT_GE(born, 0);
-  const records::FieldSlot& field =
-      records[0].fields[static_cast<size_t>(born)];
-  EXPECT_EQ(field.StoredText(), "1/2/94");
-  ASSERT_TRUE(field.loaded_value.has_value());
-  EXPECT_EQ(records::KeyWord(records::ValueKey{field.loaded_value->key}),
-            records::PackDate(1994, 1, 2));
+  ExpectDate(records[0], "Born", "1/2/94", 1994, 1, 2);
   ExpectIndexConsistent();
 }
 

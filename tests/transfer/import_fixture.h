@@ -11,12 +11,14 @@
 #include "engine/offset_table.h"
 #include "engine/record_file.h"
 #include "gtest/gtest.h"
+#include "platform/clock.h"
 #include "platform/files.h"
 #include "records/current_record.h"
 #include "records/field_id.h"
 #include "records/index_check.h"
 #include "records/index_fixture.h"
 #include "records/type_word.h"
+#include "records/value_key.h"
 #include "transfer/import_run.h"
 #include "transfer/import_settings.h"
 
@@ -83,6 +85,27 @@ class ImportTest : public records::IndexTest {
     int i = records::FindField(r, records::FieldId(name), occurrence);
     return i < 0 ? std::string("<none>")
                  : r.fields[static_cast<size_t>(i)].StoredText();
+  }
+
+  void SetToday(int year, int month, int day) {
+    platform::LocalTime now;
+    now.year = year;
+    now.month = month;
+    now.day = day;
+    platform_.settable_clock.SetLocalTime(now);
+  }
+
+  // The first `name` field of `r` shows `shown` and holds the date given.
+  static void ExpectDate(const records::CurrentRecord& r,
+                         const std::string& name, const std::string& shown,
+                         int year, int month, int day) {
+    int i = records::FindField(r, records::FieldId(name), 1);
+    ASSERT_GE(i, 0) << name;
+    const records::FieldSlot& field = r.fields[static_cast<size_t>(i)];
+    EXPECT_EQ(field.StoredText(), shown);
+    ASSERT_TRUE(field.loaded_value.has_value());
+    EXPECT_EQ(records::KeyWord(records::ValueKey{field.loaded_value->key}),
+              records::PackDate(year, month, day));
   }
 
   void ExpectIndexConsistent() {
