@@ -145,9 +145,7 @@ std::vector<std::string> CommandsTest::LoggedLines() {
 }
 
 std::vector<unsigned> CommandsTest::MessageIds() const {
-  std::vector<unsigned> ids;
-  for (const auto& box : ui.message_boxes()) ids.push_back(box.message_id);
-  return ids;
+  return ui.message_ids();
 }
 
 bool CommandsTest::Run(const std::string& text) {

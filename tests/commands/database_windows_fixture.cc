@@ -85,11 +85,7 @@ void DatabaseWindowsTest::MakeDatabase(const std::string& name) {
 }
 
 std::vector<unsigned> DatabaseWindowsTest::MessageIds() const {
-  std::vector<unsigned> ids;
-  for (const platform::MessageBoxModel& box : ui.message_boxes()) {
-    ids.push_back(box.message_id);
-  }
-  return ids;
+  return ui.message_ids();
 }
 
 std::vector<std::string> DatabaseWindowsTest::LoggedLines() {

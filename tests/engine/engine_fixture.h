@@ -117,12 +117,9 @@ class EngineTest : public ::testing::Test {
 
   // The numbers of the boxes shown since the last call.
   std::vector<unsigned> TakeMessages() {
-    std::vector<unsigned> ids;
     auto* ui = static_cast<platform::HeadlessUi*>(app_.platform.ui);
-    const auto& boxes = ui->message_boxes();
-    for (; messages_taken_ < boxes.size(); ++messages_taken_) {
-      ids.push_back(boxes[messages_taken_].message_id);
-    }
+    std::vector<unsigned> ids = ui->message_ids(messages_taken_);
+    messages_taken_ += ids.size();
     return ids;
   }
   // Whether extended message `code` was logged since ForgetLog.

@@ -36,11 +36,8 @@ struct EngineTestApp {
   }
   // The numbers of the message boxes shown since the last call.
   std::vector<unsigned> TakeMessages() {
-    std::vector<unsigned> ids;
-    const auto& boxes = headless.ui.message_boxes();
-    for (; boxes_taken_ < boxes.size(); ++boxes_taken_) {
-      ids.push_back(boxes[boxes_taken_].message_id);
-    }
+    std::vector<unsigned> ids = headless.ui.message_ids(boxes_taken_);
+    boxes_taken_ += ids.size();
     return ids;
   }
 

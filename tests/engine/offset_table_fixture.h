@@ -71,13 +71,7 @@ class OffsetTableTest : public ::testing::Test {
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
 
-  std::vector<unsigned> MessageIds() const {
-    std::vector<unsigned> ids;
-    for (const auto& box : headless.ui.message_boxes()) {
-      ids.push_back(box.message_id);
-    }
-    return ids;
-  }
+  std::vector<unsigned> MessageIds() const { return headless.ui.message_ids(); }
   bool LoggedExtended(const std::string& code) const {
     return app.log.window->text().find("Extended Message " + code + ".") !=
            std::string::npos;

@@ -44,13 +44,7 @@ class TermIndexTest : public ::testing::Test {
     return Log().find(text) != std::string::npos;
   }
   // The numbers of the messages shown in boxes so far.
-  std::vector<unsigned> Shown() const {
-    std::vector<unsigned> numbers;
-    for (const auto& box : platform_.ui.message_boxes()) {
-      numbers.push_back(box.message_id);
-    }
-    return numbers;
-  }
+  std::vector<unsigned> Shown() const { return platform_.ui.message_ids(); }
   int Insert(const std::string& value, uint16_t field, uint32_t datum,
              int kind = kKindWord) {
     return InsertTerm(app_, index_, kind, TermKey{value, field}, datum);

@@ -18,12 +18,7 @@ class NameFormatTest : public ::testing::Test {
   }
 
   // The message numbers shown so far.
-  std::vector<unsigned> Shown() const {
-    std::vector<unsigned> ids;
-    for (const auto& box : platform_.ui.message_boxes())
-      ids.push_back(box.message_id);
-    return ids;
-  }
+  std::vector<unsigned> Shown() const { return platform_.ui.message_ids(); }
 
   void SetNames(std::string block, int chosen) {
     app_.word_lists.names.emplace();

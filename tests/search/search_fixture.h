@@ -272,11 +272,8 @@ class SearchTest : public ::testing::Test {
 
   // The numbers of the boxes shown since the last call.
   std::vector<unsigned> TakeMessages() {
-    std::vector<unsigned> ids;
-    const auto& boxes = platform_.ui.message_boxes();
-    for (; messages_taken_ < boxes.size(); ++messages_taken_) {
-      ids.push_back(boxes[messages_taken_].message_id);
-    }
+    std::vector<unsigned> ids = platform_.ui.message_ids(messages_taken_);
+    messages_taken_ += ids.size();
     return ids;
   }
   std::string LastMessageText() {

@@ -131,13 +131,7 @@ class ListWriteTest : public ::testing::Test {
  protected:
   ListWriteTest() { app_.platform = platform_.platform(); }
 
-  std::vector<unsigned> Messages() const {
-    std::vector<unsigned> ids;
-    for (const auto& box : platform_.ui.message_boxes()) {
-      ids.push_back(box.message_id);
-    }
-    return ids;
-  }
+  std::vector<unsigned> Messages() const { return platform_.ui.message_ids(); }
 
   platform::TempDir dir_;
   platform::HeadlessPlatform platform_;

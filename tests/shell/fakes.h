@@ -29,11 +29,8 @@ struct TestApp {
   const std::string& LogText() const { return app.log.window->text(); }
   // The numbers of the messages shown since the last call.
   std::vector<unsigned> TakeMessages() {
-    std::vector<unsigned> ids;
-    const auto& boxes = ui.message_boxes();
-    for (; messages_taken_ < boxes.size(); ++messages_taken_) {
-      ids.push_back(boxes[messages_taken_].message_id);
-    }
+    std::vector<unsigned> ids = ui.message_ids(messages_taken_);
+    messages_taken_ += ids.size();
     return ids;
   }
 

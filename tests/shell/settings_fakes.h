@@ -77,13 +77,7 @@ struct TestApp {
   }
 
   // The numbers of the messages shown, in order.
-  std::vector<unsigned> MessageIds() const {
-    std::vector<unsigned> ids;
-    for (const platform::MessageBoxModel& box : ui.message_boxes()) {
-      ids.push_back(box.message_id);
-    }
-    return ids;
-  }
+  std::vector<unsigned> MessageIds() const { return ui.message_ids(); }
 };
 
 }  // namespace lexora::settings_test

@@ -44,11 +44,7 @@ class StartupTest : public ::testing::Test {
     return contents;
   }
   std::vector<unsigned> MessageIds() const {
-    std::vector<unsigned> ids;
-    for (const auto& box : headless_.ui.message_boxes()) {
-      ids.push_back(box.message_id);
-    }
-    return ids;
+    return headless_.ui.message_ids();
   }
 
   platform::TempDir root_;

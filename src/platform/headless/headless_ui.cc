@@ -114,4 +114,12 @@ void HeadlessUi::PumpMessages() {
   in_pump_callback_ = false;
 }
 
+std::vector<unsigned> HeadlessUi::message_ids(size_t from) const {
+  std::vector<unsigned> ids;
+  for (size_t i = from; i < message_boxes_.size(); ++i) {
+    ids.push_back(message_boxes_[i].message_id);
+  }
+  return ids;
+}
+
 }  // namespace lexora::platform

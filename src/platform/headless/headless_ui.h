@@ -91,6 +91,8 @@ class HeadlessUi : public Ui {
   const std::vector<MessageBoxModel>& message_boxes() const {
     return message_boxes_;
   }
+  // The message numbers of the boxes shown, from the `from`th on.
+  std::vector<unsigned> message_ids(size_t from = 0) const;
   const std::vector<StandardBox>& standard_boxes() const {
     return standard_boxes_;
   }
