@@ -194,8 +194,7 @@ void FieldEditor::SetButtons(std::string_view full_text) {
   NotifyChanged();
 }
 
-void FieldEditor::SetButtonValue(size_t index,
-                                 std::optional<std::string> value,
+void FieldEditor::SetButtonValue(size_t index, std::optional<std::string> value,
                                  std::string caption) {
   if (index >= buttons_.size()) return;
   EmbeddedButton& button = buttons_[index];

@@ -11,10 +11,10 @@
 namespace lexora::platform {
 
 enum class OpenMode {
-  kRead,           // existing file, read only
-  kReadWrite,      // existing file, read and write
-  kCreate,         // create or truncate to empty, read and write
-  kCreateNew,      // create; fails when the file exists
+  kRead,       // existing file, read only
+  kReadWrite,  // existing file, read and write
+  kCreate,     // create or truncate to empty, read and write
+  kCreateNew,  // create; fails when the file exists
 };
 
 // Why the last operation on a file failed.
@@ -25,7 +25,7 @@ enum class FileError {
   kIsDirectory,
   kExists,
   kDiskFull,
-  kLocked,     // a byte range is held by another open of the file
+  kLocked,  // a byte range is held by another open of the file
   kIo,
 };
 

@@ -23,7 +23,8 @@ editor::FieldEditor* EditorWithFocusedButton(shell::AppState& app) {
       static_cast<size_t>(record.current_field) >= record.fields.size()) {
     return nullptr;
   }
-  editor::FieldEditor* editor = record.fields[record.current_field].editor.get();
+  editor::FieldEditor* editor =
+      record.fields[record.current_field].editor.get();
   return editor->focused_button() >= 0 ? editor : nullptr;
 }
 

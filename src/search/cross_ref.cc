@@ -46,9 +46,8 @@ void CrossRefSearch(shell::AppState& app, engine::DatabaseState& db,
                   {text});
   run(app, db, CombineOp::kFind, text);
   if (!hits.empty() && start) RemoveRecordFromHitList(hits, *start);
-  if (hits.empty() &&
-      shell::ShowMessage(app, db.window, shell::kYesNo, shell::kMsgNoHits) ==
-          shell::kBtnYes) {
+  if (hits.empty() && shell::ShowMessage(app, db.window, shell::kYesNo,
+                                         shell::kMsgNoHits) == shell::kBtnYes) {
     PopHitList(app, hits);
   }
   BringPositionInside(app, hits);

@@ -89,8 +89,7 @@ std::string GatherHarvestText(const shell::AppState& app,
   size_t pos = 0;
   while (shell::ReadToken(fields, &pos, list_separator, kMaxHarvestToken,
                           &token)) {
-    const records::FieldSlot* field =
-        NamedField(record, token, list_separator);
+    const records::FieldSlot* field = NamedField(record, token, list_separator);
     if (field == nullptr) {
       text += ' ';
       text += token;

@@ -26,8 +26,7 @@ inline constexpr size_t kMaxHarvestToken = 41;
 // fields take part in the search.
 std::string GatherHarvestText(const shell::AppState& app,
                               const records::CurrentRecord& record,
-                              std::string_view fields,
-                              std::string_view joiner);
+                              std::string_view fields, std::string_view joiner);
 
 }  // namespace lexora::search
 

@@ -42,9 +42,9 @@ struct ExportFormat {
 
 // Reads the text of a format file; lines may end in CR LF or LF. False,
 // with *format holding what was read, when the text has no section.
-bool ParseExportFormat(
-    std::string_view text, char record_char, ExportFormat* format,
-    ExportFormatReader reader = ExportFormatReader::kExport);
+bool ParseExportFormat(std::string_view text, char record_char,
+                       ExportFormat* format,
+                       ExportFormatReader reader = ExportFormatReader::kExport);
 
 // The file text of `format`: "LeftMargin=%u" and "TextWidth=%u" when not
 // 0, then each section; a template line that begins with the record

@@ -35,8 +35,8 @@ std::unique_ptr<ExportFormatEditor> ExportFormatEditor::Open(
   ExportFormat format;
   bool exists =
       app.platform.files != nullptr && app.platform.files->Exists(path);
-  if (exists && !LoadExportFormat(app, path, &format,
-                                  ExportFormatReader::kEditor)) {
+  if (exists &&
+      !LoadExportFormat(app, path, &format, ExportFormatReader::kEditor)) {
     return nullptr;
   }
   std::unique_ptr<ExportFormatEditor> editor(
@@ -198,8 +198,7 @@ ExportFormatEditor::Layout ExportFormatEditor::LayOut(
                   kListHeight - 6};
   layout.record_type_list = {layout.label.right() + kBarPadding, kBarPadding,
                              kListWidth, kListHeight};
-  layout.edit_area = {0, bar_height, client.width,
-                      client.height - bar_height};
+  layout.edit_area = {0, bar_height, client.width, client.height - bar_height};
   return layout;
 }
 

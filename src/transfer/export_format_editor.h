@@ -41,8 +41,7 @@ class ExportFormatEditor : public platform::DialogModel {
   // null). A section whose record type `defs` does not define reports
   // message 456 with the type and the file and is dropped.
   static std::unique_ptr<ExportFormatEditor> Open(
-      shell::AppState& app, const records::Definitions& defs,
-      std::string path);
+      shell::AppState& app, const records::Definitions& defs, std::string path);
 
   ExportFormatEditor(const ExportFormatEditor&) = delete;
   ExportFormatEditor& operator=(const ExportFormatEditor&) = delete;

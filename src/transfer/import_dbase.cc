@@ -175,7 +175,7 @@ TypedImportValue DateValue(const records::ValueSettings& settings,
   TypedImportValue date;
   date.kind = records::kKindDate;
   date.word = records::PackDate(static_cast<int>(year), static_cast<int>(month),
-                               static_cast<int>(day));
+                                static_cast<int>(day));
   date.text = records::FormatDateWord(settings.country.s_short_date, date.word);
   return date;
 }

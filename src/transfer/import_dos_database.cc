@@ -114,9 +114,9 @@ std::optional<uint64_t> DigitsValue(std::string_view digits) {
 // its kind and the 24-bit word of its key.
 // A typed value in the current formats; none when its bytes are not what
 // the kind byte says.
-std::optional<TypedImportValue> TypedValue(const records::ValueSettings& settings,
-                                   uint8_t kind, std::string_view bytes,
-                                   int field_kind) {
+std::optional<TypedImportValue> TypedValue(
+    const records::ValueSettings& settings, uint8_t kind,
+    std::string_view bytes, int field_kind) {
   TypedImportValue value;
   if (kind == kDosDate) {
     std::optional<uint64_t> digits = DigitsValue(bytes);
@@ -322,7 +322,8 @@ class DosReader {
     BodyReader reader(settings, body);
     for (records::FieldSlot& field : db.current_record.fields) {
       if (reader.AtEnd()) break;
-      FillImportedField(settings, reader.Next(records::KindOf(field.type())), &field);
+      FillImportedField(settings, reader.Next(records::KindOf(field.type())),
+                        &field);
     }
     return session_.SaveRecord();
   }

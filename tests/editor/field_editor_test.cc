@@ -122,10 +122,12 @@ TEST(FieldEditorTest, ObserverHearsEveryChange) {
 TEST(FieldEditorTest, ButtonsAreReadFromTheFullText) {
   FieldEditor editor;
   const std::string long_caption(90, 'c');
-  editor.SetButtons("see \x11Go\x7F"
-                    "Find(x)\x10 and \x11Next\x10 \x11" +
-                    long_caption + "\x7FWi\x0E"
-                    "den(y)\x10 and \x11open");
+  editor.SetButtons(
+      "see \x11Go\x7F"
+      "Find(x)\x10 and \x11Next\x10 \x11" +
+      long_caption +
+      "\x7FWi\x0E"
+      "den(y)\x10 and \x11open");
   // The last one has no closing byte and is not made.
   ASSERT_EQ(editor.buttons().size(), 3u);
   EXPECT_EQ(editor.buttons()[0].caption, "Go");

@@ -201,9 +201,9 @@ TEST_F(FaultInjectingFilesTest, WritesFailOnRequestAndAreCountedByExtension) {
 
   EXPECT_EQ(files_.Writes("tex"), 3);
   EXPECT_EQ(files_.Writes(""), 1);
-  EXPECT_EQ(written, (std::vector<std::string>{dir_.File("x.tex"),
-                                               dir_.File("x.tex"),
-                                               dir_.File("plain")}));
+  EXPECT_EQ(written,
+            (std::vector<std::string>{dir_.File("x.tex"), dir_.File("x.tex"),
+                                      dir_.File("plain")}));
   files_.ResetWrites();
   EXPECT_EQ(files_.Writes("tex"), 0);
 }

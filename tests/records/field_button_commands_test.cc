@@ -19,8 +19,11 @@ class FieldButtonCommandsTest : public RecordViewTest {
     AddField("Notes", kTypeText, "");
     FieldSlot& sizes = AddField("Size", kTypeText, "");
     sizes.editor->SetButtons(
-        "\x11S\x7F" "RadioButton(x, small)\x10 \x11M\x7F" "RadioButton(x, "
-        "medium)\x10 \x11L\x7F" "RadioButton(x, large)\x10");
+        "\x11S\x7F"
+        "RadioButton(x, small)\x10 \x11M\x7F"
+        "RadioButton(x, "
+        "medium)\x10 \x11L\x7F"
+        "RadioButton(x, large)\x10");
     db().current_record.current_field = 1;
   }
 
@@ -43,8 +46,7 @@ class FieldButtonCommandsTest : public RecordViewTest {
 TEST_F(FieldButtonCommandsTest, CheckButtonTogglesTheFocusedButton) {
   FocusFieldButton(app, db(), 1, 1);
   ASSERT_TRUE(Run("CheckButton(X, medium)"));
-  EXPECT_EQ(States(),
-            (std::vector<std::string>{"-/S", "medium/X", "-/L"}));
+  EXPECT_EQ(States(), (std::vector<std::string>{"-/S", "medium/X", "-/L"}));
   // Set again, it lets its value go and shows no caption.
   ASSERT_TRUE(Run("CheckButton(X, other)"));
   EXPECT_EQ(States(), (std::vector<std::string>{"-/S", "-/", "-/L"}));
@@ -52,8 +54,7 @@ TEST_F(FieldButtonCommandsTest, CheckButtonTogglesTheFocusedButton) {
   ASSERT_TRUE(Run("CheckButton(X, medium)"));
   FocusFieldButton(app, db(), 1, 0);
   ASSERT_TRUE(Run("CheckButton(X, small)"));
-  EXPECT_EQ(States(),
-            (std::vector<std::string>{"small/X", "medium/X", "-/L"}));
+  EXPECT_EQ(States(), (std::vector<std::string>{"small/X", "medium/X", "-/L"}));
 }
 
 TEST_F(FieldButtonCommandsTest, RadioButtonClearsTheRestOfTheField) {
@@ -76,7 +77,9 @@ TEST_F(FieldButtonCommandsTest, TheMarkIsACharacterOrACode) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mark);
-    Sizes().SetButtons("\x11S\x7F" "x\x10");
+    Sizes().SetButtons(
+        "\x11S\x7F"
+        "x\x10");
     FocusFieldButton(app, db(), 1, 0);
     ASSERT_TRUE(Run(std::string("CheckButton(") + c.mark + ", v)"));
     EXPECT_EQ(Sizes().buttons()[0].value, std::optional<std::string>("v"));
@@ -105,7 +108,9 @@ TEST_F(FieldButtonCommandsTest, NothingWithoutAFocusedButtonOrAnArgument) {
   Sizes().SetFocus(true);
   EXPECT_EQ(Sizes().focused_button(), -1);
   FocusFieldButton(app, db(), 1, 0);
-  Sizes().SetButtons("\x11S\x7F" "x\x10");
+  Sizes().SetButtons(
+      "\x11S\x7F"
+      "x\x10");
   EXPECT_EQ(Sizes().focused_button(), -1);
   // A number that is no button focuses none.
   FocusFieldButton(app, db(), 1, 5);

@@ -88,9 +88,8 @@ TEST_F(RecordFieldOpsTest, InsertAppendAndChangeType) {
   TakeMessages();
   Run("FieldAppend(Nothing)");
   Run("FieldAppend(1x)");
-  EXPECT_EQ(TakeMessages(),
-            (std::vector<unsigned>{shell::kMsgFieldNotDefined,
-                                   shell::kMsgIllegalName}));
+  EXPECT_EQ(TakeMessages(), (std::vector<unsigned>{shell::kMsgFieldNotDefined,
+                                                   shell::kMsgIllegalName}));
   EXPECT_EQ(FieldNames().size(), 3u);
   ASSERT_TRUE(LeaveRecord(app_, db(), false));
   ExpectIndexConsistent();

@@ -1,10 +1,9 @@
-#include "shell/country_file.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "settings_fakes.h"
+#include "shell/country_file.h"
 #include "shell/settings_file.h"
 
 namespace lexora::shell {
@@ -25,23 +24,23 @@ TEST(CountryTest, MissingFileGivesEveryDefault) {
 TEST(CountryTest, EntriesOverrideAndTextsAreCutToTheirFields) {
   TestApp t;
   t.files.AddFile("/cfg/win.ini",
-              "[windows]\r\n"
-              "sList=!\r\n"
-              "[Intl]\r\n"
-              "icountry=44\r\n"
-              "iDigits=abc\r\n"
-              "iNegCurr=-1\r\n"
-              "iTLZero= 1 \r\n"
-              "sList=;\r\n"
-              "sDate=--\r\n"
-              "sDecimal=,\r\n"
-              "sThousand=\r\n"
-              "s1159=morning!!\r\n"
-              "sCountry=" +
-                  std::string(40, 'X') +
-                  "\r\n"
-                  "sShortDate=dd.MM.yyyy\r\n"
-                  "sLanguage=deu\r\n");
+                  "[windows]\r\n"
+                  "sList=!\r\n"
+                  "[Intl]\r\n"
+                  "icountry=44\r\n"
+                  "iDigits=abc\r\n"
+                  "iNegCurr=-1\r\n"
+                  "iTLZero= 1 \r\n"
+                  "sList=;\r\n"
+                  "sDate=--\r\n"
+                  "sDecimal=,\r\n"
+                  "sThousand=\r\n"
+                  "s1159=morning!!\r\n"
+                  "sCountry=" +
+                      std::string(40, 'X') +
+                      "\r\n"
+                      "sShortDate=dd.MM.yyyy\r\n"
+                      "sLanguage=deu\r\n");
   ASSERT_TRUE(ReadCountrySettings(t.app));
   CountrySettings expected;
   expected.i_country = 44;

@@ -289,13 +289,9 @@ TEST(LegacySettingsTest, LegacyFileStaysUntilBothFilesAreWritten) {
     void (*fault)(platform::MemoryFiles&);
   } cases[] = {
       {"definitions",
-       [](platform::MemoryFiles& f) {
-         f.full_directories.insert("/home/");
-       }},
+       [](platform::MemoryFiles& f) { f.full_directories.insert("/home/"); }},
       {"settings",
-       [](platform::MemoryFiles& f) {
-         f.full_directories.insert("/cfg/");
-       }},
+       [](platform::MemoryFiles& f) { f.full_directories.insert("/cfg/"); }},
   };
   for (const Case& c : cases) {
     TestApp t;

@@ -244,8 +244,8 @@ TEST(SettingsFileTest, AbsentKeysLeaveSettingsAndFilesFillTheMruList) {
   TestApp t;
   t.app.settings.hit_text_color = 0xABCDEF;
   t.app.settings.mru_files = {"old1", "old2", "old3", "old4"};
-  t.files.AddFile(kIni,
-              "[options]\r\nFlash=9\r\n[files]\r\n2=/b.tex\r\n4= /d.tex \r\n");
+  t.files.AddFile(
+      kIni, "[options]\r\nFlash=9\r\n[files]\r\n2=/b.tex\r\n4= /d.tex \r\n");
   ASSERT_TRUE(ReadSettings(t.app));
   EXPECT_EQ(t.app.settings.flash, 9);
   EXPECT_EQ(t.app.settings.hit_text_color, 0xABCDEFu);
@@ -256,16 +256,16 @@ TEST(SettingsFileTest, AbsentKeysLeaveSettingsAndFilesFillTheMruList) {
 TEST(SettingsFileTest, WritingKeepsUnknownKeysSectionsAndComments) {
   TestApp t;
   t.files.AddFile(kIni,
-              "; written by hand\r\n"
-              "[Other]\r\n"
-              "Colour=blue\r\n"
-              "\r\n"
-              "[OPTIONS]\r\n"
-              "viewflags=1\r\n"
-              "Unknown=kept\r\n"
-              "; note\r\n"
-              "[Search-U-Like]\r\n"
-              "1=kept too\r\n");
+                  "; written by hand\r\n"
+                  "[Other]\r\n"
+                  "Colour=blue\r\n"
+                  "\r\n"
+                  "[OPTIONS]\r\n"
+                  "viewflags=1\r\n"
+                  "Unknown=kept\r\n"
+                  "; note\r\n"
+                  "[Search-U-Like]\r\n"
+                  "1=kept too\r\n");
   t.app.settings.view_flags = 425;
   ASSERT_TRUE(WriteSettings(t.app));
   const std::string text = t.files.Contents(kIni).value_or("");

@@ -114,8 +114,8 @@ TEST_F(StartupTest, ALegacySettingsFileIsConvertedAndItsDefinitionsUsed) {
   EXPECT_NE(Read("settings/qlex.ini").find("ViewFlags=8\r\n"),
             std::string::npos);
   EXPECT_NE(Read("work/qlex.def").find("Book=Title"), std::string::npos);
-  EXPECT_TRUE(
-      records::FindFieldDefByName(app_.global_definitions, "Title").has_value());
+  EXPECT_TRUE(records::FindFieldDefByName(app_.global_definitions, "Title")
+                  .has_value());
 }
 
 TEST_F(StartupTest, SharedModeStartsWhereLocksWork) {

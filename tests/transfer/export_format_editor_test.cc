@@ -19,8 +19,8 @@ namespace {
 class ExportFormatEditorTest : public engine::EngineTest {
  protected:
   ExportFormatEditorTest() {
-    app_.global_definitions.record_types = {
-        "Book Author Author Title", "Article Title", "Default=Text"};
+    app_.global_definitions.record_types = {"Book Author Author Title",
+                                            "Article Title", "Default=Text"};
     path_ = dir_.File("books.exp");
   }
 
@@ -65,10 +65,12 @@ TEST_F(ExportFormatEditorTest, OpeningDropsSectionsOfUndefinedTypes) {
       ":Book\r\n{Title}\r\n"
       ":article\r\n{Title} in {Journal}\r\n");
   ASSERT_NE(editor, nullptr);
-  EXPECT_EQ(TakeMessages(), std::vector<unsigned>{shell::kMsgRecordTypeInFormat});
+  EXPECT_EQ(TakeMessages(),
+            std::vector<unsigned>{shell::kMsgRecordTypeInFormat});
   EXPECT_EQ(ui().message_boxes().back().text,
             "A record of type 'Letter' has not been defined, yet a definition "
-            "for this record type exists in '" + path_ + "'.");
+            "for this record type exists in '" +
+                path_ + "'.");
   EXPECT_EQ(editor->record_types(),
             (std::vector<std::string>{"Book", "Article", "Default"}));
   EXPECT_EQ(editor->selected(), 0);
@@ -163,41 +165,37 @@ TEST_F(ExportFormatEditorTest, MarginsDialogKeepsTheFormatsBounds) {
     bool changed;
     unsigned left_after, width_after;
   } cases[] = {
-      {4, 20, true, true, 4, 20},
-      {255, 65535, true, true, 255, 65535},
-      {256, 20, true, false, 1, 2},   // out of bounds: OK refused
-      {4, 65536, true, false, 1, 2},
-      {-1, 20, true, false, 1, 2},
-      {4, 20, false, false, 1, 2},   // Cancel
-      {1, 2, true, false, 1, 2},     // the same values change nothing
+      {4, 20, true, true, 4, 20},    {255, 65535, true, true, 255, 65535},
+      {256, 20, true, false, 1, 2},  // out of bounds: OK refused
+      {4, 65536, true, false, 1, 2}, {-1, 20, true, false, 1, 2},
+      {4, 20, false, false, 1, 2},  // Cancel
+      {1, 2, true, false, 1, 2},    // the same values change nothing
   };
   for (const Case& c : cases) {
     auto editor = OpenWith("L 1\r\nT 2\r\n:Book\r\n");
     ASSERT_NE(editor, nullptr);
-    ui().SetDialogHandler(FormatMarginsModel::kDialogId,
-                          [&c](platform::DialogModel& dialog) {
-                            auto& margins =
-                                static_cast<FormatMarginsModel&>(dialog);
-                            EXPECT_EQ(margins.left(), 1);
-                            EXPECT_EQ(margins.text_width(), 2);
-                            margins.SetLeft(c.left);
-                            margins.SetTextWidth(c.width);
-                            return c.ok;
-                          });
+    ui().SetDialogHandler(
+        FormatMarginsModel::kDialogId, [&c](platform::DialogModel& dialog) {
+          auto& margins = static_cast<FormatMarginsModel&>(dialog);
+          EXPECT_EQ(margins.left(), 1);
+          EXPECT_EQ(margins.text_width(), 2);
+          margins.SetLeft(c.left);
+          margins.SetTextWidth(c.width);
+          return c.ok;
+        });
     EXPECT_EQ(editor->EditMargins(), c.changed) << c.left << " " << c.width;
     EXPECT_EQ(editor->left_margin(), c.left_after);
     EXPECT_EQ(editor->text_width(), c.width_after);
     EXPECT_EQ(editor->modified(), c.changed);
   }
   auto editor = OpenWith(":Book\r\n");
-  ui().SetDialogHandler(FormatMarginsModel::kDialogId,
-                        [](platform::DialogModel& dialog) {
-                          auto& margins =
-                              static_cast<FormatMarginsModel&>(dialog);
-                          margins.SetLeft(4);
-                          margins.SetTextWidth(0);
-                          return true;
-                        });
+  ui().SetDialogHandler(
+      FormatMarginsModel::kDialogId, [](platform::DialogModel& dialog) {
+        auto& margins = static_cast<FormatMarginsModel&>(dialog);
+        margins.SetLeft(4);
+        margins.SetTextWidth(0);
+        return true;
+      });
   ASSERT_TRUE(editor->EditMargins());
   ASSERT_TRUE(editor->Save());
   EXPECT_EQ(Read(path_), "LeftMargin=4\r\n:Book\r\n\r\n");
@@ -242,8 +240,8 @@ TEST_F(ExportFormatEditorTest, FailedSavesKeepTheOldFileAndTheEdits) {
       {"a directory", dir_.path(), [] {}, shell::kMsgCannotCreate},
       {"disk full", "", [this] { platform_.files.set_free_space(5); },
        shell::kMsgCannotWrite},
-      {"commit",
-       "", [this] { platform_.files.set_commit_error(platform::FileError::kIo); },
+      {"commit", "",
+       [this] { platform_.files.set_commit_error(platform::FileError::kIo); },
        shell::kMsgCannotWrite},
       {"rename", "", [this] { platform_.files.set_rename_fails(true); },
        shell::kMsgCannotWrite},
@@ -317,11 +315,8 @@ TEST_F(ExportFormatEditorTest, InsertsTheChosenFieldsReferenceAtTheCaret) {
     int choice;  // -1: none selected; -2: Cancel
     std::string text;
   } cases[] = {
-      {0, "<{Author}>"},
-      {1, "<{Author[2]}>"},
-      {2, "<{Title}>"},
-      {-1, "<>"},
-      {-2, "<>"},
+      {0, "<{Author}>"}, {1, "<{Author[2]}>"}, {2, "<{Title}>"},
+      {-1, "<>"},        {-2, "<>"},
   };
   for (const Case& c : cases) {
     auto editor = OpenWith(":Book\r\n<>\r\n");

@@ -135,10 +135,10 @@ TEST_F(ImportTextTest, IgnoreSingleLineBreaksJoinsEachField) {
       {kImportJoinLines | kImportStripLeading, "line one line two\r\nnext"},
   };
   for (const Case& c : cases) {
-    std::string source = Source(
-        "in.txt",
-        ":Note\r\n-Body\r\nline one\r\nline two\r\n  \r\nnext\r\n"
-        "-Body\r\nsingle\r\n");
+    std::string source =
+        Source("in.txt",
+               ":Note\r\n-Body\r\nline one\r\nline two\r\n  \r\nnext\r\n"
+               "-Body\r\nsingle\r\n");
     ImportOutcome outcome = Import(ImportMethod::kNatural, source, "", c.flags);
     EXPECT_EQ(outcome.imported, 1);
     std::vector<records::CurrentRecord> records = Imported();

@@ -79,7 +79,9 @@ TEST(NaturalWriterTest, GuardsTextLinesThatLookLikeRecordOrFieldLines) {
       // Every break the reader sees goes out as CR LF, so that the text
       // read back is what was written.
       {"a\n-b\r:c", "a\r\n -b\r\n :c"},
-      {"a\n\rb\r\r\nc\x0B" "d", "a\r\nb\r\n\r\nc\r\nd"},
+      {"a\n\rb\r\r\nc\x0B"
+       "d",
+       "a\r\nb\r\n\r\nc\r\nd"},
       {"a\x0E"
        "b\x0E",
        "ab"},

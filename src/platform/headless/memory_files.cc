@@ -120,8 +120,8 @@ std::vector<std::string> MemoryFiles::Paths() const {
   return paths;
 }
 
-std::unique_ptr<File> MemoryFiles::Open(const std::string& path,
-                                        OpenMode mode, FileError* error) {
+std::unique_ptr<File> MemoryFiles::Open(const std::string& path, OpenMode mode,
+                                        FileError* error) {
   ++opens;
   auto fail = [&](FileError why) -> std::unique_ptr<File> {
     if (error != nullptr) *error = why;

@@ -26,9 +26,7 @@ class MemoryFiles : public Files {
                bool read_only = false);
   void AddDirectory(const std::string& path) { directories_.insert(path); }
 
-  bool HasFile(const std::string& path) const {
-    return files_.count(path) > 0;
-  }
+  bool HasFile(const std::string& path) const { return files_.count(path) > 0; }
   // The file's contents; nothing when there is no such file.
   std::optional<std::string> Contents(const std::string& path) const;
   // Every file's path, in order.
@@ -48,9 +46,9 @@ class MemoryFiles : public Files {
   }
 
   // Faults, each by exact path unless said otherwise.
-  std::set<std::string> read_only;   // opens for writing are refused
-  std::set<std::string> unopenable;  // every open is refused
-  std::set<std::string> unreadable;  // opens, but every read fails
+  std::set<std::string> read_only;    // opens for writing are refused
+  std::set<std::string> unopenable;   // every open is refused
+  std::set<std::string> unreadable;   // opens, but every read fails
   std::set<std::string> held_locked;  // locked by another program
   // Writes to a file whose path begins with one of these fail and write
   // nothing: a full disk under that directory.
