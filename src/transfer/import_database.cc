@@ -113,14 +113,8 @@ void ImportDatabase(ImportSession& session, const std::string& path) {
     session.Fail();
     return;
   }
-  std::unique_ptr<platform::File> file =
-      app.platform.files->Open(path, platform::OpenMode::kRead);
-  if (file == nullptr) {
-    shell::ShowMessage(app, db.window, shell::kBtnOk, shell::kMsgCannotOpen,
-                       {path});
-    session.Fail();
-    return;
-  }
+  std::unique_ptr<platform::File> file = session.OpenSourceFile(path);
+  if (file == nullptr) return;
   std::array<uint8_t, engine::kTexHeaderSize> head{};
   int64_t got = file->ReadAt(0, head);
   engine::DatabaseKind kind = got == static_cast<int64_t>(head.size())

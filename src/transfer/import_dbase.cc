@@ -185,14 +185,8 @@ TypedImportValue DateValue(const records::ValueSettings& settings,
 void ImportDbase(ImportSession& session, const std::string& path) {
   shell::AppState& app = session.app();
   engine::DatabaseState& db = session.db();
-  std::unique_ptr<platform::File> file =
-      app.platform.files->Open(path, platform::OpenMode::kRead);
-  if (file == nullptr) {
-    shell::ShowMessage(app, db.window, shell::kBtnOk, shell::kMsgCannotOpen,
-                       {path});
-    session.Fail();
-    return;
-  }
+  std::unique_ptr<platform::File> file = session.OpenSourceFile(path);
+  if (file == nullptr) return;
   std::optional<DbaseLayout> layout = ReadLayout(*file);
   if (!layout) {
     shell::ShowMessage(app, db.window, shell::kBtnOk, shell::kMsgNotDbase,
@@ -204,13 +198,8 @@ void ImportDbase(ImportSession& session, const std::string& path) {
   if (layout->memo != MemoKind::kNone) {
     std::string memo_path = shell::ChangeExtension(
         path, layout->memo == MemoKind::kFoxPro ? "fpt" : "dbt");
-    memo = app.platform.files->Open(memo_path, platform::OpenMode::kRead);
-    if (memo == nullptr) {
-      shell::ShowMessage(app, db.window, shell::kBtnOk, shell::kMsgCannotOpen,
-                         {memo_path});
-      session.Fail();
-      return;
-    }
+    memo = session.OpenSourceFile(memo_path);
+    if (memo == nullptr) return;
   }
   size_t limit = app.settings.max_line;
   records::ValueSettings settings = records::ValueSettingsOf(app);

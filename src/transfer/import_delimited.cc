@@ -4,7 +4,6 @@
 
 #include "commands/escapes.h"
 #include "engine/database_state.h"
-#include "shell/app_state.h"
 #include "transfer/import_readers.h"
 #include "transfer/import_session.h"
 #include "transfer/text_source.h"
@@ -37,12 +36,8 @@ std::vector<std::string> SplitDelimitedLine(std::string_view line,
 
 void ImportDelimited(ImportSession& session, const std::string& path,
                      char separator) {
-  std::unique_ptr<TextSource> source = TextSource::Open(session.app(), path);
-  if (source == nullptr) {
-    session.Fail();
-    return;
-  }
-  source->set_line_limit(session.app().settings.max_line);
+  std::unique_ptr<TextSource> source = session.OpenTextSource(path);
+  if (source == nullptr) return;
   std::string line;
   engine::DatabaseState& db = session.db();
   while (session.running() && source->ReadLine(&line)) {

@@ -14,6 +14,7 @@
 #include "engine/record_template.h"
 #include "engine/shared_locks.h"
 #include "engine/word_chars.h"
+#include "platform/files.h"
 #include "records/automatic_fields.h"
 #include "records/date_keywords.h"
 #include "records/field_id.h"
@@ -29,6 +30,7 @@
 #include "shell/progress.h"
 #include "shell/text.h"
 #include "shell/user_name.h"
+#include "transfer/text_source.h"
 
 namespace lexora::transfer {
 namespace {
@@ -77,6 +79,29 @@ ImportSession::ImportSession(shell::AppState& app, engine::DatabaseState& db,
 
 records::Definitions& ImportSession::definitions() {
   return records::ActiveDefinitions(app_, nullptr);
+}
+
+std::unique_ptr<platform::File> ImportSession::OpenSourceFile(
+    const std::string& path) {
+  std::unique_ptr<platform::File> file =
+      app_.platform.files->Open(path, platform::OpenMode::kRead);
+  if (file == nullptr) {
+    shell::ShowMessage(app_, db_.window, shell::kBtnOk, shell::kMsgCannotOpen,
+                       {path});
+    Fail();
+  }
+  return file;
+}
+
+std::unique_ptr<TextSource> ImportSession::OpenTextSource(
+    const std::string& path) {
+  std::unique_ptr<TextSource> source = TextSource::Open(app_, path);
+  if (source == nullptr) {
+    Fail();
+    return nullptr;
+  }
+  source->set_line_limit(app_.settings.max_line);
+  return source;
 }
 
 bool ImportSession::CheckRoom() {

@@ -2,11 +2,15 @@
 #define LEXORA_TRANSFER_IMPORT_SESSION_H_
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "records/definitions.h"
 #include "transfer/import_settings.h"
 
+namespace lexora::platform {
+class File;
+}
 namespace lexora::shell {
 struct AppState;
 }
@@ -15,6 +19,8 @@ struct DatabaseState;
 }
 
 namespace lexora::transfer {
+
+class TextSource;
 
 // Why an import ended early.
 enum class ImportEnd { kRunning, kStopped, kFailed };
@@ -60,6 +66,13 @@ class ImportSession {
   bool ShowRecordProgress();
   // "Line %ld\nRecord %ld" every 50 lines, logged under Import Scanning.
   bool ShowLineProgress(long line);
+
+  // Opens a source file for reading; null after message 303, which ends
+  // the session.
+  std::unique_ptr<platform::File> OpenSourceFile(const std::string& path);
+  // Opens a text source with the line limit of the settings; null after the
+  // reader's message, which ends the session.
+  std::unique_ptr<TextSource> OpenTextSource(const std::string& path);
 
   // Turns flags off for the rest of the run, for a reader that learns only
   // from its source that they do not apply.

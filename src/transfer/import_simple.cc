@@ -2,7 +2,6 @@
 #include <string>
 
 #include "engine/database_state.h"
-#include "shell/app_state.h"
 #include "transfer/import_readers.h"
 #include "transfer/import_session.h"
 #include "transfer/text_source.h"
@@ -26,12 +25,8 @@ bool SaveBlock(ImportSession& session, std::string* block) {
 }  // namespace
 
 void ImportSimple(ImportSession& session, const std::string& path) {
-  std::unique_ptr<TextSource> source = TextSource::Open(session.app(), path);
-  if (source == nullptr) {
-    session.Fail();
-    return;
-  }
-  source->set_line_limit(session.app().settings.max_line);
+  std::unique_ptr<TextSource> source = session.OpenTextSource(path);
+  if (source == nullptr) return;
   std::string line;
   std::string block;
   bool have_block = false;

@@ -152,12 +152,8 @@ void ImportTagged(ImportSession& session, const std::string& path,
     session.Fail();
     return;
   }
-  std::unique_ptr<TextSource> source = TextSource::Open(session.app(), path);
-  if (source == nullptr) {
-    session.Fail();
-    return;
-  }
-  source->set_line_limit(session.app().settings.max_line);
+  std::unique_ptr<TextSource> source = session.OpenTextSource(path);
+  if (source == nullptr) return;
   TaggedReader reader(session, format, *source);
   if (inflected) {
     reader.ReadInflected();
