@@ -56,26 +56,6 @@ bool IsTextField(const Evaluation& ev, const FieldText& field) {
   return records::KindOf(field.type_word) == engine::kKindWord;
 }
 
-// Reads each candidate and keeps those for which `keep` holds of their
-// fields; a stop empties the result.
-template <typename Keep>
-void KeepReadRecords(Evaluation& ev, Keep keep) {
-  SearchProgress progress(ev.app, ev.db);
-  RecordSet kept;
-  std::vector<FieldText> fields;
-  size_t total = ev.result.size();
-  for (size_t i = 0; i < total; ++i) {
-    if (!progress.StepRecord(i + 1, total, 1)) {
-      ev.result.clear();
-      return;
-    }
-    if (ev.reader.Read(ev.app, ev.db, ev.result[i], &fields) && keep(fields)) {
-      kept.push_back(ev.result[i]);
-    }
-  }
-  ev.result.swap(kept);
-}
-
 }  // namespace
 
 void EvaluatePhrase(Evaluation& ev) {
@@ -99,7 +79,7 @@ void EvaluatePhrase(Evaluation& ev) {
   if (keys.empty()) ev.result.clear();
   if (!ev.result.empty()) {
     bool whole = ev.clause.op == SearchOp::kWhole;
-    KeepReadRecords(ev, [&](const std::vector<FieldText>& fields) {
+    KeepReadRecords(ev, 1, [&](const std::vector<FieldText>& fields) {
       if (whole) return HasWholeField(ev, fields, ev.value);
       for (const FieldText& field : fields) {
         if (IsTextField(ev, field) &&
@@ -158,7 +138,7 @@ void EvaluateProximity(Evaluation& ev, ValueClass) {
   }
   if (!TakeWord(ev, key1, true) || !TakeWord(ev, key2, false)) return;
   if (!ev.result.empty()) {
-    KeepReadRecords(ev, [&](const std::vector<FieldText>& fields) {
+    KeepReadRecords(ev, 1, [&](const std::vector<FieldText>& fields) {
       for (const FieldText& field : fields) {
         if (IsTextField(ev, field) &&
             ProximityPasses(rules, test, n,

@@ -95,22 +95,9 @@ bool HasWholeField(const Evaluation& ev, const std::vector<FieldText>& fields,
 }
 
 void KeepWholeMatches(Evaluation& ev, const std::string& value) {
-  SearchProgress progress(ev.app, ev.db);
-  RecordSet kept;
-  std::vector<FieldText> fields;
-  size_t total = ev.result.size();
-  for (size_t i = 0; i < total; ++i) {
-    if (!progress.StepRecord(i + 1, total, 100)) {
-      ev.result.clear();
-      return;
-    }
-    uint32_t record = ev.result[i];
-    if (ev.reader.Read(ev.app, ev.db, record, &fields) &&
-        HasWholeField(ev, fields, value)) {
-      kept.push_back(record);
-    }
-  }
-  ev.result.swap(kept);
+  KeepReadRecords(ev, 100, [&](const std::vector<FieldText>& fields) {
+    return HasWholeField(ev, fields, value);
+  });
 }
 
 void EvaluateWord(Evaluation& ev) {

@@ -85,6 +85,27 @@ class SearchProgress {
 // until one reads no records. False when the value is not in the index.
 bool TakeEqual(Evaluation& ev, const engine::TermKey& key, bool hit_terms);
 
+// Reads each record of ev.result and keeps those for which `keep` holds of
+// their fields, showing the scan's line every `interval` records; a stop
+// empties the result.
+template <typename Keep>
+void KeepReadRecords(Evaluation& ev, size_t interval, Keep keep) {
+  SearchProgress progress(ev.app, ev.db);
+  RecordSet kept;
+  std::vector<FieldText> fields;
+  size_t total = ev.result.size();
+  for (size_t i = 0; i < total; ++i) {
+    if (!progress.StepRecord(i + 1, total, interval)) {
+      ev.result.clear();
+      return;
+    }
+    if (ev.reader.Read(ev.app, ev.db, ev.result[i], &fields) && keep(fields)) {
+      kept.push_back(ev.result[i]);
+    }
+  }
+  ev.result.swap(kept);
+}
+
 // Keeps the records of ev.result that have a field whose whole text equals
 // `value` regardless of case: the clause's field, or any field. Stopping
 // the scan empties the result.
