@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "checker_process.h"
 #include "cli_process.h"
 #include "engine/current_record.h"
 #include "engine/database_lifecycle.h"
@@ -22,14 +23,12 @@
 #include "engine/record_block.h"
 #include "engine/record_file.h"
 #include "engine/tex_header.h"
-#include "engine/word_chars.h"
 #include "gtest/gtest.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/temp_dir.h"
 #include "records/index_check.h"
 #include "records/record_body.h"
 #include "shell/app_state.h"
-#include "shell/fold_table.h"
 
 namespace lexora::records {
 namespace {
@@ -39,18 +38,6 @@ constexpr int kRecords = 16000;
 std::string RecordText(int r) {
   return "entry" + std::to_string(r) + " alpha" + std::to_string(r % 13);
 }
-
-// The process state of a checker reading the files with the engine.
-struct Checker {
-  Checker() {
-    app.platform = platform.platform();
-    app.fold_table = shell::BuiltInFoldTable();
-    engine::RemoveExtraChars(app);
-    InstallRecordDecoder(app);
-  }
-  platform::HeadlessPlatform platform;
-  shell::AppState app;
-};
 
 // The texts of the live blocks in the record file, read block by block as
 // they lie, whatever the offset table says.

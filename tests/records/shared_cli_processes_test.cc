@@ -8,19 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "checker_process.h"
 #include "cli_process.h"
 #include "engine/database_lifecycle.h"
 #include "engine/database_state.h"
 #include "engine/offset_table.h"
 #include "engine/record_file.h"
-#include "engine/word_chars.h"
 #include "gtest/gtest.h"
-#include "platform/headless/headless_platform.h"
 #include "platform/temp_dir.h"
 #include "records/index_check.h"
-#include "records/record_body.h"
 #include "shell/app_state.h"
-#include "shell/fold_table.h"
 
 namespace lexora::records {
 namespace {
@@ -83,12 +80,8 @@ void RunThreePrograms(const std::string& settings) {
     }
   }
 
-  platform::HeadlessPlatform platform;
-  shell::AppState app;
-  app.platform = platform.platform();
-  app.fold_table = shell::BuiltInFoldTable();
-  engine::RemoveExtraChars(app);
-  InstallRecordDecoder(app);
+  Checker checker;
+  shell::AppState& app = checker.app;
   engine::DatabaseState db;
   db.path = path;
   ASSERT_TRUE(engine::OpenDatabase(app, db));

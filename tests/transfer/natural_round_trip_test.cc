@@ -11,16 +11,14 @@
 #include "engine/database_state.h"
 #include "engine/stopwords.h"
 #include "engine/term_key.h"
-#include "engine/word_chars.h"
 #include "gtest/gtest.h"
 #include "platform/files.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/temp_dir.h"
+#include "records/checker_process.h"
 #include "records/cli_process.h"
 #include "records/index_check.h"
-#include "records/record_body.h"
 #include "shell/app_state.h"
-#include "shell/fold_table.h"
 
 namespace lexora::transfer {
 namespace {
@@ -152,11 +150,8 @@ TEST(NaturalRoundTripTest, ExportImportExportKeepsTheTextAndTheIndex) {
     EXPECT_NE(first.find(piece), std::string::npos) << piece;
   }
 
-  shell::AppState app;
-  app.platform = platform.platform();
-  app.fold_table = shell::BuiltInFoldTable();
-  engine::RemoveExtraChars(app);
-  records::InstallRecordDecoder(app);
+  records::Checker checker;
+  shell::AppState& app = checker.app;
   IndexTerms before = ReadIndex(app, dir.File("first.tex"));
   IndexTerms after = ReadIndex(app, dir.File("second.tex"));
   EXPECT_GT(before.size(), 20u);
