@@ -24,7 +24,6 @@ class BenchDirectory {
   BenchDirectory& operator=(const BenchDirectory&) = delete;
 
   bool ok() const { return !path_.empty(); }
-  const std::string& path() const { return path_; }
   std::string File(const std::string& name) const { return path_ + "/" + name; }
 
  private:
