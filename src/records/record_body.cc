@@ -39,21 +39,6 @@ constexpr int kLastHyphenBreakVersion = 9406;
 constexpr uint32_t kViewDraft = 0x0004;
 constexpr uint16_t kMaxDataLength = kMaxStoredText;
 
-// Stored as the value key of its kind rather than as text.
-bool IsTypedKind(uint16_t type_word) {
-  if (TypeCharacter(type_word) == '=') return false;
-  switch (KindOf(type_word)) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 7:
-      return true;
-    default:
-      return false;
-  }
-}
-
 bool IsBlank(char c) {
   switch (static_cast<uint8_t>(c)) {
     case ' ':

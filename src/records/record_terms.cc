@@ -22,20 +22,6 @@ constexpr char kButtonEnd = 0x10;
 // A typed value's key: length byte, three key bytes and the 16-bit slot.
 constexpr size_t kTypedKeySize = 6;
 
-bool IsTypedKind(uint16_t type_word) {
-  if (TypeCharacter(type_word) == '=') return false;
-  switch (KindOf(type_word)) {
-    case engine::kKindDate:
-    case engine::kKindTime:
-    case engine::kKindNumber:
-    case engine::kKindCurrency:
-    case engine::kKindInteger:
-      return true;
-    default:
-      return false;
-  }
-}
-
 bool IsIndexed(const FieldSlot& slot) {
   if ((slot.def.attributes & kAttrUnindexed) != 0) return false;
   if ((slot.type() & kTypeUnindexed) != 0) return false;

@@ -26,12 +26,6 @@ bool ReadExactly(platform::File& file, uint64_t at, std::span<uint8_t> data) {
   return file.ReadAt(at, data) == static_cast<int64_t>(data.size());
 }
 
-bool IsTypedKind(uint16_t type_word) {
-  if (TypeCharacter(type_word) == '=') return false;
-  uint8_t kind = KindOf(type_word);
-  return kind == 1 || kind == 2 || kind == 3 || kind == 4 || kind == 7;
-}
-
 // String `index` of trailer data, as far as it is terminated.
 std::string TrailerString(const std::string& data, int index) {
   size_t start = 0;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/term_key.h"
+
 namespace lexora::records {
 
 // A field's type word: the type character in the low byte, the value kind
@@ -49,6 +51,19 @@ inline constexpr uint8_t TypeCharacter(uint16_t type_word) {
 }
 inline constexpr uint8_t KindOf(uint16_t type_word) {
   return static_cast<uint8_t>((type_word >> 8) & 0x0F);
+}
+
+// The kinds whose values are typed: dates, times, numbers, currency and
+// integers.
+inline constexpr bool IsValueKind(int kind) {
+  return kind == engine::kKindDate || kind == engine::kKindTime ||
+         kind == engine::kKindNumber || kind == engine::kKindCurrency ||
+         kind == engine::kKindInteger;
+}
+// Whether a field of this type is stored, and indexed, as the value key of
+// its kind rather than as text; a calculated field never is.
+inline constexpr bool IsTypedKind(uint16_t type_word) {
+  return TypeCharacter(type_word) != '=' && IsValueKind(KindOf(type_word));
 }
 
 // Case-blind; an unknown name means Text.

@@ -24,11 +24,6 @@ Answer Ask(shell::AppState& app, unsigned message, shell::FormatArgs args) {
   return Answer::kGoOn;
 }
 
-bool IsTypedKind(int kind) {
-  return kind == kKindDate || kind == kKindTime || kind == kKindNumber ||
-         kind == kKindCurrency || kind == kKindInteger;
-}
-
 bool IsWordChar(const ValueSettings& settings, char c) {
   return settings.word_chars[static_cast<uint8_t>(c)];
 }
@@ -145,7 +140,7 @@ std::optional<Answer> CheckField(shell::AppState& app,
     return answer == Answer::kGoOn ? std::nullopt
                                    : std::optional<Answer>(answer);
   };
-  if (IsTypedKind(rules.kind)) {
+  if (IsValueKind(rules.kind)) {
     std::string_view rest = text;
     while (!rest.empty() && shell::IsWhiteSpace(rest.front()))
       rest.remove_prefix(1);
