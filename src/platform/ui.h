@@ -82,6 +82,12 @@ class Ui {
   // True when an Escape key press is waiting (it is left waiting).
   virtual bool EscapePending() = 0;
 
+  // A one-line report that asks nothing: what a finished operation did
+  // ("1200 records imported"), or a window that could not be shown. The
+  // desktop shows it on the status bar; a headless run prints it as a
+  // message line.
+  virtual void Report(unsigned message_id, const std::string& text) = 0;
+
   // The frame's caption, and the text on the left of the status bar.
   virtual void SetFrameTitle(const std::string& title) = 0;
   virtual void SetStatusText(const std::string& text) = 0;

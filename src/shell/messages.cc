@@ -62,4 +62,13 @@ uint16_t ShowMessage(AppState& app, WindowId owner, uint16_t buttons,
   return app.platform.ui->RunMessageBox(box);
 }
 
+void ShowReport(AppState& app, unsigned message_id, FormatArgs args) {
+  if (app.messages.quiet_level > 0 || app.platform.ui == nullptr) return;
+  std::optional<std::string_view> loaded = LoadString(message_id);
+  if (!loaded) return;
+  std::string text = FormatText(loaded->substr(0, kMaxMessageFormat), args);
+  LogEvent(app, kLogMessages, kMsgText, {text});
+  app.platform.ui->Report(message_id, text);
+}
+
 }  // namespace lexora::shell

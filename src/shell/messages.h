@@ -37,6 +37,11 @@ inline constexpr size_t kMaxMessageFormat = 256;
 uint16_t ShowMessage(AppState& app, WindowId owner, uint16_t buttons,
                      unsigned message_id, FormatArgs args = {});
 
+// Reports message `message_id` with `args` filled in as one line that asks
+// nothing (Ui::Report), and logs it as a message box would be. Quiet runs
+// report nothing.
+void ShowReport(AppState& app, unsigned message_id, FormatArgs args = {});
+
 // Lays out the box for a message whose format string is `format` (its
 // placeholders not yet filled) and whose text is `text`. The caption,
 // message number, centring and unattended answer are the caller's.

@@ -36,6 +36,7 @@ class FakeUi : public platform::Ui {
   std::vector<platform::DialogModel*> opened;
   std::vector<platform::DialogModel*> closed;
   std::vector<std::string> status_texts;
+  std::vector<std::string> reports;
 
   // Runs inside each PumpMessages, as a person's input would.
   std::function<void()> on_pump;
@@ -78,6 +79,9 @@ class FakeUi : public platform::Ui {
     if (on_pump) on_pump();
   }
   bool EscapePending() override { return false; }
+  void Report(unsigned, const std::string& text) override {
+    reports.push_back(text);
+  }
   void SetFrameTitle(const std::string&) override {}
   void SetStatusText(const std::string& text) override {
     status_texts.push_back(text);

@@ -221,5 +221,19 @@ TEST_F(ShowMessageTest, WithoutAUiTheAnswerIsNoButton) {
   EXPECT_EQ(ShowMessage(app_, kFrameWindow, kYesNo, 426), kNoAnswer);
 }
 
+TEST_F(ShowMessageTest, ReportIsOneLineThatAsksNothingAndIsLogged) {
+  app_.run_flags = kRunLogWindow;
+  app_.log.window = std::make_unique<LogWindowModel>();
+  ShowReport(app_, 555, {"a.tex", "1/2/94"});
+  EXPECT_TRUE(fake_.ui.boxes.empty());
+  EXPECT_EQ(fake_.ui.reports,
+            (std::vector<std::string>{"'a.tex' created '1/2/94'"}));
+  EXPECT_EQ(app_.log.window->text(), "2:05PM 'a.tex' created '1/2/94'\r\n");
+
+  app_.messages.quiet_level = 1;
+  ShowReport(app_, 555, {"b.tex", "1/2/94"});
+  EXPECT_EQ(fake_.ui.reports.size(), 1u);
+}
+
 }  // namespace
 }  // namespace lexora::shell

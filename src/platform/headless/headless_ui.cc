@@ -58,6 +58,11 @@ int HeadlessUi::RunStandardBox(const std::string& text,
   return 1;
 }
 
+void HeadlessUi::Report(unsigned message_id, const std::string& text) {
+  if (keep_history_) reports_.push_back(ReportLine{message_id, text});
+  Emit(MessageBoxLine(message_id, text));
+}
+
 bool HeadlessUi::RunInputBox(InputBoxModel* box) {
   if (keep_history_) input_boxes_.push_back(*box);
   if (input_answers_.empty()) return false;

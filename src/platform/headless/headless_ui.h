@@ -65,6 +65,8 @@ class HeadlessUi : public Ui {
   // re-entered.
   void PumpMessages() override;
   bool EscapePending() override { return escape_pending_; }
+  // Printed as a message line, and kept with the reports.
+  void Report(unsigned message_id, const std::string& text) override;
   void SetFrameTitle(const std::string& title) override {
     frame_title_ = title;
   }
@@ -93,6 +95,11 @@ class HeadlessUi : public Ui {
   }
   // The message numbers of the boxes shown, from the `from`th on.
   std::vector<unsigned> message_ids(size_t from = 0) const;
+  struct ReportLine {
+    unsigned message_id = 0;
+    std::string text;
+  };
+  const std::vector<ReportLine>& reports() const { return reports_; }
   const std::vector<StandardBox>& standard_boxes() const {
     return standard_boxes_;
   }
@@ -115,6 +122,7 @@ class HeadlessUi : public Ui {
   std::vector<std::string> lines_;
   std::vector<MessageBoxModel> message_boxes_;
   std::vector<StandardBox> standard_boxes_;
+  std::vector<ReportLine> reports_;
   std::vector<InputBoxModel> input_boxes_;
   std::deque<std::optional<std::string>> input_answers_;
   std::map<int, DialogHandler> dialog_handlers_;
