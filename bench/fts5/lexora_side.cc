@@ -88,9 +88,10 @@ bool LexoraSide::Prepare(const std::vector<CookieRecord>& records,
   app_.global_definitions.record_types.push_back(std::string(kRecordType) +
                                                  " Source Author Text");
   // No stopwords, as FTS5 has none: every word of the text is indexed.
-  if (!app_.word_lists.stopword_path.empty() &&
-      !files_.Exists(app_.word_lists.stopword_path)) {
-    platform::WriteWholeFile(files_, app_.word_lists.stopword_path, "");
+  app_.word_lists.stopword_path = dir_.File("no-stopwords.lst");
+  if (!platform::WriteWholeFile(files_, app_.word_lists.stopword_path, "")) {
+    *error = "cannot write " + app_.word_lists.stopword_path;
+    return false;
   }
 
   natural_path_ = dir_.File("cookies.txt");

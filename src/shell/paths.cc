@@ -140,14 +140,17 @@ std::string ResolveHomeDirectory(std::string_view at_argument,
   return std::string();
 }
 
+std::vector<std::string> ResourceDirectories(const AppState& app) {
+  const std::string& program = app.environment.program_directory;
+  if (program.empty()) return {};
+  return {program, JoinPath(program, "../share/lexora")};
+}
+
 std::string ResolveHelpFile(AppState& app) {
   platform::Files& files = *app.platform.files;
-  const std::string& program = app.environment.program_directory;
   std::vector<std::string> places;
-  if (!program.empty()) {
-    places.push_back(JoinPath(program, kHelpFileName));
-    places.push_back(
-        JoinPath(JoinPath(program, "../share/lexora"), kHelpFileName));
+  for (const std::string& directory : ResourceDirectories(app)) {
+    places.push_back(JoinPath(directory, kHelpFileName));
   }
   if (!app.home_directory.empty()) {
     places.push_back(JoinPath(app.home_directory, kHelpFileName));
@@ -173,7 +176,19 @@ std::string FindStartFile(AppState& app, std::string_view name) {
   if (IsFile(files, here) || (!name.empty() && name.front() == '/')) {
     return here;
   }
-  return app.home_directory + std::string(name);
+  std::string at_home = app.home_directory + std::string(name);
+  std::vector<std::string> places = {at_home};
+  // What the program would have written into its own directory is in the
+  // settings directory (WritableStartFile), ahead of what it ships.
+  std::string at_home_written = WritableStartFile(app, at_home);
+  if (at_home_written != at_home) places.push_back(at_home_written);
+  for (const std::string& directory : ResourceDirectories(app)) {
+    places.push_back(JoinPath(directory, name));
+  }
+  for (const std::string& place : places) {
+    if (IsFile(files, place)) return place;
+  }
+  return at_home;
 }
 
 std::string WritableStartFile(const AppState& app, const std::string& path) {

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/environment.h"
 
@@ -63,8 +64,16 @@ std::string ResolveHelpFile(AppState& app);
 // Sets app.home_directory and app.help_file for start-up.
 void ResolveHomeAndHelp(AppState& app, std::string_view at_argument);
 
+// Where the program's read-only resources (the stopword list, the name
+// formats) are: its own directory, then its ../share/lexora, as the build
+// tree and an installed program lay them out.
+std::vector<std::string> ResourceDirectories(const AppState& app);
+
 // Where a start-up file is: `name` made absolute against the current
-// directory when a file is there, otherwise the home directory + `name`.
+// directory when a file is there; else the first that exists of the home
+// directory + `name`, the settings directory when it stands in for the
+// program's own (WritableStartFile), and the resource directories; else the
+// home directory + `name`.
 std::string FindStartFile(AppState& app, std::string_view name);
 
 // Where the program writes a file that FindStartFile placed: the program's

@@ -159,6 +159,38 @@ TEST_F(StartFileTest, FallsBackToTheHomeDirectory) {
   EXPECT_EQ(FindStartFile(t_.app, "synonym.lst"), "/Home/Lex/synonym.lst");
 }
 
+TEST_F(StartFileTest, ThenWhatTheProgramWroteAndWhatItShips) {
+  // The home directory is the program's: what it wrote there went to the
+  // settings directory, and what it ships is beside it or in share/.
+  t_.app.environment.program_directory = "/opt/lexora/bin";
+  t_.app.home_directory = "/opt/lexora/bin/";
+  t_.app.settings_directory = "/cfg/lexora";
+  t_.files.AddFile("/opt/lexora/bin/../share/lexora/stopword.lst", "the");
+  t_.files.AddFile("/opt/lexora/bin/../share/lexora/name.lst", "n");
+  t_.files.AddFile("/cfg/lexora/name.lst", "mine");
+  t_.files.AddFile("/opt/lexora/bin/qlex.def", "d");
+  struct Case {
+    const char* name;
+    const char* expected;
+  } cases[] = {
+      {"stopword.lst", "/opt/lexora/bin/../share/lexora/stopword.lst"},
+      {"name.lst", "/cfg/lexora/name.lst"},
+      {"qlex.def", "/opt/lexora/bin/qlex.def"},
+      // Nowhere: the home directory, where WritableStartFile redirects it.
+      {"synonym.lst", "/opt/lexora/bin/synonym.lst"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FindStartFile(t_.app, c.name), c.expected) << c.name;
+  }
+  // A home of the user's own comes first; the settings directory then
+  // stands in for nothing, and the shipped files still serve.
+  t_.app.home_directory = "/Home/Lex/";
+  t_.files.AddFile("/Home/Lex/stopword.lst", "a");
+  EXPECT_EQ(FindStartFile(t_.app, "stopword.lst"), "/Home/Lex/stopword.lst");
+  EXPECT_EQ(FindStartFile(t_.app, "name.lst"),
+            "/opt/lexora/bin/../share/lexora/name.lst");
+}
+
 TEST_F(StartFileTest, ADirectoryIsNoFile) {
   t_.files.AddDirectory("/Work/Here/qlex.def");
   EXPECT_EQ(FindStartFile(t_.app, "qlex.def"), "/Home/Lex/qlex.def");
