@@ -2,7 +2,8 @@
 # needs are installed. Installs them with apt-get when running as root;
 # otherwise prints the apt-get line to run and stops.
 
-LEXORA_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev tzdata)
+LEXORA_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
+                 libedit-dev tzdata)
 
 lexora_missing_packages() {
   local missing=()

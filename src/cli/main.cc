@@ -1,14 +1,20 @@
 // lexora-cli: the system without windows. It starts up and shuts down as
-// the desktop program does and runs command text and command files in
-// between; every message box becomes one line on standard output.
+// the desktop program does and runs command text, command files, searches
+// and an interactive prompt in between; every message box becomes one line
+// on standard output.
+
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "cli/command_help_print.h"
+#include "cli/find_output.h"
+#include "cli/interactive.h"
+#include "cli/interrupt.h"
 #include "cli/options.h"
 #include "commands/command_file.h"
-#include "commands/database_windows.h"
 #include "commands/interpreter.h"
 #include "platform/charset_1252.h"
 #include "platform/environment.h"
@@ -24,11 +30,15 @@
 namespace lexora::cli {
 namespace {
 
+// Where message lines go: standard output, except while a --find writes
+// its records there.
+std::FILE* message_stream = stdout;
+
 void PrintLine(const std::string& line) {
   std::string utf8 = platform::Windows1252ToUtf8(line);
-  std::fwrite(utf8.data(), 1, utf8.size(), stdout);
-  std::fputc('\n', stdout);
-  std::fflush(stdout);
+  std::fwrite(utf8.data(), 1, utf8.size(), message_stream);
+  std::fputc('\n', message_stream);
+  std::fflush(message_stream);
 }
 
 void PrintCommandTable() {
@@ -37,6 +47,27 @@ void PrintCommandTable() {
   for (const commands::CommandRow& row : app.interpreter.table.rows()) {
     std::printf("%s\t%d\t0x%04x\n", row.name, row.menu, row.flags);
   }
+}
+
+bool RunAction(shell::AppState& app, const Options& options,
+               const Action& action) {
+  switch (action.kind) {
+    case Action::Kind::kCommandText:
+      return commands::RunCommandText(
+          app, platform::Utf8ToWindows1252(action.value));
+    case Action::Kind::kCommandFile:
+      return commands::RunCommandFile(app, action.value);
+    case Action::Kind::kFind: {
+      // The records go to standard output, the messages beside them.
+      message_stream = stderr;
+      bool ok = FindAndPrint(app, action.value, options.find_output, stderr);
+      message_stream = stdout;
+      return ok;
+    }
+    case Action::Kind::kDescribe:
+      return Describe(app, stdout, stderr);
+  }
+  return false;
 }
 
 int Run(const Options& options, const char* argv0) {
@@ -51,20 +82,25 @@ int Run(const Options& options, const char* argv0) {
   app.platform = {&ui, &clock, &files, &clipboard};
   app.environment = platform::ProcessEnvironment(argv0);
 
+  InstallInterruptHandler();
+  ui.set_pump_callback([&app] {
+    if (TakeInterrupt() && app.progress.dialog != nullptr) {
+      app.progress.stop = true;
+    }
+  });
+
   if (!shell::StartUp(app, platform::Utf8ToWindows1252(options.command_line))) {
     return 1;
   }
-  commands::OpenStartupDatabase(app);
+  shell::OpenCommandLineDatabase(app);
   bool ok = true;
   for (const Action& action : options.actions) {
-    if (action.kind == Action::Kind::kCommandText) {
-      ok &= commands::RunCommandText(app,
-                                     platform::Utf8ToWindows1252(action.value));
-    } else {
-      ok &= commands::RunCommandFile(app, action.value);
-    }
+    ok &= RunAction(app, options, action);
     commands::RunPostedCommands(app);
     if (app.quit_requested) break;
+  }
+  if (!app.quit_requested && WantsInteractive(options, isatty(0) != 0)) {
+    ok &= RunInteractive(app, options.find_output);
   }
   shell::ShutDown(app);
   return ok ? 0 : 1;
@@ -83,8 +119,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (options.help) {
-    std::fputs(cli::kUsage, stdout);
-    return 0;
+    if (options.help_command.empty()) {
+      std::fputs(cli::kUsage, stdout);
+      return 0;
+    }
+    return cli::PrintCommandHelp(options.help_command, stdout, stderr) ? 0 : 2;
   }
   if (options.version) {
     std::printf("lexora-cli %s\n",

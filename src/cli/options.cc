@@ -1,60 +1,150 @@
 #include "cli/options.h"
 
+#include <optional>
+#include <string_view>
+
 namespace lexora::cli {
 
 const char kUsage[] =
-    "usage: lexora-cli [-c TEXT]... [-f FILE]... [--commands] [--version] "
-    "[--help] [--] [COMMAND LINE...]\n"
+    "usage: lexora-cli [OPTION]... [--] [SWITCHES] [@HOME] [DATABASE "
+    "[SEARCH...]]\n"
     "\n"
-    "Starts Lexora without windows with COMMAND LINE as its command line,\n"
-    "runs each -c command text and each -f command file in the order given,\n"
-    "then shuts down. Messages are printed as [NNN] text; questions are\n"
-    "answered with the reply value (see the Reply command).\n"
+    "Lexora without windows. It starts up as the desktop program does, opens\n"
+    "DATABASE (its extension becomes .tex) and runs SEARCH on it as Find\n"
+    "does, runs the options below in the order given, then shuts down.\n"
+    "Messages are printed as [NNN] text; questions are answered with the\n"
+    "reply value (see the Reply command). SWITCHES is a group such as [nL]:\n"
+    "n shared mode, l log to a file, L log window, q quick start.\n"
     "\n"
-    "  -c TEXT     run TEXT as command text\n"
-    "  -f FILE     run the command file FILE\n"
-    "  --commands  print the command table: name, menu number, flags\n"
-    "  --version   print the version\n"
-    "  --help      print this help\n"
+    "  -c, --command TEXT  run TEXT as command text\n"
+    "  -f, --file FILE     run the command file FILE\n"
+    "  --find QUERY        search the active database for QUERY and print\n"
+    "                      the records found on standard output\n"
+    "  --format FORMAT     how --find prints records: natural (the default),\n"
+    "                      csv, tab, or an export format file (.exp)\n"
+    "  --count             --find prints the number of records found only\n"
+    "  --describe          print the record types of the active database,\n"
+    "                      with their fields and the fields' types\n"
+    "  -i, --interactive   read command lines from the terminal, with line\n"
+    "                      editing and history (the default when standard\n"
+    "                      input is a terminal and nothing else is given)\n"
+    "  --commands          print the command table: name, menu number, "
+    "flags\n"
+    "  --help [COMMAND]    print this help, or a command's arguments and\n"
+    "                      what it does\n"
+    "  --version           print the version\n"
+    "\n"
+    "Examples:\n"
+    "  lexora-cli -c 'FileNew(pkgs) Import(9, \"/var/lib/dpkg/status\", \"\", "
+    "Default)'\n"
+    "  lexora-cli pkgs --find 'cryptographic & library' --count\n"
+    "  lexora-cli pkgs --find 'crypt*' --format csv > crypt.csv\n"
+    "  lexora-cli pkgs editor -c 'Export(2, 0, 0, \"\", \"-\", 0, 3)'\n"
     "\n"
     "Exit status: 0 when every run succeeded, 1 when one failed, 2 for a\n"
     "usage error.\n";
 
-bool ParseOptions(const std::vector<std::string>& args, Options* options,
-                  std::string* error) {
-  size_t i = 0;
-  for (; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg == "--") {
-      ++i;
-      break;
-    }
-    if (arg == "-c" || arg == "-f") {
-      if (i + 1 >= args.size()) {
-        *error = "option " + arg + " needs a value";
-        return false;
-      }
-      options->actions.push_back({arg == "-c" ? Action::Kind::kCommandText
-                                              : Action::Kind::kCommandFile,
-                                  args[++i]});
-    } else if (arg == "--commands") {
-      options->list_commands = true;
-    } else if (arg == "--version") {
-      options->version = true;
-    } else if (arg == "--help" || arg == "-h") {
-      options->help = true;
-    } else if (arg.size() > 1 && arg[0] == '-') {
-      *error = "unknown option " + arg;
-      return false;
-    } else {
-      break;
-    }
-  }
-  for (; i < args.size(); ++i) {
-    if (!options->command_line.empty()) options->command_line += ' ';
-    options->command_line += args[i];
+bool SetFindFormat(std::string_view value, FindOutput* output,
+                   std::string* error) {
+  using Method = FindOutput::Method;
+  if (value == "natural") {
+    output->method = Method::kNatural;
+  } else if (value == "csv") {
+    output->method = Method::kComma;
+  } else if (value == "tab") {
+    output->method = Method::kTab;
+  } else if (value.size() > 4 && value.substr(value.size() - 4) == ".exp") {
+    output->method = Method::kFormatFile;
+    output->format_file = std::string(value);
+  } else {
+    *error = "unknown format '" + std::string(value) +
+             "' (natural, csv, tab or an .exp file)";
+    return false;
   }
   return true;
+}
+
+bool ParseOptions(const std::vector<std::string>& args, Options* options,
+                  std::string* error) {
+  std::vector<std::string> words;
+  bool options_ended = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (options_ended || arg.size() < 2 || arg[0] != '-') {
+      words.push_back(arg);
+      continue;
+    }
+    if (arg == "--") {
+      options_ended = true;
+      continue;
+    }
+    // "--name=value" gives the value in the same argument.
+    std::string name = arg;
+    std::optional<std::string> inline_value;
+    if (size_t equals = arg.find('=');
+        arg.starts_with("--") && equals != std::string::npos) {
+      name = arg.substr(0, equals);
+      inline_value = arg.substr(equals + 1);
+    }
+    auto value = [&](std::string* out) {
+      if (inline_value) {
+        *out = *inline_value;
+        return true;
+      }
+      if (i + 1 >= args.size()) {
+        *error = "option " + name + " needs a value";
+        return false;
+      }
+      *out = args[++i];
+      return true;
+    };
+    std::string text;
+    if (name == "-c" || name == "--command") {
+      if (!value(&text)) return false;
+      options->actions.push_back({Action::Kind::kCommandText, text});
+    } else if (name == "-f" || name == "--file") {
+      if (!value(&text)) return false;
+      options->actions.push_back({Action::Kind::kCommandFile, text});
+    } else if (name == "--find") {
+      if (!value(&text)) return false;
+      options->actions.push_back({Action::Kind::kFind, text});
+    } else if (name == "--format") {
+      if (!value(&text) || !SetFindFormat(text, &options->find_output, error)) {
+        return false;
+      }
+    } else if (name == "--count" && !inline_value) {
+      options->find_output.count_only = true;
+    } else if (name == "--describe" && !inline_value) {
+      options->actions.push_back({Action::Kind::kDescribe, ""});
+    } else if ((name == "-i" || name == "--interactive") && !inline_value) {
+      options->interactive = true;
+    } else if (name == "--commands" && !inline_value) {
+      options->list_commands = true;
+    } else if (name == "--version" && !inline_value) {
+      options->version = true;
+    } else if (name == "--help" || name == "-h") {
+      options->help = true;
+      // A command name may follow.
+      if (inline_value) {
+        options->help_command = *inline_value;
+      } else if (i + 1 < args.size() && !args[i + 1].starts_with("-")) {
+        options->help_command = args[++i];
+      }
+    } else {
+      *error = "unknown option " + arg;
+      return false;
+    }
+  }
+  for (const std::string& word : words) {
+    if (!options->command_line.empty()) options->command_line += ' ';
+    options->command_line += word;
+  }
+  return true;
+}
+
+bool WantsInteractive(const Options& options, bool stdin_is_terminal) {
+  if (options.interactive) return true;
+  return stdin_is_terminal && options.actions.empty();
 }
 
 }  // namespace lexora::cli

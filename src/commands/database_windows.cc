@@ -186,10 +186,10 @@ void CloseAllDatabaseWindows(shell::AppState& app) {
   shell::RefreshStatus(app);
 }
 
-void OpenStartupDatabase(shell::AppState& app) {
-  if (app.startup_database.empty()) return;
-  if (!engine::DatabaseExists(app, app.startup_database)) return;
-  OpenDatabaseWindow(app, app.startup_database, false);
+shell::DatabaseWindow* OpenStartupDatabase(shell::AppState& app) {
+  if (app.startup_database.empty()) return nullptr;
+  if (!engine::DatabaseExists(app, app.startup_database)) return nullptr;
+  return OpenDatabaseWindow(app, app.startup_database, false);
 }
 
 }  // namespace lexora::commands

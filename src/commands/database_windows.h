@@ -49,8 +49,8 @@ void CloseDatabaseWindow(shell::AppState& app, shell::DatabaseWindow& window);
 void CloseAllDatabaseWindows(shell::AppState& app);
 
 // The database named on the command line, opened as a window when it was
-// given and exists.
-void OpenStartupDatabase(shell::AppState& app);
+// given and exists; its window, or null.
+shell::DatabaseWindow* OpenStartupDatabase(shell::AppState& app);
 
 }  // namespace lexora::commands
 

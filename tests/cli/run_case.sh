@@ -2,11 +2,15 @@
 # Runs one black-box case of lexora-cli.
 #
 # A case is a folder that holds:
+#   setup_args      arguments of a first run that prepares the files (its
+#                   output is not compared; it must exit 0) (optional)
 #   args            the arguments, one per line (empty lines are kept out)
+#   stdin           standard input of the run (optional; else none)
 #   expected        what standard output must be, exactly; the run's own
 #                   folder is written @TMP@ (so @TMP@/work is the current
 #                   directory and @TMP@/settings the settings directory)
 #   expected_lines  instead of expected: lines that must each appear
+#   expected_stderr_lines  lines that must each appear on standard error
 #   status          the exit status expected (0 when absent)
 #   work/           copied to the current directory of the run (optional)
 #   settings/       copied to the settings directory of the run (optional)
@@ -26,19 +30,36 @@ mkdir -p "$tmp/work" "$tmp/settings" "$tmp/home"
 [ -d "$case_dir/work" ] && cp -R "$case_dir/work/." "$tmp/work/"
 [ -d "$case_dir/settings" ] && cp -R "$case_dir/settings/." "$tmp/settings/"
 
-args=()
-if [ -f "$case_dir/args" ]; then
-  while IFS= read -r line || [ -n "$line" ]; do
-    [ -n "$line" ] && args+=("$line")
-  done < "$case_dir/args"
-fi
+read_args() {
+  args=()
+  if [ -f "$1" ]; then
+    while IFS= read -r line || [ -n "$line" ]; do
+      [ -n "$line" ] && args+=("$line")
+    done < "$1"
+  fi
+}
 
 expected_status=0
 [ -f "$case_dir/status" ] && expected_status="$(tr -d '[:space:]' < "$case_dir/status")"
 
+run_cli() {
+  env -u qLex -u QLEX -u qlex HOME="$tmp/home" LEXORA_WINDIR="$tmp/settings" \
+      "$cli" "$@"
+}
+
 cd "$tmp/work"
-env -u qLex -u QLEX -u qlex HOME="$tmp/home" LEXORA_WINDIR="$tmp/settings" \
-    "$cli" "${args[@]}" </dev/null >"$tmp/stdout" 2>"$tmp/stderr"
+if [ -f "$case_dir/setup_args" ]; then
+  read_args "$case_dir/setup_args"
+  if ! run_cli "${args[@]}" </dev/null >"$tmp/setup.out" 2>&1; then
+    echo "the setup run failed:"
+    cat "$tmp/setup.out"
+    exit 1
+  fi
+fi
+read_args "$case_dir/args"
+stdin=/dev/null
+[ -f "$case_dir/stdin" ] && stdin="$case_dir/stdin"
+run_cli "${args[@]}" <"$stdin" >"$tmp/stdout" 2>"$tmp/stderr"
 status=$?
 
 failed=0
@@ -60,6 +81,15 @@ if [ -f "$case_dir/expected_lines" ]; then
       failed=1
     fi
   done < "$case_dir/expected_lines"
+fi
+if [ -f "$case_dir/expected_stderr_lines" ]; then
+  sed "s|$tmp|@TMP@|g" "$tmp/stderr" > "$tmp/stderr.cmp"
+  while IFS= read -r want || [ -n "$want" ]; do
+    if ! grep -qxF -- "$want" "$tmp/stderr.cmp"; then
+      echo "missing line on standard error: $want"
+      failed=1
+    fi
+  done < "$case_dir/expected_stderr_lines"
 fi
 if [ -d "$case_dir/expected_files" ]; then
   while IFS= read -r -d '' want; do

@@ -14,6 +14,7 @@
 #include "records/record_body.h"
 #include "records/record_view_show.h"
 #include "search/hit_list_auto.h"
+#include "search/hit_list_search.h"
 #include "shell/app_state.h"
 #include "shell/country_file.h"
 #include "shell/fold_table.h"
@@ -27,6 +28,7 @@
 #include "shell/startup/command_line.h"
 #include "shell/startup/register_commands.h"
 #include "shell/text.h"
+#include "shell/windows/database_window.h"
 #include "shell/windows/frame_model.h"
 #include "shell/word_lists.h"
 #include "transfer/export_format_editor.h"
@@ -146,6 +148,15 @@ bool StartUp(AppState& app, std::string_view command_line) {
     app.startup_search = line.search;
   }
   return true;
+}
+
+void OpenCommandLineDatabase(AppState& app) {
+  DatabaseWindow* window = commands::OpenStartupDatabase(app);
+  if (window == nullptr) return;
+  std::string_view search = TrimWhiteSpace(app.startup_search);
+  if (search.empty()) return;
+  search::SearchHitList(app, window->database(), search::CombineOp::kFind,
+                        search, search::RunStoredSearch);
 }
 
 void SaveOnExit(AppState& app) {

@@ -15,6 +15,11 @@ struct AppState;
 // its message. On success the process is running.
 bool StartUp(AppState& app, std::string_view command_line);
 
+// The database named on the command line, in a window of its own, with the
+// search text that followed its name run on it as Find runs it. Nothing
+// when no database was named or it does not exist.
+void OpenCommandLineDatabase(AppState& app);
+
 // The orderly end: closes the databases, asks about changed word lists and
 // definitions, writes them and the settings. Never cancels.
 void ShutDown(AppState& app);
