@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/term_key.h"
+
 namespace lexora::records {
 
 // The byte form of a value: a length byte n, n - 2 bytes of the key proper
@@ -34,6 +36,14 @@ uint32_t KeyWord(const ValueKey& key);
 // Bit 23 of numbers, currency and integers: the sign.
 inline constexpr uint32_t kSignBit = 0x800000;
 inline constexpr uint32_t kMagnitudeMask = 0x7FFFFF;
+
+// The kinds whose keys carry that sign. Compared as bytes, their negative
+// values key after every non-negative one, the larger magnitude later, so
+// whoever compares them by value reads the sign first.
+inline constexpr bool IsSignedKind(int kind) {
+  return kind == engine::kKindNumber || kind == engine::kKindCurrency ||
+         kind == engine::kKindInteger;
+}
 
 // Dates pack as year * 512 + month * 32 + day.
 inline uint32_t PackDate(int year, int month, int day) {

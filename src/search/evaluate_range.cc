@@ -2,11 +2,11 @@
 
 #include "engine/database_state.h"
 #include "engine/stopwords.h"
-#include "engine/term_index.h"
 #include "search/evaluation.h"
 #include "search/query_key.h"
 #include "search/range_bounds.h"
 #include "search/search_messages.h"
+#include "search/value_interval.h"
 #include "shell/app_state.h"
 
 namespace lexora::search {
@@ -33,26 +33,12 @@ void EvaluateRange(Evaluation& ev) {
   if (!BoundKey(ev, bounds.low, &low) || !BoundKey(ev, bounds.high, &high)) {
     return;
   }
-  if (engine::CompareKeys(low, high) > 0) std::swap(low, high);
-
-  bool hit_terms = ev.clause.op == SearchOp::kContains;
-  SearchProgress progress(ev.app, ev.db);
-  engine::TermKey entry = low;
-  uint32_t datum = 0;
-  int result =
-      engine::FindTerm(ev.app, ev.db.term_index, ev.kind(), &entry, &datum,
-                       ev.restricted() ? engine::TermCompare::kWholeKey
-                                       : engine::TermCompare::kValueOnly);
-  if (result == engine::kTermNotFound) result = engine::kTermOk;
-  while (result == engine::kTermOk && engine::CompareValues(entry, high) <= 0) {
-    if (OfClauseField(ev, entry) &&
-        TakeEntry(ev, entry, datum, hit_terms) < 0) {
-      break;
-    }
-    if (!progress.StepEntry(entry, ev.kind())) break;
-    result =
-        engine::NextTerm(ev.app, ev.db.term_index, ev.kind(), &entry, &datum);
+  if (CompareInValueOrder(ev.kind(), low.value, high.value) > 0) {
+    std::swap(low, high);
   }
+  ValueInterval interval{IntervalEnd{low.value, false},
+                         IntervalEnd{high.value, false}};
+  TakeInterval(ev, interval, ev.clause.op == SearchOp::kContains);
   if (ev.clause.op == SearchOp::kNotContains) {
     ev.result = Complement(AllRecords(ev.db), ev.result);
   }

@@ -11,58 +11,20 @@ namespace {
 using engine::TermCompare;
 using engine::TermKey;
 
-int Compare(const Evaluation& ev, const TermKey& a, const TermKey& b) {
-  return ev.restricted() ? engine::CompareKeys(a, b)
-                         : engine::CompareValues(a, b);
-}
-
 TermCompare FindMode(const Evaluation& ev) {
   return ev.restricted() ? TermCompare::kWholeKey : TermCompare::kValueOnly;
 }
 
-// "<" and "<=": from the first entry on, while entries sort before the key
-// (or equal it).
-void TakeBefore(Evaluation& ev, const TermKey& key, bool or_equal) {
-  SearchProgress progress(ev.app, ev.db);
-  TermKey entry;
-  uint32_t datum = 0;
-  int result =
-      engine::FirstTerm(ev.app, ev.db.term_index, ev.kind(), &entry, &datum);
-  while (result == engine::kTermOk) {
-    int order = Compare(ev, entry, key);
-    if (or_equal ? order > 0 : order >= 0) break;
-    if (OfClauseField(ev, entry) && TakeEntry(ev, entry, datum, true) < 0) {
-      break;
-    }
-    if (!progress.StepEntry(entry, ev.kind())) break;
-    result =
-        engine::NextTerm(ev.app, ev.db.term_index, ev.kind(), &entry, &datum);
+// "<", "<=", ">" and ">=": every value on one side of the key's.
+ValueInterval BeyondKey(SearchOp op, const TermKey& key) {
+  ValueInterval interval;
+  IntervalEnd end{key.value, op == SearchOp::kBefore || op == SearchOp::kAfter};
+  if (op == SearchOp::kBefore || op == SearchOp::kBeforeOrEqual) {
+    interval.high = end;
+  } else {
+    interval.low = end;
   }
-}
-
-// ">" and ">=": from the key on to the end of the index; ">" first passes
-// over the entries equal to the key.
-void TakeAfter(Evaluation& ev, const TermKey& key, bool or_equal) {
-  SearchProgress progress(ev.app, ev.db);
-  TermKey entry = key;
-  uint32_t datum = 0;
-  int result = engine::FindTerm(ev.app, ev.db.term_index, ev.kind(), &entry,
-                                &datum, FindMode(ev));
-  if (result == engine::kTermNotFound) result = engine::kTermOk;
-  if (!or_equal) {
-    while (result == engine::kTermOk && Compare(ev, entry, key) == 0) {
-      result =
-          engine::NextTerm(ev.app, ev.db.term_index, ev.kind(), &entry, &datum);
-    }
-  }
-  while (result == engine::kTermOk) {
-    if (OfClauseField(ev, entry) && TakeEntry(ev, entry, datum, true) < 0) {
-      break;
-    }
-    if (!progress.StepEntry(entry, ev.kind())) break;
-    result =
-        engine::NextTerm(ev.app, ev.db.term_index, ev.kind(), &entry, &datum);
-  }
+  return interval;
 }
 
 }  // namespace
@@ -114,11 +76,9 @@ void EvaluateWord(Evaluation& ev) {
       break;
     case SearchOp::kBefore:
     case SearchOp::kBeforeOrEqual:
-      TakeBefore(ev, key, ev.clause.op == SearchOp::kBeforeOrEqual);
-      break;
     case SearchOp::kAfter:
     case SearchOp::kAfterOrEqual:
-      TakeAfter(ev, key, ev.clause.op == SearchOp::kAfterOrEqual);
+      TakeInterval(ev, BeyondKey(ev.clause.op, key), true);
       break;
     case SearchOp::kWhole:
     case SearchOp::kNotWhole:

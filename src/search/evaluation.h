@@ -9,6 +9,7 @@
 #include "search/clause.h"
 #include "search/record_reader.h"
 #include "search/record_set.h"
+#include "search/value_interval.h"
 #include "shell/format.h"
 
 namespace lexora::engine {
@@ -84,6 +85,13 @@ class SearchProgress {
 // of the whole key, without one every entry of the value, one per field,
 // until one reads no records. False when the value is not in the index.
 bool TakeEqual(Evaluation& ev, const engine::TermKey& key, bool hit_terms);
+
+// Takes the entries (of the clause's field) whose values lie in `interval`,
+// walking, each in key order, the stretches of the index that hold them,
+// the stretch of the lower values first. A Stop, or a list or page that
+// cannot be read, ends the walk with what it took.
+void TakeInterval(Evaluation& ev, const ValueInterval& interval,
+                  bool hit_terms);
 
 // Reads each record of ev.result and keeps those for which `keep` holds of
 // their fields, showing the scan's line every `interval` records; a stop

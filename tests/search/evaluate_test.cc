@@ -190,16 +190,9 @@ TEST_F(EvaluateTest, IndexClassesMatchTheRecordsAndReadNone) {
          return t.WithTerm(
              t.Compare(7, Key(t.settings(), "200", 7), "Pages", ge));
        }},
-      {"weight<0",
-       [&](T& t) {
-         return t.WithTerm(
-             t.Compare(3, Key(t.settings(), "0", 3), "Weight", lt));
-       }},
-      {"weight>0",
-       [&](T& t) {
-         return t.WithTerm(
-             t.Compare(3, Key(t.settings(), "0", 3), "Weight", gt));
-       }},
+      // Of the weights 3.5 and -2.25, by value.
+      {"weight<0", [](T&) { return RecordSet{4}; }},
+      {"weight>0", [](T&) { return RecordSet{0}; }},
       {":book", [](T& t) { return t.WithTerm(t.Is(5, "book")); }},
       {":Article", [](T& t) { return t.WithTerm(t.Is(5, "article")); }},
       {"!recipes", [](T& t) { return t.WithTerm(t.Is(6, "recipes")); }},
