@@ -85,4 +85,28 @@ int64_t NextValidBlock(platform::File& file, uint64_t offset) {
   }
 }
 
+bool IsTornTail(platform::File& file, uint64_t offset) {
+  const int64_t size = file.Size();
+  if (size < 0 || offset >= static_cast<uint64_t>(size)) return false;
+  const uint64_t left = static_cast<uint64_t>(size) - offset;
+  BlockHeaderBytes bytes{};
+  const size_t present =
+      static_cast<size_t>(std::min<uint64_t>(left, kBlockHeaderSize));
+  if (file.ReadAt(offset, std::span(bytes).first(present)) !=
+      static_cast<int64_t>(present)) {
+    return false;
+  }
+  if (present < kBlockHeaderSize) {
+    // Too few bytes to judge the rest of a header by; word 0, as far as it
+    // is there, tells a header cut short from stray bytes.
+    const uint8_t word0[2] = {static_cast<uint8_t>(offset & 0xFF),
+                              static_cast<uint8_t>((offset >> 8) & 0xFF)};
+    return std::equal(bytes.begin(),
+                      bytes.begin() + std::min<size_t>(present, 2), word0);
+  }
+  const BlockHeader header = DecodeBlockHeader(bytes.data());
+  return IsValidBlockHeader(header, offset) && header.length() > left &&
+         NextValidBlock(file, offset + 1) < 0;
+}
+
 }  // namespace lexora::engine

@@ -57,6 +57,14 @@ bool WriteBlockHeader(shell::AppState& app, platform::File& file,
 // to step over damage.
 int64_t NextValidBlock(platform::File& file, uint64_t offset);
 
+// Whether the block at `offset` is one whose write was cut short, so that it
+// is the end of the file's records: fewer than 8 bytes are left there and
+// they begin as a block header for `offset` would, or a valid header there
+// gives a length that runs past the end and no valid header follows it. (A
+// block that runs past the end with more blocks after it is damage within
+// the records, not their end.) False when the bytes cannot be read.
+bool IsTornTail(platform::File& file, uint64_t offset);
+
 }  // namespace lexora::engine
 
 #endif  // LEXORA_ENGINE_RECORD_BLOCK_H_

@@ -59,9 +59,13 @@ class Rebuild {
   // After the offset table's walk: every live block of the file that the
   // table did not name.
   bool TakeInUnnamedBlocks();
-  // Reads the valid header at `offset` of the backup; false (message 317
-  // the first time) when none lies there.
-  bool ReadHeaderAt(int64_t offset, BlockHeader* header);
+  // What lies at an offset of the backup.
+  enum class Found {
+    kBlock,     // a valid header, in *header
+    kDamage,    // none: message 317 the first time
+    kTornTail,  // the last block, cut short: the end of the records
+  };
+  Found FindBlock(int64_t offset, BlockHeader* header);
   // Stores the live block at `offset` under `number`; false aborts.
   bool Store(int64_t number, int64_t offset);
 
@@ -74,6 +78,7 @@ class Rebuild {
   int64_t size_ = 0;
   int64_t done_ = 0;
   bool damage_shown_ = false;
+  bool torn_tail_logged_ = false;
   // The blocks stored so far and the numbers they were given.
   std::unordered_set<uint32_t> stored_blocks_;
   std::unordered_set<int64_t> used_numbers_;
@@ -100,18 +105,36 @@ bool Rebuild::Open() {
   return true;
 }
 
-bool Rebuild::ReadHeaderAt(int64_t offset, BlockHeader* header) {
-  if (offset >= data_start_ && offset < size_ &&
-      ReadBlockHeader(app_, *tex_, static_cast<uint64_t>(offset), header) &&
-      IsValidBlockHeader(*header, static_cast<uint64_t>(offset))) {
-    return true;
+// A program that dies while it appends a block leaves the file ending
+// inside it. That is where the records end: the whole ones before it are
+// kept and the cut one is left out of the new file, which is no damage to
+// stop for, only a line in the log.
+Rebuild::Found Rebuild::FindBlock(int64_t offset, BlockHeader* header) {
+  if (offset >= data_start_ && offset < size_) {
+    const uint64_t at = static_cast<uint64_t>(offset);
+    const bool valid =
+        size_ - offset >= static_cast<int64_t>(kBlockHeaderSize) &&
+        ReadBlockHeader(app_, *tex_, at, header) &&
+        IsValidBlockHeader(*header, at);
+    if (valid && offset + header->length() <= size_) return Found::kBlock;
+    if (IsTornTail(*tex_, at)) {
+      if (!torn_tail_logged_) {
+        shell::LogExtendedValue(app_, shell::kExtTornTailDropped,
+                                static_cast<uint32_t>(offset));
+        torn_tail_logged_ = true;
+      }
+      return Found::kTornTail;
+    }
+    // One that runs past the end with blocks after it is damage within the
+    // records: its read fails and aborts the run (message 306).
+    if (valid) return Found::kBlock;
   }
   if (!damage_shown_) {
     shell::ShowMessage(app_, Owner(db_), shell::kBtnOk,
                        shell::kMsgMayBeCorrupt);
     damage_shown_ = true;
   }
-  return false;
+  return Found::kDamage;
 }
 
 bool Rebuild::Store(int64_t number, int64_t offset) {
@@ -169,7 +192,8 @@ bool Rebuild::WalkOffsetTable() {
   while (NextStoredRecord(*rot_, &number, &offset)) {
     if (number >= kMaxTableEntries) break;  // no table holds more
     BlockHeader header;
-    if (!ReadHeaderAt(offset, &header)) continue;  // the number stays free
+    // The number stays free.
+    if (FindBlock(offset, &header) != Found::kBlock) continue;
     // A damaged table may name one block twice; it is one record.
     if (header.deleted() || stored_blocks_.count(offset) != 0) continue;
     if (!Store(number, offset)) return false;
@@ -186,7 +210,9 @@ bool Rebuild::TakeInUnnamedBlocks() {
   int64_t offset = data_start_;
   while (offset < size_) {
     BlockHeader header;
-    if (!ReadHeaderAt(offset, &header)) {
+    const Found found = FindBlock(offset, &header);
+    if (found == Found::kTornTail) break;
+    if (found == Found::kDamage) {
       offset = NextValidBlock(*tex_, static_cast<uint64_t>(offset) + 1);
       if (offset < 0) break;
       continue;
@@ -211,7 +237,9 @@ bool Rebuild::WalkFile() {
     BlockHeader header;
     // A deleted or damaged block uses up its number.
     int64_t this_number = number++;
-    if (!ReadHeaderAt(offset, &header)) {
+    const Found found = FindBlock(offset, &header);
+    if (found == Found::kTornTail) break;
+    if (found == Found::kDamage) {
       offset = NextValidBlock(*tex_, static_cast<uint64_t>(offset) + 1);
       if (offset < 0) break;
       continue;

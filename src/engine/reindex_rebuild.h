@@ -24,6 +24,11 @@ struct DatabaseState;
 // 1, 2 ..., a deleted or damaged block using up its number; after damage
 // (message 317, once) the walk goes on at the next valid block header.
 //
+// A last block cut short by the end of the file, as a program that died
+// while writing it leaves it (IsTornTail), is where the records end: it is
+// left out of db, its offset is logged once (extended message 115) and the
+// run goes on to its end; a table entry naming it leaves its number free.
+//
 // Each record is read, stored anew, given its number, indexed and appended
 // to db's hit list; progress shows message 330, and Stop aborts. The page
 // cache is enlarged for the run and set back to its normal size after.

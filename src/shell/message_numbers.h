@@ -202,6 +202,9 @@ inline constexpr unsigned kExtNoOffsetFile = 111;
 inline constexpr unsigned kExtOccBufferFailed = 112;
 inline constexpr unsigned kExtOccBlockDamaged = 113;  // also a damaged list
 inline constexpr unsigned kExtOccListUnwritten = 114;
+// A reindex left out the record file's last block, cut short as it was
+// written; the value is the offset where that block began.
+inline constexpr unsigned kExtTornTailDropped = 115;
 
 }  // namespace lexora::shell
 

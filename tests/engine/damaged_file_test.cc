@@ -45,6 +45,10 @@ class DamagedFileTest : public EngineTest {
          at = NextValidBlock(*db_.tex_file, static_cast<uint64_t>(at) + 1)) {
       ReadRecordBlock(app_, *db_.tex_file, at, false);
       ReadRecordBlock(app_, *db_.tex_file, at, true);
+      IsTornTail(*db_.tex_file, static_cast<uint64_t>(at));
+    }
+    for (int64_t size = FileSize(), at = size - 9; at <= size; ++at) {
+      if (at >= 0) IsTornTail(*db_.tex_file, static_cast<uint64_t>(at));
     }
     for (int n = 0; n < records; ++n) LoadRecord(app_, db_, n);
     for (int n = 0; n < records; n += 2) {
@@ -103,6 +107,10 @@ TEST_F(DamagedFileTest, CutAtEveryLength) {
     for (int n = 0; n < 6; ++n) {
       const bool whole = offsets[n] + 30 + 20 * n <= length;
       EXPECT_EQ(LoadRecord(app_, db_, n), whole) << length << " " << n;
+      // The block the cut falls in is the file's torn tail.
+      EXPECT_EQ(IsTornTail(*db_.tex_file, offsets[n]),
+                !whole && offsets[n] < length)
+          << length << " " << n;
     }
     ScanDeletedSpace(app_, db_);
     EXPECT_LE(CountFreeBlocks(*db_.free_space), 1) << length;

@@ -206,14 +206,17 @@ TEST_F(RebuildTest, HostileOffsetTableEntries) {
             static_cast<uint64_t>(kMaxTableEntries) * 4);
 }
 
-TEST_F(RebuildTest, ABlockRunningPastTheEndAbortsWithMessage306) {
-  BuildOld({40, 50});
+TEST_F(RebuildTest, ABlockRunningPastTheEndWithBlocksAfterItAborts) {
+  BuildOld({40, 50, 60});
   ASSERT_TRUE(files().Remove(OldFile("rot")));
-  // The last block claims more bytes than the file holds.
+  // The middle block claims more bytes than the file holds, yet blocks
+  // follow it: damage within the records, not a last block cut short.
   PokeOld(old_offsets_[1] + 2, {0x00, 0x10, 0x00, 0x00});
   EXPECT_FALSE(Rebuild());
   EXPECT_EQ(TakeMessages(), std::vector<unsigned>{306});
-  EXPECT_EQ(Fills(2), "a.");
+  EXPECT_EQ(Fills(3), "a..");
+  EXPECT_EQ(app_.log.window->text().find("Extended Message 0115"),
+            std::string::npos);
 }
 
 TEST_F(RebuildTest, AMissingOrUnreadableBackupAborts) {

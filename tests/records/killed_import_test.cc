@@ -1,7 +1,9 @@
 // A program killed in the middle of a large import: the database keeps its
 // "not closed properly" mark, the next open says so, and a reindex gives a
 // database that holds every record whose block reached the record file,
-// with an index that agrees with its records.
+// with an index that agrees with its records. Killed while it wrote a
+// block, it leaves the record file ending inside that block: the reindex
+// leaves that one out and ends as a complete run.
 
 #include <signal.h>
 
@@ -74,18 +76,45 @@ std::string Output(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// The texts of the records a database holds, by its offset table, after
+// checking that its index agrees with them.
+std::multiset<std::string> CheckedRecordTexts(const std::string& path) {
+  Checker checker;
+  engine::DatabaseState db;
+  db.path = path;
+  std::multiset<std::string> kept;
+  EXPECT_TRUE(engine::OpenDatabase(checker.app, db));
+  if (db.tex_file == nullptr) return kept;
+  for (uint32_t number : engine::ListRecords(db.offsets)) {
+    EXPECT_TRUE(engine::LoadRecord(checker.app, db, number)) << number;
+    EXPECT_EQ(db.current_record.fields.size(), 1u) << number;
+    if (db.current_record.fields.size() != 1) continue;
+    kept.insert(db.current_record.fields[0].StoredText());
+  }
+  IndexCheckReport report;
+  EXPECT_TRUE(CheckIndexAgainstRecords(checker.app, db, &report));
+  EXPECT_TRUE(report.consistent())
+      << report.missing.size() << " missing, " << report.extra.size()
+      << " extra, " << report.empty_terms.size() << " empty, "
+      << report.unreadable_records.size() << " unreadable";
+  engine::CloseDatabase(checker.app, db);
+  return kept;
+}
+
+void WriteNatural(const std::string& path, int records) {
+  std::ofstream natural(path, std::ios::binary);
+  for (int r = 0; r < records; ++r) {
+    natural << ":Default\r\n-Text\r\n" << RecordText(r) << "\r\n";
+  }
+}
+
 TEST(KilledImportTest, AReindexKeepsEveryRecordThatReachedTheFile) {
   platform::TempDir dir;
   const std::string path = dir.File("killed.tex");
   ASSERT_EQ(
       RunProgram(dir.path(), {"-c", "FileNew(killed)"}, dir.File("new.out")),
       0);
-  {
-    std::ofstream natural(dir.File("big.nat"), std::ios::binary);
-    for (int r = 0; r < kRecords; ++r) {
-      natural << ":Default\r\n-Text\r\n" << RecordText(r) << "\r\n";
-    }
-  }
+  WriteNatural(dir.File("big.nat"), kRecords);
 
   pid_t pid =
       StartProgram(dir.path(), {"-c", "FileOpen(killed) Import(1, big.nat)"},
@@ -130,24 +159,70 @@ TEST(KilledImportTest, AReindexKeepsEveryRecordThatReachedTheFile) {
       0)
       << Output(dir.File("reindex.out"));
 
-  Checker checker;
-  engine::DatabaseState db;
-  db.path = path;
-  ASSERT_TRUE(engine::OpenDatabase(checker.app, db));
-  std::multiset<std::string> kept;
-  for (uint32_t number : engine::ListRecords(db.offsets)) {
-    ASSERT_TRUE(engine::LoadRecord(checker.app, db, number)) << number;
-    ASSERT_EQ(db.current_record.fields.size(), 1u) << number;
-    kept.insert(db.current_record.fields[0].StoredText());
+  EXPECT_EQ(CheckedRecordTexts(path), live);
+}
+
+TEST(KilledImportTest, AReindexLeavesOutTheBlockCutShortByTheKill) {
+  platform::TempDir dir;
+  const std::string path = dir.File("torn.tex");
+  ASSERT_EQ(
+      RunProgram(dir.path(), {"-c", "FileNew(torn)"}, dir.File("new.out")), 0);
+  WriteNatural(dir.File("five.nat"), 5);
+  ASSERT_EQ(RunProgram(dir.path(), {"-c", "FileOpen(torn) Import(1, five.nat)"},
+                       dir.File("import.out")),
+            0)
+      << Output(dir.File("import.out"));
+  ASSERT_EQ(LiveBlockTexts(path).size(), 5u);
+
+  // The record file ends in the middle of its last block and Normal Close
+  // is 0, as a program killed while it wrote that block leaves them.
+  int64_t last = -1;
+  {
+    Checker checker;
+    auto file =
+        checker.platform.files.Open(path, platform::OpenMode::kReadWrite);
+    ASSERT_NE(file, nullptr);
+    engine::BlockHeader header;
+    const int64_t size = file->Size();
+    for (int64_t offset = engine::FileDataStart(checker.app, *file);
+         offset > 0 && offset < size; offset += header.length()) {
+      ASSERT_TRUE(engine::ReadBlockHeader(
+          checker.app, *file, static_cast<uint64_t>(offset), &header));
+      last = offset;
+    }
+    ASSERT_GT(last, 0);
+    ASSERT_TRUE(
+        file->Truncate(static_cast<uint64_t>(last) + header.length() / 2));
+    engine::TexHeader tex_header;
+    ASSERT_TRUE(engine::ReadTexHeader(checker.app, *file, &tex_header));
+    tex_header.normal_close = 0;
+    ASSERT_TRUE(engine::WriteTexHeader(checker.app, *file, &tex_header));
   }
-  EXPECT_EQ(kept, live);
-  IndexCheckReport report;
-  ASSERT_TRUE(CheckIndexAgainstRecords(checker.app, db, &report));
-  EXPECT_TRUE(report.consistent())
-      << report.missing.size() << " missing, " << report.extra.size()
-      << " extra, " << report.empty_terms.size() << " empty, "
-      << report.unreadable_records.size() << " unreadable";
-  engine::CloseDatabase(checker.app, db);
+  const std::multiset<std::string> whole = LiveBlockTexts(path);
+  ASSERT_EQ(whole.size(), 4u);
+
+  ASSERT_EQ(
+      RunProgram(dir.path(), {"-c", "FileOpen(torn)"}, dir.File("open.out")),
+      0);
+  EXPECT_NE(Output(dir.File("open.out")).find("[337]"), std::string::npos)
+      << Output(dir.File("open.out"));
+
+  EXPECT_EQ(
+      RunProgram(dir.path(),
+                 {"-c", "Reply(32) LogOn(1) FileOpen(torn) FileReindex()"},
+                 dir.File("reindex.out")),
+      0);
+  const std::string said = Output(dir.File("reindex.out"));
+  for (const char* message : {"[306]", "[317]", "[331]"}) {
+    EXPECT_EQ(said.find(message), std::string::npos) << said;
+  }
+  EXPECT_FALSE(std::ifstream(dir.File("0.tex")).good());
+  const std::string logged = Output(dir.File("qlexlog.txt"));
+  EXPECT_NE(logged.find("Extended Message 0115, " + std::to_string(last) + "."),
+            std::string::npos)
+      << logged;
+
+  EXPECT_EQ(CheckedRecordTexts(path), whole);
 }
 
 }  // namespace
