@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "commands/command_help.h"
 #include "commands/command_table.h"
 #include "platform/charset_1252.h"
 #include "shell/app_state.h"
 #include "shell/startup/register_commands.h"
-#include "shell/string_table.h"
 
 namespace lexora::cli {
 namespace {
@@ -16,6 +16,30 @@ namespace {
 void PrintText(std::FILE* out, std::string_view text) {
   std::string utf8 = platform::Windows1252ToUtf8(text);
   std::fwrite(utf8.data(), 1, utf8.size(), out);
+}
+
+// `text` broken at spaces into lines of at most `width` characters after
+// `indent`; a longer word keeps a line of its own.
+std::string Wrapped(std::string_view text, size_t width,
+                    std::string_view indent) {
+  std::string out;
+  std::string line;
+  size_t at = 0;
+  while (at < text.size()) {
+    size_t end = text.find(' ', at);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view word = text.substr(at, end - at);
+    at = end + 1;
+    if (word.empty()) continue;
+    if (!line.empty() && line.size() + 1 + word.size() > width) {
+      out += std::string(indent) + line + "\n";
+      line.clear();
+    }
+    if (!line.empty()) line += ' ';
+    line += word;
+  }
+  if (!line.empty()) out += std::string(indent) + line + "\n";
+  return out;
 }
 
 }  // namespace
@@ -37,11 +61,12 @@ bool PrintCommandHelp(const std::string& name, std::FILE* out,
                  name.c_str());
     return false;
   }
-  std::string text = std::string(row->name) + "\n";
-  if (row->menu != commands::kNoMenu) {
-    std::optional<std::string_view> line =
-        shell::LoadString(static_cast<unsigned>(row->menu));
-    if (line) text += "  " + std::string(*line) + ".\n";
+  std::string text;
+  if (const commands::CommandHelp* help =
+          commands::FindCommandHelp(row->name)) {
+    text = std::string(help->synopsis) + "\n" + Wrapped(help->text, 76, "  ");
+  } else {
+    text = std::string(row->name) + "\n";
   }
   PrintText(out, text);
   return true;
