@@ -78,7 +78,7 @@ ImportSession::ImportSession(shell::AppState& app, engine::DatabaseState& db,
 }
 
 records::Definitions& ImportSession::definitions() {
-  return records::ActiveDefinitions(app_, nullptr);
+  return records::ActiveDefinitions(app_, &db_);
 }
 
 std::unique_ptr<platform::File> ImportSession::OpenSourceFile(

@@ -39,6 +39,8 @@ class ImportSession {
   shell::AppState& app() { return app_; }
   engine::DatabaseState& db() { return db_; }
   const ImportSettings& settings() const { return settings_; }
+  // The definitions in force for the database: its local ones when it has
+  // them, as for every record made in it.
   records::Definitions& definitions();
 
   // Whether one more record fits: the record limit (message 326) and the hit
