@@ -18,6 +18,7 @@
 #include "shell/log.h"
 #include "shell/message_numbers.h"
 #include "shell/messages.h"
+#include "shell/text.h"
 
 namespace lexora::records {
 
@@ -228,6 +229,12 @@ ValueKey StoredValueKey(const ValueSettings& settings, const FieldSlot& slot) {
     return {};
   }
   return key;
+}
+
+bool LosesTextWhenStored(const ValueSettings& settings, const FieldSlot& slot) {
+  return IsTypedKind(slot.type()) &&
+         !shell::TrimWhiteSpace(slot.StoredText()).empty() &&
+         StoredValueKey(settings, slot).bytes.empty();
 }
 
 void ScrambleFieldData(std::string* data) {

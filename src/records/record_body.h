@@ -42,6 +42,10 @@ inline constexpr size_t kMaxStoredText = 0xFFFF;
 // body and the index both take a field's value from here.
 ValueKey StoredValueKey(const ValueSettings& settings, const FieldSlot& slot);
 
+// Whether storing the field leaves it empty though its text is not: a
+// typed field whose text holds more than white space and gives no value.
+bool LosesTextWhenStored(const ValueSettings& settings, const FieldSlot& slot);
+
 // The length BuildRecordBody writes at offset 2.
 uint32_t RecordBodySizeBound(shell::AppState& app,
                              const engine::DatabaseState& db);

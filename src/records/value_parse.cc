@@ -6,6 +6,7 @@
 
 namespace lexora::records {
 
+using shell::Date;
 using shell::DaysInMonth;
 namespace {
 
@@ -33,10 +34,15 @@ uint32_t SignedWord(bool negative, uint32_t magnitude) {
   return (negative ? kSignBit : 0) | magnitude;
 }
 
-}  // namespace
+bool IsValidDate(const Date& d) {
+  return d.year >= 0 && d.year <= 9999 && d.month >= 1 && d.month <= 12 &&
+         d.day >= 1 && d.day <= DaysInMonth(d.month, d.year);
+}
 
-bool ParseDateWord(const ValueSettings& settings, std::string_view text,
-                   uint32_t* word) {
+// Walks the short date format and the text together: each element of the
+// format takes the number at the text's position. A year left out is the
+// first of the current century, a year below 100 falls in it.
+Date ReadByShortDate(const ValueSettings& settings, std::string_view text) {
   std::string_view format = settings.country.s_short_date;
   int day = 1, month = 1, year = -1;
   size_t f = 0, i = 0;
@@ -56,10 +62,56 @@ bool ParseDateWord(const ValueSettings& settings, std::string_view text,
   int century = CenturyStart(settings.current_year);
   if (year < 0) year = century;
   if (year < 100) year += century;
-  if (year > 9999 || month < 1 || month > 12 || day < 1 ||
-      day > DaysInMonth(month, year))
+  return Date{year, month, day};
+}
+
+// The digits at *i when there are `least` to `most` of them.
+bool ReadDigitRun(std::string_view text, size_t* i, size_t least, size_t most,
+                  int* value) {
+  size_t start = *i;
+  *value = ReadDigits(text, i, 100000);
+  size_t count = *i - start;
+  return count >= least && count <= most;
+}
+
+// A date written year first with four digits, as 2026-01-31 or 2026/1/31:
+// year, separator, month, the same separator, day, and nothing after but
+// white space. The separator is "-", "/" or the country's date separator.
+bool ReadYearFirst(const ValueSettings& settings, std::string_view text,
+                   Date* date) {
+  size_t i = 0;
+  if (!ReadDigitRun(text, &i, 4, 4, &date->year) || i >= text.size()) {
     return false;
-  *word = PackDate(year, month, day);
+  }
+  const char separator = text[i];
+  const std::string& country = settings.country.s_date;
+  if (separator != '-' && separator != '/' &&
+      (country.empty() || separator != country[0])) {
+    return false;
+  }
+  ++i;
+  if (!ReadDigitRun(text, &i, 1, 2, &date->month) || i >= text.size() ||
+      text[i] != separator) {
+    return false;
+  }
+  ++i;
+  if (!ReadDigitRun(text, &i, 1, 2, &date->day)) return false;
+  while (i < text.size() && shell::IsWhiteSpace(text[i])) ++i;
+  return i == text.size();
+}
+
+}  // namespace
+
+bool ParseDateWord(const ValueSettings& settings, std::string_view text,
+                   uint32_t* word) {
+  // The short date format reads first, so that no text it reads changes
+  // meaning; a date written year first is taken only where it reads none.
+  Date date = ReadByShortDate(settings, text);
+  if (!IsValidDate(date) &&
+      !(ReadYearFirst(settings, text, &date) && IsValidDate(date))) {
+    return false;
+  }
+  *word = PackDate(date.year, date.month, date.day);
   return true;
 }
 

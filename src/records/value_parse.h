@@ -18,7 +18,9 @@ inline constexpr int32_t kMaxNumberInteger = 83500;
 int ParseValue(const ValueSettings& settings, std::string_view text, int kind,
                uint16_t slot, ValueKey* key);
 
-// The parsers of the numeric kinds, each giving the key's 24-bit word.
+// The parsers of the numeric kinds, each giving the key's 24-bit word. A
+// date reads by the short date format or, where that gives none, as written
+// year first with four digits (2026-01-31, 2026/1/31).
 bool ParseDateWord(const ValueSettings& settings, std::string_view text,
                    uint32_t* word);
 uint32_t ParseTimeWord(const ValueSettings& settings, std::string_view text);

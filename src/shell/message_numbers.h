@@ -93,6 +93,18 @@ inline constexpr unsigned kMsgRecordTypeInFormat = 456;   // type, file
 inline constexpr unsigned kMsgExportFormatChanged = 457;  // Yes, No, Cancel
 inline constexpr unsigned kMsgGlobalDefinitionsChanged = 459;
 inline constexpr unsigned kMsgNewerVersion = 460;
+// The closing report of an import: records imported from a file (its
+// path) or the clipboard, and after them the empty records skipped.
+inline constexpr unsigned kMsgImportedFromFile = 470;
+inline constexpr unsigned kMsgImportedFromFileSkipped = 471;
+inline constexpr unsigned kMsgImportedFromClipboard = 472;
+inline constexpr unsigned kMsgImportedFromClipboardSkipped = 473;
+// A typed value an import could not read, logged with its record, field
+// and text; the count and the first of them are reported at the end.
+inline constexpr unsigned kMsgImportValueLeftEmpty = 474;
+inline constexpr unsigned kMsgImportValuesLeftEmpty = 475;
+// The columns of a field names line that name no field, logged.
+inline constexpr unsigned kMsgImportColumnsNotFields = 476;
 inline constexpr unsigned kMsgParenExpected = 704;
 inline constexpr unsigned kMsgUnknownCommand = 719;
 

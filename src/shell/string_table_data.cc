@@ -189,6 +189,13 @@ const StringEntry kStringEntries[] = {
     {465, "You cannot widen, narrow or exclude records from the hit list, because the hit list is empty."},
     {466, "(None)|DOS to Windows|Macintosh to Windows|"},  // choice list
     {467, "(None)|Windows to DOS|Windows to Macintosh|"},  // choice list
+    {470, "%ld record(s) imported from '%s'."},
+    {471, "%ld record(s) imported from '%s', %ld empty record(s) skipped."},
+    {472, "%ld record(s) imported from the clipboard."},
+    {473, "%ld record(s) imported from the clipboard, %ld empty record(s) skipped."},
+    {474, "Record %ld, field '%s': '%s' could not be read and was left empty"},  // log line
+    {475, "%ld value(s) could not be read and were left empty; the first: record %ld, field '%s', '%s'."},
+    {476, "Columns not imported, for record type '%s' has no fields of these names: %s"},  // log line
 
     // Version texts
     {501, "Nov94"},

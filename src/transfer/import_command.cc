@@ -80,7 +80,7 @@ void ImportCommand(shell::AppState& app) {
   } else {
     ImportDialogModel dialog(
         app, StoredImportSettings(app),
-        RecordTypeNames(records::ActiveDefinitions(app, nullptr)),
+        RecordTypeNames(records::ActiveDefinitions(app, db)),
         !shell::ClipboardText(app).empty());
     if (app.platform.ui == nullptr || !app.platform.ui->RunDialog(dialog) ||
         !dialog.Ok()) {

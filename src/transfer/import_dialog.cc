@@ -21,7 +21,22 @@ std::vector<std::string> SplitList(std::string_view list) {
   return items;
 }
 
+// In the order of their flags.
+constexpr ImportDialogModel::OptionBox kOptionBoxes[] = {
+    {kImportStripLeading, "Strip Leading Blanks"},
+    {kImportMinimize, "Minimize During Import"},
+    {kImportIgnoreBlankFields, "Ignore Blank Fields"},
+    {kImportStripTrailing, "Strip Trailing Blanks"},
+    {kImportJoinLines, "Ignore Single Line Breaks"},
+    {kImportNoAutoFields, "Ignore Auto Create Fields"},
+    {kImportFieldNamesLine, "First Line Holds Field Names"},
+};
+
 }  // namespace
+
+std::span<const ImportDialogModel::OptionBox> ImportDialogModel::OptionBoxes() {
+  return kOptionBoxes;
+}
 
 ImportDialogModel::ImportDialogModel(shell::AppState& app,
                                      const ImportSettings& settings,
@@ -139,6 +154,17 @@ bool ImportDialogModel::RecordTypeEnabled() const {
 bool ImportDialogModel::AutoFieldsEnabled() const {
   return settings_.method != ImportMethod::kNatural &&
          settings_.method != ImportMethod::kDatabase;
+}
+
+bool ImportDialogModel::FieldNamesLineEnabled() const {
+  return settings_.method == ImportMethod::kCommaSeparated ||
+         settings_.method == ImportMethod::kTabSeparated;
+}
+
+bool ImportDialogModel::OptionEnabled(uint32_t flag) const {
+  if (flag == kImportNoAutoFields) return AutoFieldsEnabled();
+  if (flag == kImportFieldNamesLine) return FieldNamesLineEnabled();
+  return true;
 }
 
 bool ImportDialogModel::OkEnabled() const {

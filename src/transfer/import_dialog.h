@@ -1,7 +1,9 @@
 #ifndef LEXORA_TRANSFER_IMPORT_DIALOG_H_
 #define LEXORA_TRANSFER_IMPORT_DIALOG_H_
 
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,14 @@ class ImportDialogModel : public platform::DialogModel {
                     bool clipboard_has_text);
   int dialog_id() const override { return kDialogId; }
   static const char* Caption() { return "Import Records From File"; }
+
+  // An option check box: the flag it sets and its caption.
+  struct OptionBox {
+    uint32_t flag;
+    const char* caption;
+  };
+  // The option check boxes in the dialog's order.
+  static std::span<const OptionBox> OptionBoxes();
 
   // The method list, the conversion list and the open dialogs' filters.
   static std::vector<std::string> MethodNames();
@@ -59,6 +69,10 @@ class ImportDialogModel : public platform::DialogModel {
   bool FormatGroupEnabled() const;
   bool RecordTypeEnabled() const;
   bool AutoFieldsEnabled() const;
+  // The field names line serves the comma and tab separated methods only.
+  bool FieldNamesLineEnabled() const;
+  // Whether the check box of `flag` is enabled for the chosen method.
+  bool OptionEnabled(uint32_t flag) const;
   bool OkEnabled() const;
 
   // Takes the controls into the settings, the scramble flag cleared; false

@@ -13,6 +13,7 @@
 #include "shell/clipboard_text.h"
 #include "shell/log.h"
 #include "shell/message_numbers.h"
+#include "shell/messages.h"
 #include "shell/paths.h"
 #include "shell/progress.h"
 #include "shell/run_flags.h"
@@ -102,6 +103,43 @@ void RunMethod(ImportSession& session, const std::string& source) {
   }
 }
 
+// What the closing report calls the source: its path, for several files
+// their directory.
+std::string SourceName(const ImportSettings& settings) {
+  if (settings.method == ImportMethod::kFilesAsRecords) {
+    size_t space = settings.source.find(' ');
+    if (space != std::string::npos) return settings.source.substr(0, space);
+  }
+  return settings.source;
+}
+
+// The end of every import that ran, however it ended: the values left
+// empty when there were any, then one line of what came in.
+void ReportImport(shell::AppState& app, const ImportSession& session,
+                  bool from_clipboard) {
+  if (const std::optional<EmptiedValue>& first = session.first_emptied()) {
+    shell::ShowReport(
+        app, shell::kMsgImportValuesLeftEmpty,
+        {session.emptied_values(), first->record, first->field, first->text});
+  }
+  const long imported = session.imported();
+  const long skipped = session.discarded();
+  if (from_clipboard) {
+    if (skipped > 0) {
+      shell::ShowReport(app, shell::kMsgImportedFromClipboardSkipped,
+                        {imported, skipped});
+    } else {
+      shell::ShowReport(app, shell::kMsgImportedFromClipboard, {imported});
+    }
+  } else if (skipped > 0) {
+    shell::ShowReport(app, shell::kMsgImportedFromFileSkipped,
+                      {imported, SourceName(session.settings()), skipped});
+  } else {
+    shell::ShowReport(app, shell::kMsgImportedFromFile,
+                      {imported, SourceName(session.settings())});
+  }
+}
+
 }  // namespace
 
 bool LeaveRecordForImport(shell::AppState& app, engine::DatabaseState& db) {
@@ -150,11 +188,13 @@ ImportOutcome RunImport(shell::AppState& app, engine::DatabaseState& db,
   uint32_t seconds = (app.platform.clock->TickCount() - start) / 1000;
   shell::LogEvent(app, shell::kLogMetrics, shell::kLineSeconds,
                   {static_cast<unsigned long>(seconds)});
+  ReportImport(app, session, !temporary.empty());
 
   outcome.end = session.end() == ImportEnd::kRunning ? ImportEnd::kRunning
                                                      : session.end();
   outcome.imported = session.imported();
   outcome.discarded = session.discarded();
+  outcome.emptied_values = session.emptied_values();
   return outcome;
 }
 

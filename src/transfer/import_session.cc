@@ -69,6 +69,17 @@ std::string_view StripTrailing(std::string_view line) {
   return line.substr(0, n);
 }
 
+// The start of a field's text for a one-line message: its first line, at
+// most kExcerptLength characters, and "..." when that is not all.
+constexpr size_t kExcerptLength = 40;
+std::string Excerpt(std::string_view text) {
+  std::string_view shown =
+      text.substr(0, std::min(text.find_first_of("\r\n"), kExcerptLength));
+  std::string out(shown);
+  if (shown.size() < text.size()) out += "...";
+  return out;
+}
+
 }  // namespace
 
 ImportSession::ImportSession(shell::AppState& app, engine::DatabaseState& db,
@@ -78,7 +89,7 @@ ImportSession::ImportSession(shell::AppState& app, engine::DatabaseState& db,
 }
 
 records::Definitions& ImportSession::definitions() {
-  return records::ActiveDefinitions(app_, nullptr);
+  return records::ActiveDefinitions(app_, &db_);
 }
 
 std::unique_ptr<platform::File> ImportSession::OpenSourceFile(
@@ -276,10 +287,11 @@ bool ImportSession::SaveRecord() {
     ++discarded_;
   } else if (StoreRecord()) {
     ++imported_;
+    const long shown =
+        static_cast<long>(db_.hit_list.list.back() + 1 + db_.header.recno_base);
+    NoteEmptiedValues(shown);
     shell::LogEvent(app_, shell::kLogRecordCreation, shell::kLineRecordImported,
-                    {static_cast<long>(db_.hit_list.list.back() + 1 +
-                                       db_.header.recno_base),
-                     static_cast<int>(record.fields.size())});
+                    {shown, static_cast<int>(record.fields.size())});
   } else {
     Fail();
     ok = false;
@@ -288,6 +300,20 @@ bool ImportSession::SaveRecord() {
   db_.record_flags &= ~engine::kRecordModified;
   if (ok && StopPressed()) return false;
   return ok;
+}
+
+void ImportSession::NoteEmptiedValues(long record) {
+  const records::ValueSettings settings = records::ValueSettingsOf(app_);
+  for (const records::FieldSlot& field : db_.current_record.fields) {
+    if (!records::LosesTextWhenStored(settings, field)) continue;
+    EmptiedValue value{record, field.def.name, Excerpt(field.StoredText())};
+    // Under Messages, which the log keeps by default: nothing is lost
+    // without a word.
+    shell::LogEvent(app_, shell::kLogMessages, shell::kMsgImportValueLeftEmpty,
+                    {value.record, value.field, value.text});
+    ++emptied_values_;
+    if (!first_emptied_) first_emptied_ = std::move(value);
+  }
 }
 
 bool ImportSession::StopPressed() {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "records/definitions.h"
@@ -25,6 +26,15 @@ class TextSource;
 // Why an import ended early.
 enum class ImportEnd { kRunning, kStopped, kFailed };
 
+// A typed value an import could not read, so that its field was stored
+// empty: the record's number as shown, the field's name and the start of
+// the text.
+struct EmptiedValue {
+  long record = 0;
+  std::string field;
+  std::string text;
+};
+
 // One run of an import into one database: every method's reader fills
 // db.current_record and hands it to SaveRecord, which cleans it, stores,
 // numbers and indexes it and adds it to the hit list. The session counts the
@@ -39,6 +49,8 @@ class ImportSession {
   shell::AppState& app() { return app_; }
   engine::DatabaseState& db() { return db_; }
   const ImportSettings& settings() const { return settings_; }
+  // The definitions in force for the database: its local ones when it has
+  // them, as for every record made in it.
   records::Definitions& definitions();
 
   // Whether one more record fits: the record limit (message 326) and the hit
@@ -52,8 +64,10 @@ class ImportSession {
   bool BeginRecord(const std::string& record_type);
 
   // Saves the current record as an imported one and clears it. A record
-  // without a word character is logged and dropped. False when the import
-  // must end: a message was shown, or Stop was pressed.
+  // without a word character is logged and dropped. A typed field whose
+  // text gives no value is stored empty, and logged (under Messages) and
+  // counted for the closing report. False when the import must end: a
+  // message was shown, or Stop was pressed.
   bool SaveRecord();
 
   // Appends `text` to the field of `id` and `occurrence`, making it at the
@@ -84,9 +98,15 @@ class ImportSession {
   bool running() const { return end_ == ImportEnd::kRunning; }
   long imported() const { return imported_; }
   long discarded() const { return discarded_; }
+  long emptied_values() const { return emptied_values_; }
+  // The first of them, none while there is none.
+  const std::optional<EmptiedValue>& first_emptied() const {
+    return first_emptied_;
+  }
 
  private:
   void CleanFields();
+  void NoteEmptiedValues(long record);
   bool HasWordChar(std::string_view text) const;
   bool StoreRecord();
   bool StopPressed();
@@ -98,6 +118,8 @@ class ImportSession {
   ImportEnd end_ = ImportEnd::kRunning;
   long imported_ = 0;
   long discarded_ = 0;
+  long emptied_values_ = 0;
+  std::optional<EmptiedValue> first_emptied_;
   int64_t stored_count_ = 0;  // records of the database
   int64_t free_hint_ = 0;     // no free record number below it
 };

@@ -22,6 +22,9 @@ inline constexpr uint32_t kImportJoinLines = 0x20;
 inline constexpr uint32_t kImportNoAutoFields = 0x40;
 inline constexpr uint32_t kImportMacToWindows = 0x80;
 inline constexpr uint32_t kImportScrambled = 0x100;
+// Comma and Tab Separated: the first line names the field each column goes
+// to.
+inline constexpr uint32_t kImportFieldNamesLine = 0x200;
 
 // The methods in the order of the dialog's list (ImportMethod setting).
 enum class ImportMethod : uint16_t {

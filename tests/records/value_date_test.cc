@@ -108,6 +108,66 @@ TEST(DateValueTest, YearsWithoutCenturyTakeTheCurrentOne) {
   EXPECT_EQ(KeyWord(key), PackDate(2094, 1, 2));
 }
 
+// A date written year first with four digits reads as such whatever the
+// short date format, but only where the format reads no date: a text the
+// format reads keeps the date it gives.
+TEST(DateValueTest, YearFirstDatesReadUnderEveryShortDate) {
+  struct Case {
+    const char* short_date;
+    const char* separator;  // the country's date separator
+    const char* text;
+    int year, month, day;  // year -1: no date
+  };
+  const Case kCases[] = {
+      {"M/d/yy", "/", "2026-01-01", 2026, 1, 1},
+      {"M/d/yy", "/", "2026/1/31", 2026, 1, 31},
+      {"M/d/yy", "/", "2026-01-05 ", 2026, 1, 5},
+      {"d/M/yy", "/", "2026-12-05", 2026, 12, 5},
+      {"dd.MM.yyyy", ".", "2026.03.04", 2026, 3, 4},
+      {"dd.MM.yyyy", ".", "2026-03-04", 2026, 3, 4},
+      {"M/d/yy", "/", "2024-02-29", 2024, 2, 29},
+      {"M/d/yy", "/", "0000-01-01", 0, 1, 1},
+      // Not a date either way.
+      {"M/d/yy", "/", "2026-02-29", -1, 0, 0},
+      {"M/d/yy", "/", "2026-13-01", -1, 0, 0},
+      {"M/d/yy", "/", "2026-01-32", -1, 0, 0},
+      {"M/d/yy", "/", "2026.03.04", -1, 0, 0},  // "." is no separator here
+      {"M/d/yy", "/", "2026-01/05", -1, 0, 0},
+      {"M/d/yy", "/", "2026-001-05", -1, 0, 0},
+      {"M/d/yy", "/", "2026-01-05T10:00", -1, 0, 0},
+      {"M/d/yy", "/", "2026-01", -1, 0, 0},
+      {"M/d/yy", "/", "02026-01-05", -1, 0, 0},
+      {"M/d/yy", "/", "26-01-05", -1, 0, 0},
+      // The short date format reads these, and its reading stands.
+      {"M/d/yy", "/", "0012-01-05", 1905, 12, 1},
+      {"yyyy/dd/MM", "/", "2026-01-12", 2026, 12, 1},
+      {"yyyy-MM-dd", "-", "2026-01-12", 2026, 1, 12},
+      {"yy/MM/dd", "/", "2026/01/12", 2026, 1, 12},
+      {"M/d/yy", "/", "1/2/94", 1994, 1, 2},
+  };
+  ValueFixture f;
+  for (const Case& c : kCases) {
+    f.country.s_short_date = c.short_date;
+    f.country.s_date = c.separator;
+    ValueKey key;
+    int kind = ParseValue(f.settings(), c.text, kKindDate, 0, &key);
+    if (c.year < 0) {
+      EXPECT_EQ(kind, -1) << c.short_date << " " << c.text;
+    } else {
+      ASSERT_EQ(kind, kKindDate) << c.short_date << " " << c.text;
+      EXPECT_EQ(KeyWord(key), PackDate(c.year, c.month, c.day))
+          << c.short_date << " " << c.text;
+    }
+  }
+}
+
+TEST(DateValueTest, ASearchTermWrittenYearFirstIsADate) {
+  ValueFixture f;
+  ValueKey key;
+  ASSERT_EQ(ParseValue(f.settings(), "2026-01-31", -1, 0, &key), kKindDate);
+  EXPECT_EQ(KeyWord(key), PackDate(2026, 1, 31));
+}
+
 TEST(DateValueTest, PicturesWriteNamesAndPadding) {
   struct Case {
     const char* picture;

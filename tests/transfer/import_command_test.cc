@@ -36,6 +36,16 @@ TEST_F(ImportCommandTest, ArgumentsRunWithoutTheDialog) {
   EXPECT_TRUE(platform_.ui.dialogs_run().empty());
 }
 
+TEST_F(ImportCommandTest, TheFlagsArgumentTakesTheFieldNamesLine) {
+  std::string source = Source("in.tab", "Title\tAuthor\nValley\tSmith\n");
+  ASSERT_TRUE(commands::RunCommandText(
+      app_, "Import(8, \"" + source + "\", , Book, , 0x200)"));
+  std::vector<records::CurrentRecord> records = Imported();
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(FieldText(records[0], "Author"), "Smith");
+  EXPECT_EQ(FieldText(records[0], "Title"), "Valley");
+}
+
 TEST_F(ImportCommandTest, BadMethodOrFlagsImportNothing) {
   std::string source = Source("in.txt", "words\n");
   std::vector<std::string> cases = {"0", "10", "x",
@@ -88,6 +98,38 @@ TEST_F(ImportCommandTest, DialogEnablingFollowsTheMethod) {
             "dBASE Database (.dbf)|*.dbf|All Files (*.*)|*.*|");
   dialog.SetSource("");
   EXPECT_FALSE(dialog.OkEnabled());
+}
+
+// Every flag's check box, the field names line enabled for the separated
+// methods only; off by default.
+TEST_F(ImportCommandTest, DialogOptionBoxes) {
+  ImportDialogModel dialog(app_, ImportSettings{}, {"Default"}, true);
+  std::vector<uint32_t> flags;
+  for (const ImportDialogModel::OptionBox& box :
+       ImportDialogModel::OptionBoxes()) {
+    flags.push_back(box.flag);
+  }
+  EXPECT_EQ(flags,
+            (std::vector<uint32_t>{
+                kImportStripLeading, kImportMinimize, kImportIgnoreBlankFields,
+                kImportStripTrailing, kImportJoinLines, kImportNoAutoFields,
+                kImportFieldNamesLine}));
+  EXPECT_EQ(dialog.settings().flags & kImportFieldNamesLine, 0u);
+  for (uint16_t m = 0; m < kImportMethodCount; ++m) {
+    auto method = static_cast<ImportMethod>(m);
+    dialog.SetMethod(method);
+    EXPECT_EQ(dialog.OptionEnabled(kImportFieldNamesLine),
+              method == ImportMethod::kCommaSeparated ||
+                  method == ImportMethod::kTabSeparated)
+        << m;
+    EXPECT_EQ(dialog.OptionEnabled(kImportNoAutoFields),
+              dialog.AutoFieldsEnabled());
+    EXPECT_TRUE(dialog.OptionEnabled(kImportStripLeading));
+  }
+  dialog.SetMethod(ImportMethod::kCommaSeparated);
+  dialog.SetFlag(kImportFieldNamesLine, true);
+  ASSERT_TRUE(dialog.Ok());
+  EXPECT_EQ(dialog.settings().flags, kImportFieldNamesLine);
 }
 
 TEST_F(ImportCommandTest, DialogOkTakesEscapesAndClearsTheScrambleFlag) {

@@ -77,6 +77,84 @@ TEST_F(ImportTextTest, QuotedValueHoldsTheSeparator) {
   EXPECT_EQ(FieldText(records[0], "Title"), "Jones, K");
 }
 
+// With the field names line each column goes to the field of its name;
+// a column that names no field is dropped, as a value beyond the last
+// field is, and logged once.
+TEST_F(ImportTextTest, FieldNamesLineSendsColumnsToTheirFields) {
+  app_.global_definitions.record_types.push_back("Pair Author Author Title");
+  struct Case {
+    const char* name;
+    ImportMethod method;
+    std::string record_type;
+    std::string text;
+    std::vector<Values> records;  // the fields' texts in the record's order
+    std::string logged;           // "" when no column is dropped
+  } cases[] = {
+      {"comma",
+       ImportMethod::kCommaSeparated,
+       "Book",
+       " title ,Extra,AUTHOR\nValley,x,Smith\nHills,y,Jones,beyond\n",
+       {{"Smith", "Valley", ""}, {"Jones", "Hills", ""}},
+       "Columns not imported, for record type 'Book' has no fields of these "
+       "names: 'Extra'"},
+      {"tab, one name twice",
+       ImportMethod::kTabSeparated,
+       "Pair",
+       "Title\tauthor\tAuthor\tAuthor\t\"Born\"\nT\tA1\tA2\tA3\t1/2/94\n",
+       {{"A1", "A2", "T"}},
+       "Columns not imported, for record type 'Pair' has no fields of these "
+       "names: 'Author', 'Born'"},
+      {"every column a field",
+       ImportMethod::kCommaSeparated,
+       "Country",
+       "Name,Code\nGermany,DE\n",
+       {{"DE", "Germany"}},
+       ""},
+      {"the names line alone",
+       ImportMethod::kCommaSeparated,
+       "Country",
+       "Code,Name\n",
+       {},
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    size_t log_start = app_.log.window->text().size();
+    ImportOutcome outcome = Import(c.method, Source("in.txt", c.text),
+                                   c.record_type, kImportFieldNamesLine);
+    EXPECT_EQ(outcome.end, ImportEnd::kRunning);
+    std::vector<records::CurrentRecord> records = Imported();
+    ASSERT_EQ(records.size(), c.records.size());
+    for (size_t i = 0; i < records.size(); ++i) {
+      EXPECT_EQ(Texts(records[i]), c.records[i]) << i;
+    }
+    std::string log = app_.log.window->text().substr(log_start);
+    if (c.logged.empty()) {
+      EXPECT_EQ(log.find("Columns not imported"), std::string::npos) << log;
+    } else {
+      size_t at = log.find(c.logged);
+      EXPECT_NE(at, std::string::npos) << log;
+      EXPECT_EQ(log.find("Columns not imported", at + 1), std::string::npos);
+    }
+  }
+  ExpectIndexConsistent();
+}
+
+// Off by default the first line is a record like the others; the other
+// methods take no names line.
+TEST_F(ImportTextTest, WithoutTheFlagTheFirstLineIsARecord) {
+  std::string source = Source("in.csv", "Code,Name\nDE,Germany\n");
+  Import(ImportMethod::kCommaSeparated, source, "Country");
+  std::vector<records::CurrentRecord> records = Imported();
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(Texts(records[0]), (Values{"Code", "Name"}));
+
+  Import(ImportMethod::kSimple, source, "Note", kImportFieldNamesLine);
+  records = Imported();
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(FieldText(records[0], "Body"), "Code,Name\r\nDE,Germany");
+}
+
 TEST_F(ImportTextTest, TabSeparatedAndCleaning) {
   std::string source = Source("in.tab",
                               "  AB  \tAlpha~ Beta  \n"
