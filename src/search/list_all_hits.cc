@@ -97,7 +97,7 @@ void NarrowByTerms(shell::AppState& app, engine::DatabaseState& db,
 void NarrowByTerms(shell::AppState& app, engine::DatabaseState& db,
                    std::string_view command) {
   StoredRecordReader reader;
-  NarrowByTerms(app, db, records::ActiveDefinitions(app, nullptr), command,
+  NarrowByTerms(app, db, records::ActiveDefinitions(app, &db), command,
                 reader);
 }
 

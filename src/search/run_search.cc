@@ -106,7 +106,7 @@ void RunSearchCommand(shell::AppState& app, engine::DatabaseState& db,
 void RunSearchCommand(shell::AppState& app, engine::DatabaseState& db,
                       CombineOp initial, std::string_view command) {
   StoredRecordReader reader;
-  RunSearchCommand(app, db, records::ActiveDefinitions(app, nullptr), initial,
+  RunSearchCommand(app, db, records::ActiveDefinitions(app, &db), initial,
                    command, reader);
 }
 
