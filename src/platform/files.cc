@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/output_file.h"
+
 namespace lexora::platform {
 
 namespace {
@@ -58,36 +60,18 @@ bool ReadWholeFile(Files& files, const std::string& path, std::string* out) {
   return true;
 }
 
-// The new contents go to a temporary file in the same directory, which is
-// committed and then renamed over the target: a failure at any step leaves
-// the old file as it was, and a crash leaves either the old or the new one.
 bool WriteWholeFile(Files& files, const std::string& path,
                     std::string_view contents, WriteStep* failed) {
-  auto fail = [failed](WriteStep step) {
-    if (failed != nullptr) *failed = step;
-    return false;
-  };
   if (failed != nullptr) *failed = WriteStep::kNone;
-  FileInfo target = files.Stat(path);
-  // Renaming would replace a read-only file, which writing to it may not.
-  if (target.is_directory || (target.exists && target.read_only)) {
-    return fail(WriteStep::kCreate);
+  OutputFile output;
+  WriteStep step = WriteStep::kNone;
+  if (!output.Open(files, path, OutputMode::kReplace)) {
+    step = WriteStep::kCreate;
+  } else if (!output.Append(contents) || !output.Finish()) {
+    step = WriteStep::kWrite;
   }
-  std::string temporary;
-  std::unique_ptr<File> file = CreateUniqueFile(files, path + ".~", &temporary);
-  if (file == nullptr) return fail(WriteStep::kCreate);
-  bool ok =
-      file->WriteAt(0, std::span<const uint8_t>(
-                           reinterpret_cast<const uint8_t*>(contents.data()),
-                           contents.size())) &&
-      file->Commit();
-  file.reset();
-  if (ok) ok = files.Rename(temporary, path);
-  if (!ok) {
-    files.Remove(temporary);
-    return fail(WriteStep::kWrite);
-  }
-  return true;
+  if (failed != nullptr) *failed = step;
+  return step == WriteStep::kNone;
 }
 
 }  // namespace lexora::platform

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,6 +16,8 @@ enum class OpenMode {
   kReadWrite,  // existing file, read and write
   kCreate,     // create or truncate to empty, read and write
   kCreateNew,  // create; fails when the file exists
+  kWrite,      // existing file, write only, never emptied: how a device or
+               // a FIFO is written where it is
 };
 
 // Why the last operation on a file failed.
@@ -63,8 +66,24 @@ class File {
 struct FileInfo {
   bool exists = false;
   bool is_directory = false;
+  // A device, a FIFO or a socket: what is written to it flows through, so
+  // it has no contents to replace.
+  bool is_special = false;
   bool read_only = false;  // the current user may not write it
   uint64_t size = 0;
+  uint32_t permissions = 0;  // the permission bits of its mode (07777)
+};
+
+// Where the symbolic links at the end of a path lead.
+struct LinkTarget {
+  // The name the links end at. A link to nothing ends at the name it holds:
+  // a file written through it is made there.
+  std::string path;
+  // The path stands for an open file instead of leading to a name (as the
+  // process's own descriptors do, which /dev/stdout leads through): such a
+  // file can only be written where it is, under the name given, which
+  // `path` then is.
+  bool open_file = false;
 };
 
 // The file system as the system sees it. Paths are used exactly as given.
@@ -74,7 +93,18 @@ class Files {
 
   virtual std::unique_ptr<File> Open(const std::string& path, OpenMode mode,
                                      FileError* error = nullptr) = 0;
+  // Follows symbolic links, as Open does.
   virtual FileInfo Stat(const std::string& path) = 0;
+  // Follows the symbolic links at the end of `path`, each relative to the
+  // directory that holds it; nothing when they go round in a loop.
+  virtual std::optional<LinkTarget> FollowLinks(const std::string& path) = 0;
+  // Sets a file's permission bits (07777).
+  virtual bool SetPermissions(const std::string& path,
+                              uint32_t permissions) = 0;
+  // The program's standard output, written where it stands; its path() is
+  // "-". Destroying the File leaves standard output open.
+  virtual std::unique_ptr<File> OpenStandardOutput(
+      FileError* error = nullptr) = 0;
   // Removes a file, never a directory.
   virtual bool Remove(const std::string& path) = 0;
   // Renames a file, replacing `to` when it exists.
@@ -101,9 +131,11 @@ enum class WriteStep {
   kWrite,   // its contents could not be written, committed or put in place
 };
 
-// Creates or replaces a file with `contents`; false on any failure, which
-// leaves the old file as it was and the failing step in *failed. The new
-// file gets the default mode, not the old one's; a write-protected file or a
+// Creates or replaces a file with `contents` as an OutputFile does
+// (platform/output_file.h): through the links at the end of the path, with
+// the old file's permission bits, a device or a FIFO written where it is,
+// "-" standard output. False on any failure, which leaves the old file as
+// it was and the failing step in *failed; a write-protected file or a
 // directory is never replaced.
 bool WriteWholeFile(Files& files, const std::string& path,
                     std::string_view contents, WriteStep* failed = nullptr);

@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "gtest/gtest.h"
@@ -238,6 +241,153 @@ TEST_F(PosixFilesTest, StatReadOnlyForAnotherUsersFile) {
     PosixFiles files;
     return files.Stat(owned).read_only && !files.Stat(open).read_only;
   }));
+}
+
+TEST_F(PosixFilesTest, StatTellsSpecialFilesAndPermissionBits) {
+  MakeFile("plain", "x");
+  ASSERT_EQ(::chmod(dir_.File("plain").c_str(), 04751), 0);
+  FileInfo plain = files_.Stat(dir_.File("plain"));
+  EXPECT_FALSE(plain.is_special);
+  EXPECT_EQ(plain.permissions, 04751u);
+  ASSERT_EQ(::mkfifo(dir_.File("fifo").c_str(), 0600), 0);
+  FileInfo fifo = files_.Stat(dir_.File("fifo"));
+  EXPECT_TRUE(fifo.is_special);
+  EXPECT_EQ(fifo.permissions, 0600u);
+  EXPECT_TRUE(files_.Stat("/dev/null").is_special);
+  EXPECT_FALSE(files_.Stat(dir_.path()).is_special);
+
+  ASSERT_TRUE(files_.SetPermissions(dir_.File("plain"), 0640));
+  EXPECT_EQ(files_.Stat(dir_.File("plain")).permissions, 0640u);
+  EXPECT_FALSE(files_.SetPermissions(dir_.File("none"), 0640));
+}
+
+TEST_F(PosixFilesTest, FollowLinksToTheirEnd) {
+  MakeFile("file", "x");
+  ASSERT_EQ(::symlink("file", dir_.File("relative").c_str()), 0);
+  ASSERT_EQ(
+      ::symlink(dir_.File("relative").c_str(), dir_.File("chain").c_str()), 0);
+  ASSERT_EQ(::mkdir(dir_.File("sub").c_str(), 0755), 0);
+  ASSERT_EQ(::symlink("../file", dir_.File("sub/up").c_str()), 0);
+  ASSERT_EQ(::symlink("none/new.txt", dir_.File("dangling").c_str()), 0);
+  ASSERT_EQ(::symlink("loop-b", dir_.File("loop-a").c_str()), 0);
+  ASSERT_EQ(::symlink("loop-a", dir_.File("loop-b").c_str()), 0);
+  struct Case {
+    std::string path;
+    std::string target;
+  } cases[] = {
+      {dir_.File("file"), dir_.File("file")},
+      {dir_.File("missing"), dir_.File("missing")},
+      {dir_.File("relative"), dir_.File("file")},
+      {dir_.File("chain"), dir_.File("file")},
+      {dir_.File("sub/up"), dir_.File("sub/../file")},
+      // A link to nothing leads to the name it holds.
+      {dir_.File("dangling"), dir_.File("none/new.txt")},
+  };
+  for (const Case& c : cases) {
+    std::optional<LinkTarget> target = files_.FollowLinks(c.path);
+    ASSERT_TRUE(target.has_value()) << c.path;
+    EXPECT_EQ(target->path, c.target) << c.path;
+    EXPECT_FALSE(target->open_file) << c.path;
+  }
+  EXPECT_FALSE(files_.FollowLinks(dir_.File("loop-a")).has_value());
+}
+
+// The links of /proc/self/fd lead to an open file, whose name may be none
+// (a pipe) or no longer its own (a deleted file).
+TEST_F(PosixFilesTest, LinksThatStandForOpenFilesAreNotFollowed) {
+  int pipe_ends[2];
+  ASSERT_EQ(::pipe(pipe_ends), 0);
+  std::string through_pipe = "/proc/self/fd/" + std::to_string(pipe_ends[1]);
+  std::optional<LinkTarget> pipe_target = files_.FollowLinks(through_pipe);
+  ASSERT_TRUE(pipe_target.has_value());
+  EXPECT_TRUE(pipe_target->open_file);
+  EXPECT_EQ(pipe_target->path, through_pipe);
+  ::close(pipe_ends[0]);
+  ::close(pipe_ends[1]);
+
+  MakeFile("named", "x");
+  int fd = ::open(dir_.File("named").c_str(), O_RDONLY);
+  ASSERT_GE(fd, 0);
+  std::string through_fd = "/proc/self/fd/" + std::to_string(fd);
+  std::optional<LinkTarget> named = files_.FollowLinks(through_fd);
+  ASSERT_TRUE(named.has_value());
+  EXPECT_FALSE(named->open_file);
+  char* real = ::realpath(dir_.File("named").c_str(), nullptr);
+  ASSERT_NE(real, nullptr);
+  EXPECT_EQ(named->path, real);
+  ::free(real);
+  ASSERT_EQ(::unlink(dir_.File("named").c_str()), 0);
+  std::optional<LinkTarget> deleted = files_.FollowLinks(through_fd);
+  ASSERT_TRUE(deleted.has_value());
+  EXPECT_TRUE(deleted->open_file);
+  ::close(fd);
+}
+
+TEST_F(PosixFilesTest, AFifoIsWrittenAndReadInSequence) {
+  std::string path = dir_.File("fifo");
+  ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+  // Opening either end waits for the other: the reader opens in a thread.
+  std::string got;
+  std::thread reader([&] {
+    auto file = files_.Open(path, OpenMode::kRead);
+    if (file == nullptr) return;
+    for (;;) {
+      std::string part = Read(*file, 0, 4);
+      if (part.empty() || part == "<error>") break;
+      got += part;
+    }
+  });
+  auto writer = files_.Open(path, OpenMode::kWrite);
+  ASSERT_NE(writer, nullptr);
+  // Offsets mean nothing to a stream: each write follows the last.
+  EXPECT_TRUE(writer->WriteAt(0, Bytes("first ")));
+  EXPECT_TRUE(writer->WriteAt(0, Bytes("second")));
+  EXPECT_TRUE(writer->Commit());
+  writer.reset();
+  reader.join();
+  EXPECT_EQ(got, "first second");
+}
+
+TEST_F(PosixFilesTest, WriteOnlyOpensNeitherCreateNorEmpty) {
+  EXPECT_EQ(files_.Open(dir_.File("none"), OpenMode::kWrite), nullptr);
+  EXPECT_FALSE(files_.Exists(dir_.File("none")));
+  MakeFile("kept", "12345");
+  auto file = files_.Open(dir_.File("kept"), OpenMode::kWrite);
+  ASSERT_NE(file, nullptr);
+  EXPECT_EQ(file->Size(), 5);
+  EXPECT_TRUE(file->WriteAt(1, Bytes("x")));
+  EXPECT_EQ(Read(*file, 0, 5), "<error>");  // opened for writing only
+  file.reset();
+  std::string contents;
+  ASSERT_TRUE(ReadWholeFile(files_, dir_.File("kept"), &contents));
+  EXPECT_EQ(contents, "1x345");
+}
+
+TEST_F(PosixFilesTest, StandardOutputIsWrittenWhereItStands) {
+  std::string path = dir_.File("stdout");
+  std::fflush(stdout);
+  int saved = ::dup(STDOUT_FILENO);
+  ASSERT_GE(saved, 0);
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  ASSERT_GE(fd, 0);
+  ::dup2(fd, STDOUT_FILENO);
+  ::close(fd);
+  std::fputs("before ", stdout);  // still in the C library's buffer
+  std::unique_ptr<File> out = files_.OpenStandardOutput();
+  bool written =
+      out != nullptr && out->WriteAt(0, Bytes("exported ")) && out->Commit();
+  std::string name = out != nullptr ? out->path() : "";
+  out.reset();
+  std::fputs("after", stdout);
+  std::fflush(stdout);
+  ::dup2(saved, STDOUT_FILENO);
+  ::close(saved);
+  EXPECT_TRUE(written);
+  EXPECT_EQ(name, "-");
+  std::string contents;
+  ASSERT_TRUE(ReadWholeFile(files_, path, &contents));
+  // In order, and standard output is still open after the File went.
+  EXPECT_EQ(contents, "before exported after");
 }
 
 TEST_F(PosixFilesTest, RemoveAndRename) {

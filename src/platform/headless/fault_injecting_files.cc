@@ -152,6 +152,13 @@ std::unique_ptr<File> FaultInjectingFiles::Open(const std::string& path,
   return std::make_unique<FaultFile>(this, std::move(file));
 }
 
+std::unique_ptr<File> FaultInjectingFiles::OpenStandardOutput(
+    FileError* error) {
+  std::unique_ptr<File> file = inner_.OpenStandardOutput(error);
+  if (file == nullptr) return nullptr;
+  return std::make_unique<FaultFile>(this, std::move(file));
+}
+
 bool FaultInjectingFiles::Remove(const std::string& path) {
   if (remove_fails_) return false;
   FileInfo before = inner_.Stat(path);

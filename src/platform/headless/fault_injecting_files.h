@@ -38,6 +38,14 @@ class FaultInjectingFiles : public Files {
   std::unique_ptr<File> Open(const std::string& path, OpenMode mode,
                              FileError* error = nullptr) override;
   FileInfo Stat(const std::string& path) override { return inner_.Stat(path); }
+  std::optional<LinkTarget> FollowLinks(const std::string& path) override {
+    return inner_.FollowLinks(path);
+  }
+  bool SetPermissions(const std::string& path, uint32_t permissions) override {
+    return inner_.SetPermissions(path, permissions);
+  }
+  // Standard output fails on request as a file does.
+  std::unique_ptr<File> OpenStandardOutput(FileError* error = nullptr) override;
   bool Remove(const std::string& path) override;
   bool Rename(const std::string& from, const std::string& to) override;
   std::string CurrentDirectory() override { return inner_.CurrentDirectory(); }

@@ -9,12 +9,15 @@ namespace lexora::platform {
 class MemoryFiles::MemoryFile : public File {
  public:
   // `contents` is null for a directory.
+  // A `stream` takes every write at its end and cannot be cut.
   MemoryFile(MemoryFiles& owner, std::string path,
-             std::shared_ptr<std::string> contents, bool writable)
+             std::shared_ptr<std::string> contents, bool writable,
+             bool stream = false)
       : owner_(owner),
         path_(std::move(path)),
         contents_(std::move(contents)),
-        writable_(writable) {}
+        writable_(writable),
+        stream_(stream) {}
 
   int64_t ReadAt(uint64_t offset, std::span<uint8_t> data) override {
     if (contents_ == nullptr || owner_.unreadable.count(path_) > 0) {
@@ -39,6 +42,7 @@ class MemoryFiles::MemoryFile : public File {
         return false;
       }
     }
+    if (stream_) offset = contents_->size();
     size_t n = data.size();
     bool whole = true;
     if (owner_.write_budget >= 0) {
@@ -59,6 +63,10 @@ class MemoryFiles::MemoryFile : public File {
   }
 
   bool Truncate(uint64_t length) override {
+    if (stream_) {
+      error_ = FileError::kIo;
+      return false;
+    }
     if (!writable_ || contents_ == nullptr) {
       error_ = FileError::kAccessDenied;
       return false;
@@ -97,14 +105,25 @@ class MemoryFiles::MemoryFile : public File {
   std::string path_;
   std::shared_ptr<std::string> contents_;
   bool writable_;
+  bool stream_;
   bool locked_ = false;
   FileError error_ = FileError::kNone;
 };
 
 void MemoryFiles::AddFile(const std::string& path, std::string contents,
                           bool read_only_file) {
+  Remove(path);
   files_[path] = std::make_shared<std::string>(std::move(contents));
   if (read_only_file) read_only.insert(path);
+}
+
+void MemoryFiles::AddLink(const std::string& path, std::string target) {
+  links_[path] = std::move(target);
+}
+
+void MemoryFiles::AddDevice(const std::string& path) {
+  AddFile(path, std::string());
+  devices_.insert(path);
 }
 
 std::optional<std::string> MemoryFiles::Contents(
@@ -120,13 +139,15 @@ std::vector<std::string> MemoryFiles::Paths() const {
   return paths;
 }
 
-std::unique_ptr<File> MemoryFiles::Open(const std::string& path, OpenMode mode,
+std::unique_ptr<File> MemoryFiles::Open(const std::string& given, OpenMode mode,
                                         FileError* error) {
   ++opens;
   auto fail = [&](FileError why) -> std::unique_ptr<File> {
     if (error != nullptr) *error = why;
     return nullptr;
   };
+  const std::string path = Follow(given);
+  if (path.empty()) return fail(FileError::kIo);
   if (unopenable.count(path) > 0) return fail(FileError::kAccessDenied);
   const bool writing = mode != OpenMode::kRead;
   if (directories_.count(path) > 0) {
@@ -138,6 +159,7 @@ std::unique_ptr<File> MemoryFiles::Open(const std::string& path, OpenMode mode,
   switch (mode) {
     case OpenMode::kRead:
     case OpenMode::kReadWrite:
+    case OpenMode::kWrite:
       if (it == files_.end()) return fail(FileError::kNotFound);
       break;
     case OpenMode::kCreateNew:
@@ -152,35 +174,111 @@ std::unique_ptr<File> MemoryFiles::Open(const std::string& path, OpenMode mode,
   if (it == files_.end()) {
     AddFile(path, std::string());
     it = files_.find(path);
-  } else if (mode == OpenMode::kCreate) {
+  } else if (mode == OpenMode::kCreate && devices_.count(path) == 0) {
     // Emptied in place, as on disk: other opens of it see it emptied.
     it->second->clear();
   }
   if (error != nullptr) *error = FileError::kNone;
-  return std::make_unique<MemoryFile>(*this, path, it->second, writing);
+  return std::make_unique<MemoryFile>(*this, path, it->second, writing,
+                                      devices_.count(path) > 0);
 }
 
-FileInfo MemoryFiles::Stat(const std::string& path) {
+FileInfo MemoryFiles::Stat(const std::string& given) {
   FileInfo info;
+  const std::string path = Follow(given);
   if (directories_.count(path) > 0) {
     info.exists = true;
     info.is_directory = true;
+    info.read_only = read_only.count(path) > 0;
     return info;
   }
   auto it = files_.find(path);
   if (it == files_.end()) return info;
   info.exists = true;
+  info.is_special = devices_.count(path) > 0;
   info.read_only = read_only.count(path) > 0;
   info.size = it->second->size();
+  auto permissions = permissions_.find(path);
+  info.permissions = permissions == permissions_.end() ? kDefaultPermissions
+                                                       : permissions->second;
   return info;
 }
 
+std::string MemoryFiles::Follow(const std::string& path) const {
+  // As many links as the kernel follows.
+  constexpr int kMaxLinks = 40;
+  std::string current = path;
+  for (int links = 0; links <= kMaxLinks; ++links) {
+    auto it = links_.find(current);
+    if (it == links_.end()) return current;
+    const std::string& text = it->second;
+    if (!text.empty() && text.front() == '/') {
+      current = text;
+    } else {
+      size_t slash = current.rfind('/');
+      current = (slash == std::string::npos ? std::string()
+                                            : current.substr(0, slash + 1)) +
+                text;
+    }
+  }
+  return std::string();
+}
+
+std::optional<LinkTarget> MemoryFiles::FollowLinks(const std::string& path) {
+  std::string target = Follow(path);
+  if (target.empty()) return std::nullopt;
+  return LinkTarget{std::move(target), false};
+}
+
+bool MemoryFiles::SetPermissions(const std::string& given,
+                                 uint32_t permissions) {
+  const std::string path = Follow(given);
+  if (files_.count(path) == 0) return false;
+  permissions_[path] = permissions & 07777;
+  return true;
+}
+
+std::unique_ptr<File> MemoryFiles::OpenStandardOutput(FileError* error) {
+  ++opens;
+  if (unopenable.count("-") > 0) {
+    if (error != nullptr) *error = FileError::kAccessDenied;
+    return nullptr;
+  }
+  if (error != nullptr) *error = FileError::kNone;
+  return std::make_unique<MemoryFile>(*this, "-", standard_output_, true, true);
+}
+
+bool MemoryFiles::Remove(const std::string& path) {
+  if (links_.erase(path) > 0) return true;
+  permissions_.erase(path);
+  devices_.erase(path);
+  return files_.erase(path) > 0;
+}
+
 bool MemoryFiles::Rename(const std::string& from, const std::string& to) {
+  if (rename_fails) return false;
+  // The name `to` held, whatever it was, is replaced.
+  auto link = links_.find(from);
+  if (link != links_.end()) {
+    std::string target = std::move(link->second);
+    links_.erase(link);
+    Remove(to);
+    links_[to] = std::move(target);
+    return true;
+  }
   auto it = files_.find(from);
-  if (rename_fails || it == files_.end()) return false;
+  if (it == files_.end()) return false;
   std::shared_ptr<std::string> contents = it->second;
-  files_.erase(it);
+  auto permissions = permissions_.find(from);
+  std::optional<uint32_t> moved_permissions;
+  if (permissions != permissions_.end())
+    moved_permissions = permissions->second;
+  bool device = devices_.count(from) > 0;
+  Remove(from);
+  Remove(to);
   files_[to] = std::move(contents);
+  if (moved_permissions) permissions_[to] = *moved_permissions;
+  if (device) devices_.insert(to);
   return true;
 }
 

@@ -17,14 +17,27 @@ namespace lexora::platform {
 // need no disk. Paths are compared exactly, as on disk, and are never made
 // absolute. Like the real one, a directory opens for reading but cannot be
 // read. An open file keeps its contents even when its path is removed or
-// renamed, as an open file on disk does.
+// renamed, as an open file on disk does. Symbolic links are followed by
+// Stat and Open, as on disk, and are themselves removed or renamed.
 class MemoryFiles : public Files {
  public:
+  // The permission bits a file gets when it is made.
+  static constexpr uint32_t kDefaultPermissions = 0644;
+
   // A file with these contents, replacing any of that path; `read_only`
   // puts it in the set below.
   void AddFile(const std::string& path, std::string contents,
                bool read_only = false);
   void AddDirectory(const std::string& path) { directories_.insert(path); }
+  // A symbolic link at `path` that holds `target` (relative to the
+  // link's directory unless it begins with '/').
+  void AddLink(const std::string& path, std::string target);
+  // A device: what is written to it is appended to its contents, whatever
+  // the offset, and it cannot be emptied.
+  void AddDevice(const std::string& path);
+  bool IsLink(const std::string& path) const { return links_.count(path) > 0; }
+  // What was written to the program's standard output.
+  const std::string& standard_output() const { return *standard_output_; }
 
   bool HasFile(const std::string& path) const { return files_.count(path) > 0; }
   // The file's contents; nothing when there is no such file.
@@ -35,9 +48,10 @@ class MemoryFiles : public Files {
   std::unique_ptr<File> Open(const std::string& path, OpenMode mode,
                              FileError* error = nullptr) override;
   FileInfo Stat(const std::string& path) override;
-  bool Remove(const std::string& path) override {
-    return files_.erase(path) > 0;
-  }
+  std::optional<LinkTarget> FollowLinks(const std::string& path) override;
+  bool SetPermissions(const std::string& path, uint32_t permissions) override;
+  std::unique_ptr<File> OpenStandardOutput(FileError* error = nullptr) override;
+  bool Remove(const std::string& path) override;
   bool Rename(const std::string& from, const std::string& to) override;
   std::string CurrentDirectory() override { return current_directory_; }
   bool SetCurrentDirectory(const std::string& path) override {
@@ -46,7 +60,8 @@ class MemoryFiles : public Files {
   }
 
   // Faults, each by exact path unless said otherwise.
-  std::set<std::string> read_only;    // opens for writing are refused
+  // Opens for writing are refused; a directory in it is write-protected.
+  std::set<std::string> read_only;
   std::set<std::string> unopenable;   // every open is refused
   std::set<std::string> unreadable;   // opens, but every read fails
   std::set<std::string> held_locked;  // locked by another program
@@ -66,8 +81,16 @@ class MemoryFiles : public Files {
  private:
   class MemoryFile;
 
+  // Where the links at the end of `path` lead; empty when they loop.
+  std::string Follow(const std::string& path) const;
+
   std::map<std::string, std::shared_ptr<std::string>> files_;
+  std::map<std::string, uint32_t> permissions_;  // those not the default
+  std::map<std::string, std::string> links_;
+  std::set<std::string> devices_;
   std::set<std::string> directories_;
+  std::shared_ptr<std::string> standard_output_ =
+      std::make_shared<std::string>();
   std::string current_directory_ = "/";
 };
 

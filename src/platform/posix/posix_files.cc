@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <vector>
 
@@ -22,9 +23,20 @@ bool ValidRange(uint64_t offset, uint64_t length) {
   return length > 0 && offset <= kMaxOffset && length <= kMaxOffset - offset;
 }
 
+// How many symbolic links a path may pass through, as the kernel counts.
+constexpr int kMaxLinks = 40;
+
+// A character device, a FIFO or a socket: read and written in sequence,
+// where offsets mean nothing.
+bool IsStream(mode_t mode) {
+  return S_ISCHR(mode) || S_ISFIFO(mode) || S_ISSOCK(mode);
+}
+
 class PosixFile : public File {
  public:
-  PosixFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+  // A `stream` is read and written where it stands, whatever the offset.
+  PosixFile(int fd, std::string path, bool stream)
+      : fd_(fd), path_(std::move(path)), stream_(stream) {}
   ~PosixFile() override { ::close(fd_); }
 
   PosixFile(const PosixFile&) = delete;
@@ -36,8 +48,9 @@ class PosixFile : public File {
     while (done < data.size()) {
       uint64_t at = offset + done;
       if (at > kMaxOffset) break;
-      ssize_t n = ::pread(fd_, data.data() + done, data.size() - done,
-                          static_cast<off_t>(at));
+      ssize_t n = stream_ ? ::read(fd_, data.data() + done, data.size() - done)
+                          : ::pread(fd_, data.data() + done, data.size() - done,
+                                    static_cast<off_t>(at));
       if (n < 0) {
         if (errno == EINTR) continue;
         return Fail(FileErrorFromErrno(errno));
@@ -56,8 +69,10 @@ class PosixFile : public File {
     }
     size_t done = 0;
     while (done < data.size()) {
-      ssize_t n = ::pwrite(fd_, data.data() + done, data.size() - done,
-                           static_cast<off_t>(offset + done));
+      ssize_t n = stream_
+                      ? ::write(fd_, data.data() + done, data.size() - done)
+                      : ::pwrite(fd_, data.data() + done, data.size() - done,
+                                 static_cast<off_t>(offset + done));
       if (n < 0) {
         if (errno == EINTR) continue;
         Fail(FileErrorFromErrno(errno));
@@ -154,6 +169,7 @@ class PosixFile : public File {
 
   const int fd_;
   const std::string path_;
+  const bool stream_;
   FileError error_ = FileError::kNone;
 };
 
@@ -219,6 +235,9 @@ std::unique_ptr<File> PosixFiles::Open(const std::string& path, OpenMode mode,
     case OpenMode::kCreateNew:
       flags |= O_RDWR | O_CREAT | O_EXCL;
       break;
+    case OpenMode::kWrite:
+      flags |= O_WRONLY;
+      break;
   }
   FileError result = FileError::kNone;
   std::unique_ptr<File> file;
@@ -239,7 +258,7 @@ std::unique_ptr<File> PosixFiles::Open(const std::string& path, OpenMode mode,
       result = FileError::kIsDirectory;
       ::close(fd);
     } else {
-      file = std::make_unique<PosixFile>(fd, path);
+      file = std::make_unique<PosixFile>(fd, path, IsStream(st.st_mode));
     }
   }
   if (error != nullptr) *error = result;
@@ -252,9 +271,62 @@ FileInfo PosixFiles::Stat(const std::string& path) {
   if (::stat(path.c_str(), &st) != 0) return info;
   info.exists = true;
   info.is_directory = S_ISDIR(st.st_mode);
+  info.is_special = !info.is_directory && !S_ISREG(st.st_mode);
   info.read_only = ReadOnlyByMode(st);
   info.size = info.is_directory ? 0 : static_cast<uint64_t>(st.st_size);
+  info.permissions = static_cast<uint32_t>(st.st_mode & 07777);
   return info;
+}
+
+std::optional<LinkTarget> PosixFiles::FollowLinks(const std::string& path) {
+  std::string current = path;
+  for (int links = 0;; ++links) {
+    struct stat st;
+    if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
+    if (links == kMaxLinks) return std::nullopt;
+    std::vector<char> text(static_cast<size_t>(st.st_size) + 2);
+    ssize_t n = ::readlink(current.c_str(), text.data(), text.size());
+    // A link that changed while it was read is read again.
+    if (n < 0 || static_cast<size_t>(n) >= text.size()) continue;
+    std::string target(text.data(), static_cast<size_t>(n));
+    if (target.empty() || target.front() != '/') {
+      size_t slash = current.rfind('/');
+      target.insert(0, slash == std::string::npos
+                           ? std::string()
+                           : current.substr(0, slash + 1));
+    }
+    current = std::move(target);
+  }
+  if (current == path) return LinkTarget{path, false};
+  // A link whose text does not lead to the file it opens stands for an open
+  // file (a pipe's descriptor reads "pipe:[...]"). A link to nothing leads
+  // to its text.
+  struct stat given;
+  if (::stat(path.c_str(), &given) != 0) return LinkTarget{current, false};
+  struct stat reached;
+  if (::stat(current.c_str(), &reached) != 0 ||
+      reached.st_dev != given.st_dev || reached.st_ino != given.st_ino) {
+    return LinkTarget{path, true};
+  }
+  return LinkTarget{current, false};
+}
+
+bool PosixFiles::SetPermissions(const std::string& path, uint32_t permissions) {
+  return ::chmod(path.c_str(), static_cast<mode_t>(permissions & 07777)) == 0;
+}
+
+std::unique_ptr<File> PosixFiles::OpenStandardOutput(FileError* error) {
+  // What the program printed through the C library goes first.
+  std::fflush(stdout);
+  int fd = ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0);
+  if (fd < 0) {
+    if (error != nullptr) *error = FileErrorFromErrno(errno);
+    return nullptr;
+  }
+  if (error != nullptr) *error = FileError::kNone;
+  // Standard output is written at its own position, which the program's
+  // other output shares, even when it is a regular file.
+  return std::make_unique<PosixFile>(fd, "-", true);
 }
 
 bool PosixFiles::Remove(const std::string& path) {

@@ -25,6 +25,11 @@ class PosixFiles : public Files {
   // so for it a file is read only when no one has a write bit; that is what
   // marking a file read only (chmod a-w) looks like.
   FileInfo Stat(const std::string& path) override;
+  // A link that does not lead to the file it opens, as those of
+  // /proc/self/fd for a pipe or a deleted file, stands for an open file.
+  std::optional<LinkTarget> FollowLinks(const std::string& path) override;
+  bool SetPermissions(const std::string& path, uint32_t permissions) override;
+  std::unique_ptr<File> OpenStandardOutput(FileError* error = nullptr) override;
   bool Remove(const std::string& path) override;
   bool Rename(const std::string& from, const std::string& to) override;
   std::string CurrentDirectory() override;
