@@ -173,8 +173,7 @@ constexpr CommandRow kFileCommands[] = {
 
 std::string DatabasePathFromArgument(shell::AppState& app,
                                      const std::string& argument) {
-  return shell::MakeAbsolute(shell::ChangeExtension(argument, "tex"),
-                             app.platform.files->CurrentDirectory());
+  return shell::UserFilePath(app, shell::ChangeExtension(argument, "tex"));
 }
 
 void RegisterFileCommands(CommandTable& table) { table.Add(kFileCommands); }

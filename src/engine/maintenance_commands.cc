@@ -63,8 +63,7 @@ void ModifyTexHeaderCommand(shell::AppState& app) {
   // command works on a path it is given.
   if (!argument || app.platform.files == nullptr) return;
   std::string path =
-      shell::MakeAbsolute(shell::ChangeExtension(*argument, "tex"),
-                          app.platform.files->CurrentDirectory());
+      shell::UserFilePath(app, shell::ChangeExtension(*argument, "tex"));
   // An open database's header is its own until it closes.
   if (app.active_database != nullptr && app.active_database->path == path) {
     if (app.platform.ui != nullptr) {

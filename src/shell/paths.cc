@@ -4,6 +4,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/output_file.h"
 #include "shell/app_state.h"
 #include "shell/text.h"
 
@@ -189,6 +190,13 @@ std::string FindStartFile(AppState& app, std::string_view name) {
     if (IsFile(files, place)) return place;
   }
   return at_home;
+}
+
+std::string UserFilePath(AppState& app, std::string_view name) {
+  if (name == platform::kStandardOutputName || app.platform.files == nullptr) {
+    return std::string(name);
+  }
+  return MakeAbsolute(name, app.platform.files->CurrentDirectory());
 }
 
 std::string WritableStartFile(const AppState& app, const std::string& path) {

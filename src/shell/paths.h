@@ -76,6 +76,13 @@ std::vector<std::string> ResourceDirectories(const AppState& app);
 // home directory + `name`.
 std::string FindStartFile(AppState& app, std::string_view name);
 
+// Where a file that the user names goes, one the system writes or a
+// database it opens: `name` made absolute against the current directory,
+// never looked for in the home directory (FindStartFile is for the files
+// read by a name the program chose). "-", the program's standard output,
+// stays as it is.
+std::string UserFilePath(AppState& app, std::string_view name);
+
 // Where the program writes a file that FindStartFile placed: the program's
 // own directory holds only what the program reads, so a file meant to go
 // there goes to the settings directory instead.

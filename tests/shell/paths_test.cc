@@ -201,6 +201,26 @@ TEST_F(StartFileTest, AnAbsoluteNameStaysWhereItIs) {
             "/etc/Lexora/qlex.def");
 }
 
+// A file the user names is where the name says, from the current
+// directory: a file of that name at home changes nothing.
+TEST_F(StartFileTest, AUserFileIsTakenFromTheCurrentDirectoryOnly) {
+  t_.files.AddFile("/Home/Lex/out.hit", "x");
+  struct Case {
+    const char* name;
+    const char* path;
+  } cases[] = {
+      {"out.hit", "/Work/Here/out.hit"},
+      {"Sub/./Out.txt", "/Work/Here/Sub/Out.txt"},
+      {"../Up.tex", "/Work/Here/../Up.tex"},
+      {"/abs/List.hit", "/abs/List.hit"},
+      {"-", "-"},  // standard output
+      {"./-", "/Work/Here/-"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(UserFilePath(t_.app, c.name), c.path) << c.name;
+  }
+}
+
 TEST_F(StartFileTest, ResolvesHomeAndHelpFromTheCurrentDirectory) {
   t_.app.environment.program_directory = "/opt/Lexora/bin";
   t_.app.settings_directory = "/cfg/lexora";
