@@ -10,6 +10,7 @@
 #include "shell/buttons.h"
 #include "shell/message_numbers.h"
 #include "shell/messages.h"
+#include "shell/paths.h"
 #include "shell/text.h"
 #include "shell/windows/layout.h"
 #include "transfer/format_margins_dialog.h"
@@ -156,6 +157,7 @@ ExportFormat ExportFormatEditor::Format() const {
 bool ExportFormatEditor::Save() { return SaveAs(path_); }
 
 bool ExportFormatEditor::SaveAs(std::string path) {
+  path = shell::UserFilePath(app_, path);
   ExportFormat format = Format();
   if (!SaveExportFormat(app_, path, format)) return false;
   // The types that got a section, in the order Format appended them, now

@@ -83,7 +83,8 @@ class ExportFormatEditor : public platform::DialogModel {
   // fails); on failure the old file and every edit are kept and the format
   // stays modified.
   bool Save();
-  // Writes to `path`, which becomes the editor's file when that succeeds.
+  // Writes to `path` (a relative one in the current directory), which
+  // becomes the editor's file when that succeeds.
   bool SaveAs(std::string path);
   // The person closes the window: a changed format asks message 457; Yes
   // saves (a failed save keeps the window open), No discards, Cancel keeps

@@ -1,7 +1,5 @@
 #include "transfer/export_output.h"
 
-#include <span>
-
 #include "platform/charset_1252.h"
 #include "platform/clipboard.h"
 #include "shell/app_state.h"
@@ -19,39 +17,17 @@ void Report(shell::AppState& app, unsigned message, const std::string& path) {
 
 }  // namespace
 
-ExportOutput::~ExportOutput() {
-  if (!temporary_path_.empty() && files_ != nullptr) {
-    file_.reset();
-    files_->Remove(temporary_path_);
-  }
-}
-
 bool ExportOutput::Open(shell::AppState& app, const std::string& path,
                         ExportOpen mode, bool utf8) {
   path_ = path;
   utf8_ = utf8;
   open_ = true;
   if (to_clipboard()) return true;
-  files_ = app.platform.files;
-  if (files_ != nullptr) {
-    platform::FileInfo info = files_->Stat(path);
-    bool writable = !info.is_directory && !(info.exists && info.read_only);
-    if (writable && mode == ExportOpen::kAppend && info.exists) {
-      file_ = files_->Open(path, platform::OpenMode::kReadWrite);
-      if (file_ != nullptr) {
-        int64_t size = file_->Size();
-        if (size >= 0) {
-          offset_ = static_cast<uint64_t>(size);
-        } else {
-          file_.reset();
-        }
-      }
-    } else if (writable) {
-      file_ =
-          platform::CreateUniqueFile(*files_, path + ".~", &temporary_path_);
-    }
-  }
-  if (file_ == nullptr) {
+  if (app.platform.files == nullptr ||
+      !file_.Open(*app.platform.files, path,
+                  mode == ExportOpen::kAppend
+                      ? platform::OutputMode::kAppend
+                      : platform::OutputMode::kReplace)) {
     open_ = false;
     Report(app, shell::kMsgCannotOpen, path);
     return false;
@@ -60,19 +36,14 @@ bool ExportOutput::Open(shell::AppState& app, const std::string& path,
 }
 
 bool ExportOutput::WriteAtEnd(shell::AppState& app, std::string_view bytes) {
-  std::span<const uint8_t> data(reinterpret_cast<const uint8_t*>(bytes.data()),
-                                bytes.size());
   int tries = 0;
-  while (!file_->WriteAt(offset_, data)) {
-    bool full = file_->error() == platform::FileError::kDiskFull;
-    // Whatever part of the write reached the file goes again.
-    file_->Truncate(offset_);
+  while (!file_.Append(bytes)) {
+    bool full = file_.error() == platform::FileError::kDiskFull;
     if (!full || !shell::RetryAfterDiskFull(app, &tries)) {
       if (!full) Report(app, shell::kMsgProblemWith, path_);
       return false;
     }
   }
-  offset_ += bytes.size();
   return true;
 }
 
@@ -84,12 +55,6 @@ bool ExportOutput::Write(shell::AppState& app, std::string_view text) {
   }
   if (utf8_) return WriteAtEnd(app, platform::Windows1252ToUtf8(text));
   return WriteAtEnd(app, text);
-}
-
-void ExportOutput::Discard(shell::AppState&) {
-  file_.reset();
-  if (!temporary_path_.empty()) files_->Remove(temporary_path_);
-  temporary_path_.clear();
 }
 
 bool ExportOutput::Close(shell::AppState& app) {
@@ -108,18 +73,10 @@ bool ExportOutput::Close(shell::AppState& app) {
     }
     return true;
   }
-  bool ok = file_->Commit();
-  if (ok && !temporary_path_.empty()) {
-    file_.reset();
-    ok = files_->Rename(temporary_path_, path_);
-  }
-  if (!ok) {
-    Discard(app);
+  if (!file_.Finish()) {
     Report(app, shell::kMsgProblemWith, path_);
     return false;
   }
-  file_.reset();
-  temporary_path_.clear();
   return true;
 }
 

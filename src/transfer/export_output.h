@@ -1,12 +1,10 @@
 #ifndef LEXORA_TRANSFER_EXPORT_OUTPUT_H_
 #define LEXORA_TRANSFER_EXPORT_OUTPUT_H_
 
-#include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 
-#include "platform/files.h"
+#include "platform/output_file.h"
 
 namespace lexora::shell {
 struct AppState;
@@ -18,13 +16,14 @@ namespace lexora::transfer {
 enum class ExportOpen { kReplace, kAppend };
 
 // Where an export's text goes: a file or, with no file named, the
-// clipboard. A replaced file is written under a temporary name beside it
-// and takes its place only at Close, so a run that cannot write leaves the
-// old file as it was; appending writes at the file's end as it goes.
+// clipboard. The file is a platform::OutputFile: a replaced file is
+// written under a temporary name beside it and takes its place only at
+// Close, so a run that cannot write leaves the old file as it was;
+// appending, a device, a FIFO and standard output ("-") are written where
+// they are as the run goes.
 class ExportOutput {
  public:
   ExportOutput() = default;
-  ~ExportOutput();
   ExportOutput(const ExportOutput&) = delete;
   ExportOutput& operator=(const ExportOutput&) = delete;
 
@@ -44,13 +43,9 @@ class ExportOutput {
 
  private:
   bool WriteAtEnd(shell::AppState& app, std::string_view bytes);
-  void Discard(shell::AppState& app);
 
   std::string path_;
-  std::string temporary_path_;  // empty unless replacing
-  std::unique_ptr<platform::File> file_;
-  platform::Files* files_ = nullptr;
-  uint64_t offset_ = 0;
+  platform::OutputFile file_;
   bool utf8_ = false;
   bool open_ = false;
   std::string clipboard_text_;

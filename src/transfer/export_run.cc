@@ -10,9 +10,11 @@
 #include "engine/mac_charset.h"
 #include "engine/offset_table.h"
 #include "engine/record_file.h"
+#include "platform/output_file.h"
 #include "shell/app_state.h"
 #include "shell/message_numbers.h"
 #include "shell/messages.h"
+#include "shell/paths.h"
 #include "shell/progress.h"
 #include "transfer/export_format.h"
 #include "transfer/export_layout.h"
@@ -190,9 +192,14 @@ bool RunExport(shell::AppState& app, ExportSettings settings) {
     return false;
   }
 
+  if (!settings.output.empty()) {
+    settings.output = shell::UserFilePath(app, settings.output);
+  }
   ExportOpen mode = ExportOpen::kReplace;
+  // Standard output, a device or a FIFO has no contents to overwrite or
+  // append to, so nothing is asked.
   if (!settings.output.empty() && app.platform.files != nullptr &&
-      app.platform.files->Exists(settings.output)) {
+      platform::OutputHasContents(*app.platform.files, settings.output)) {
     uint16_t answer = shell::ShowMessage(
         app, shell::kFrameWindow, shell::kOverwriteAppendCancel,
         shell::kMsgOverwriteOrAppend, {settings.output});

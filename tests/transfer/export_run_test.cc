@@ -1,5 +1,10 @@
 #include "transfer/export_run.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -325,6 +330,82 @@ TEST_F(ExportRunTest, AFullDiskAsksToRetry) {
   EXPECT_EQ(shown.front(), shell::kMsgDiskFull);
   platform_.files.clear_disk_full();
   EXPECT_EQ(Output(), "Ann ");
+}
+
+// Replacing or appending through a symbolic link writes the file it leads
+// to; the link stays a link.
+TEST_F(ExportRunTest, AnOutputThroughALinkLeavesTheLink) {
+  WriteFormat(":Book\n{Author} ");
+  std::string target = dir_.File("target.txt");
+  ASSERT_TRUE(platform::WriteWholeFile(files(), target, "old "));
+  std::filesystem::remove(settings_.output);
+  std::filesystem::create_symlink("target.txt", settings_.output);
+  for (uint16_t answer : {shell::kBtnAppend, shell::kBtnOverwrite}) {
+    app_.messages.reply_value = answer;
+    EXPECT_TRUE(Run());
+    EXPECT_EQ(TakeMessages(), (std::vector<unsigned>{335}));
+    EXPECT_TRUE(std::filesystem::is_symlink(settings_.output));
+  }
+  std::string text;
+  ASSERT_TRUE(platform::ReadWholeFile(files(), target, &text));
+  EXPECT_EQ(text, "Ann Bob Cy ");
+}
+
+// A relative output name is taken from the current directory, never from
+// the home or the program's directory.
+TEST_F(ExportRunTest, ARelativeOutputGoesToTheCurrentDirectory) {
+  WriteFormat(":Book\n{Author} ");
+  std::string before = files().CurrentDirectory();
+  ASSERT_TRUE(std::filesystem::create_directory(dir_.File("here")));
+  ASSERT_TRUE(files().SetCurrentDirectory(dir_.File("here")));
+  app_.home_directory = dir_.path() + "/";
+  std::string here = files().CurrentDirectory();
+  settings_.output = "out.txt";
+  bool first = Run();
+  app_.messages.reply_value = shell::kBtnOverwrite;
+  bool second = Run();
+  std::vector<std::string> texts;
+  for (const auto& box : platform_.ui.message_boxes())
+    texts.push_back(box.text);
+  ASSERT_TRUE(files().SetCurrentDirectory(before));
+  EXPECT_TRUE(first);
+  EXPECT_TRUE(second);
+  settings_.output = here + "/out.txt";
+  EXPECT_EQ(Output(), "Ann Bob Cy ");
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts.back().find("'" + here + "/out.txt' already exists."), 0u);
+  EXPECT_FALSE(files().Exists(dir_.File("out.txt")));
+}
+
+// Standard output and devices have nothing to overwrite or append to: no
+// question, even with a file named "-" in the current directory.
+TEST_F(ExportRunTest, StandardOutputAndDevicesAskNothing) {
+  WriteFormat(":Book\n{Author} ");
+  std::string before = files().CurrentDirectory();
+  ASSERT_TRUE(files().SetCurrentDirectory(dir_.path()));
+  ASSERT_TRUE(platform::WriteWholeFile(files(), dir_.File("-"), "a file"));
+  std::string captured = dir_.File("captured.txt");
+  std::fflush(stdout);
+  int saved = ::dup(STDOUT_FILENO);
+  int fd = ::open(captured.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  ::dup2(fd, STDOUT_FILENO);
+  ::close(fd);
+  settings_.output = "-";
+  bool to_stdout = Run();
+  ::dup2(saved, STDOUT_FILENO);
+  ::close(saved);
+  settings_.output = "/dev/null";
+  bool to_null = Run();
+  ASSERT_TRUE(files().SetCurrentDirectory(before));
+  EXPECT_TRUE(to_stdout);
+  EXPECT_TRUE(to_null);
+  EXPECT_TRUE(TakeMessages().empty());
+  std::string text;
+  ASSERT_TRUE(platform::ReadWholeFile(files(), captured, &text));
+  EXPECT_EQ(text, "Ann Bob Cy ");
+  ASSERT_TRUE(platform::ReadWholeFile(files(), dir_.File("-"), &text));
+  EXPECT_EQ(text, "a file");
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
 }
 
 class ExportCommandTest : public ExportRunTest {
