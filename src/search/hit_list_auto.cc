@@ -1,8 +1,13 @@
 #include "search/hit_list_auto.h"
 
+#include <cstdint>
+#include <cstdio>
+#include <string_view>
+
 #include "engine/database_state.h"
 #include "engine/key_set.h"
 #include "engine/offset_table.h"
+#include "platform/files.h"
 #include "search/hit_list_file.h"
 #include "search/hit_list_ops.h"
 #include "search/hit_list_options.h"
@@ -12,16 +17,58 @@
 
 namespace lexora::search {
 
+namespace {
+
+std::string FileName(const std::string& path) {
+  size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// FNV-1a: the same name for the same path in every run and on every
+// machine.
+uint32_t PathHash(std::string_view path) {
+  uint32_t hash = 2166136261u;
+  for (char c : path) {
+    hash ^= static_cast<uint8_t>(c);
+    hash *= 16777619u;
+  }
+  return hash;
+}
+
+// Where the list was kept before it went beside its database: the home
+// directory (the settings directory for the program's own), by the
+// database's file name alone.
+std::string OldAutomaticHitListPath(const shell::AppState& app,
+                                    const engine::DatabaseState& db) {
+  return shell::WritableStartFile(
+      app,
+      app.home_directory + shell::ChangeExtension(FileName(db.path), "hit"));
+}
+
+// Whether the database's folder takes new files.
+bool FolderWritable(const shell::AppState& app,
+                    const engine::DatabaseState& db) {
+  std::string folder = shell::DirectoryPart(db.path);
+  if (folder.empty()) folder = app.platform.files->CurrentDirectory();
+  if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  platform::FileInfo info = app.platform.files->Stat(folder);
+  // A folder that cannot be seen holds no database either; the file is
+  // tried beside it.
+  return !info.exists || (info.is_directory && !info.read_only);
+}
+
+}  // namespace
+
 std::string AutomaticHitListPath(const shell::AppState& app,
                                  const engine::DatabaseState& db) {
-  size_t slash = db.path.rfind('/');
-  std::string name =
-      slash == std::string::npos ? db.path : db.path.substr(slash + 1);
-  // The home directory ends in '/'. When it is the program's own
-  // directory, which holds only what the program reads, the file goes to
-  // the settings directory instead.
-  return shell::WritableStartFile(
-      app, app.home_directory + shell::ChangeExtension(name, "hit"));
+  if (FolderWritable(app, db) || app.settings_directory.empty()) {
+    return shell::ChangeExtension(db.path, "hit");
+  }
+  char suffix[16];
+  std::snprintf(suffix, sizeof suffix, "-%08x", PathHash(db.path));
+  return shell::JoinPath(
+      app.settings_directory,
+      shell::ChangeExtension(FileName(db.path), "") + suffix + ".hit");
 }
 
 void MakeListOfAllRecords(shell::AppState& app, engine::DatabaseState& db) {
@@ -40,7 +87,14 @@ void LoadAutomaticHitList(shell::AppState& app, engine::DatabaseState& db) {
   }
   if ((view_flags & kViewNoAutomaticFile) == 0) {
     std::string path = AutomaticHitListPath(app, db);
-    if (app.platform.files->Exists(path)) LoadHitListFile(app, db, path);
+    std::string old = OldAutomaticHitListPath(app, db);
+    if (app.platform.files->Exists(path)) {
+      LoadHitListFile(app, db, path);
+    } else if (old != path && HitListFileIsFrom(app, db, old)) {
+      // Taken over once from where it was kept before; closing saves it in
+      // its new place and removes the old file.
+      LoadHitListFile(app, db, old);
+    }
   }
   if ((view_flags & kViewNoListOfAllRecords) == 0 && db.hit_list.empty()) {
     MakeListOfAllRecords(app, db);
@@ -52,12 +106,17 @@ void SaveAutomaticHitList(shell::AppState& app, engine::DatabaseState& db) {
   ClearHitListStack(db.hit_list);
   if ((app.settings.view_flags & kViewNoAutomaticFile) != 0) return;
   if (db.read_only()) return;
+  platform::Files& files = *app.platform.files;
   std::string path = AutomaticHitListPath(app, db);
   if (!db.hit_list.empty()) {
-    SaveHitListFile(app, db, path);
-  } else if (app.platform.files->Exists(path)) {
-    app.platform.files->Remove(path);
+    if (!SaveHitListFile(app, db, path)) return;
+  } else if (files.Exists(path)) {
+    files.Remove(path);
   }
+  // This database's list from where lists were kept before is out of date
+  // now. A list of another database of the same name stays for it.
+  std::string old = OldAutomaticHitListPath(app, db);
+  if (old != path && HitListFileIsFrom(app, db, old)) files.Remove(old);
 }
 
 void InstallHitListHooks(shell::AppState& app) {

@@ -35,6 +35,12 @@ std::string StoredDatabasePath(const engine::DatabaseState& db) {
   return path;
 }
 
+// The database path a file's header holds.
+std::string_view StoredPath(std::span<const uint8_t> header) {
+  const char* stored = reinterpret_cast<const char*>(header.data());
+  return std::string_view(stored, strnlen(stored, kHitListPathBytes));
+}
+
 std::vector<uint8_t> EncodeFile(const engine::DatabaseState& db) {
   const engine::HitListState& hits = db.hit_list;
   std::vector<uint8_t> bytes(kHitListHeaderBytes + 4 * hits.list.size());
@@ -113,24 +119,33 @@ bool ReadList(shell::AppState& app, engine::HitListState& hits,
 
 bool SaveHitListFile(shell::AppState& app, engine::DatabaseState& db,
                      const std::string& path) {
-  platform::Files& files = *app.platform.files;
-  std::unique_ptr<platform::File> file =
-      files.Open(path, platform::OpenMode::kCreate);
-  if (file == nullptr) {
-    shell::ShowMessage(app, db.window, shell::kBtnOk, shell::kMsgCannotCreate,
-                       {path});
-    return false;
-  }
   std::vector<uint8_t> bytes = EncodeFile(db);
-  bool written = file->WriteAt(0, bytes);
-  file.reset();
-  if (!written) {
-    files.Remove(path);
-    shell::ShowMessage(app, db.window, shell::kBtnOk, shell::kMsgCannotWrite,
+  platform::WriteStep failed = platform::WriteStep::kNone;
+  if (!platform::WriteWholeFile(
+          *app.platform.files, path,
+          std::string_view(reinterpret_cast<const char*>(bytes.data()),
+                           bytes.size()),
+          &failed)) {
+    shell::ShowMessage(app, db.window, shell::kBtnOk,
+                       failed == platform::WriteStep::kCreate
+                           ? shell::kMsgCannotCreate
+                           : shell::kMsgCannotWrite,
                        {path});
     return false;
   }
   return true;
+}
+
+bool HitListFileIsFrom(shell::AppState& app, const engine::DatabaseState& db,
+                       const std::string& path) {
+  std::unique_ptr<platform::File> file =
+      app.platform.files->Open(path, platform::OpenMode::kRead);
+  std::vector<uint8_t> header(kHitListHeaderBytes);
+  if (file == nullptr ||
+      file->ReadAt(0, header) != static_cast<int64_t>(header.size())) {
+    return false;
+  }
+  return StoredPath(header) == StoredDatabasePath(db);
 }
 
 bool LoadHitListFile(shell::AppState& app, engine::DatabaseState& db,
@@ -142,8 +157,7 @@ bool LoadHitListFile(shell::AppState& app, engine::DatabaseState& db,
   if (file->ReadAt(0, header) != static_cast<int64_t>(header.size())) {
     return false;
   }
-  const char* stored = reinterpret_cast<const char*>(header.data());
-  std::string_view stored_path(stored, strnlen(stored, kHitListPathBytes));
+  std::string_view stored_path = StoredPath(header);
   // Paths name files exactly: another spelling is another database.
   if (stored_path != StoredDatabasePath(db) &&
       shell::ShowMessage(app, db.window, shell::kYesNo,
@@ -165,9 +179,13 @@ bool LoadHitListFile(shell::AppState& app, engine::DatabaseState& db,
   return true;
 }
 
-std::string HitListFileFromArgument(shell::AppState& app,
-                                    const std::string& argument) {
+std::string HitListFileToLoad(shell::AppState& app,
+                              const std::string& argument) {
   return shell::FindStartFile(app, shell::ChangeExtension(argument, "hit"));
+}
+
+std::string HitListFileToSave(shell::AppState& app, const std::string& name) {
+  return shell::UserFilePath(app, shell::ChangeExtension(name, "hit"));
 }
 
 }  // namespace lexora::search

@@ -21,9 +21,10 @@ namespace lexora::search {
 inline constexpr size_t kHitListPathBytes = 260;
 inline constexpr size_t kHitListHeaderBytes = 270;
 
-// Writes the database's hit list to `path` in the plain form. Message 328
-// when the file cannot be created; 357 when a write falls short, and the
-// file is removed.
+// Writes the database's hit list to `path` in the plain form, replacing
+// the file whole (platform::WriteWholeFile). Message 328 when the file
+// cannot be created; 357 when writing it falls short, which leaves the old
+// file as it was.
 bool SaveHitListFile(shell::AppState& app, engine::DatabaseState& db,
                      const std::string& path);
 
@@ -37,10 +38,18 @@ bool SaveHitListFile(shell::AppState& app, engine::DatabaseState& db,
 bool LoadHitListFile(shell::AppState& app, engine::DatabaseState& db,
                      const std::string& path);
 
-// The name a command's argument gives: the extension "hit", found as a
-// start-up file is found.
-std::string HitListFileFromArgument(shell::AppState& app,
-                                    const std::string& argument);
+// Whether the hit list file at `path` was written by `db`; false when its
+// header cannot be read.
+bool HitListFileIsFrom(shell::AppState& app, const engine::DatabaseState& db,
+                       const std::string& path);
+
+// The file a load names: the extension "hit", found as a start-up file is
+// found (the current directory, then the home directory).
+std::string HitListFileToLoad(shell::AppState& app,
+                              const std::string& argument);
+// The file a save's argument names: the extension "hit", in the current
+// directory unless the name says where.
+std::string HitListFileToSave(shell::AppState& app, const std::string& name);
 
 }  // namespace lexora::search
 

@@ -13,6 +13,7 @@
 #include "search/hit_list_stack.h"
 #include "search/hit_list_steps.h"
 #include "shell/app_state.h"
+#include "shell/paths.h"
 
 namespace lexora::search {
 namespace {
@@ -20,9 +21,15 @@ namespace {
 // The file a save or load names: its argument, or the dialog's choice.
 std::optional<std::string> FileForCommand(shell::AppState& app,
                                           HitListFileDialog::Kind kind) {
-  std::optional<std::string> argument = FirstArgument(app);
-  if (argument) return HitListFileFromArgument(app, *argument);
-  return ChooseHitListFile(app, kind);
+  const bool save = kind == HitListFileDialog::Kind::kSave;
+  std::optional<std::string> name = FirstArgument(app);
+  if (name) {
+    return save ? HitListFileToSave(app, *name) : HitListFileToLoad(app, *name);
+  }
+  name = ChooseHitListFile(app, kind);
+  // The dialog gave its extension only to a name without one.
+  if (name && save) return shell::UserFilePath(app, *name);
+  return name;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "search/hit_list_commands.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -335,6 +336,34 @@ TEST_F(HitListCommandsTest, SaveAndLoadByNameGiveTheExtension) {
   // The list it replaced was stacked first.
   Run("HitListPop()");
   EXPECT_EQ(hits().list, (Records{1}));
+}
+
+// A relative name saves in the current directory, never in the home
+// directory; a load looks in the current directory, then in the home one.
+TEST_F(HitListCommandsTest, RelativeNamesSaveInTheCurrentDirectory) {
+  platform::Files& files = platform_.posix_files;
+  std::filesystem::create_directory(dir_.File("here"));
+  std::filesystem::create_directory(dir_.File("home"));
+  std::string before = files.CurrentDirectory();
+  ASSERT_TRUE(files.SetCurrentDirectory(dir_.File("here")));
+  std::string here = files.CurrentDirectory();
+  app_.home_directory = dir_.File("home/");
+  SetList({3, 4});
+  Run("HitListSave(rel)");
+  bool in_here = files.Exists(here + "/rel.hit");
+  bool in_home = files.Exists(dir_.File("home/rel.hit"));
+  SetList({5});
+  Run("HitListSave(\"" + dir_.File("home/only") + "\")");
+  SetList({1});
+  Run("HitListLoad(rel)");
+  Records from_here = hits().list;
+  Run("HitListLoad(only)");
+  Records from_home = hits().list;
+  ASSERT_TRUE(files.SetCurrentDirectory(before));
+  EXPECT_TRUE(in_here);
+  EXPECT_FALSE(in_home);
+  EXPECT_EQ(from_here, (Records{3, 4}));
+  EXPECT_EQ(from_home, (Records{5}));
 }
 
 TEST_F(HitListCommandsTest, SaveAndLoadWithoutANameAskForOne) {

@@ -1,8 +1,11 @@
 #include "search/hit_list_file.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -242,13 +245,27 @@ TEST_F(HitListFileTest, AFileThatCannotBeCreatedShows328) {
   EXPECT_EQ(ui().message_boxes().back().text, "Cannot create '" + path + "'.");
 }
 
-TEST_F(HitListFileTest, AShortWriteShows357AndRemovesTheFile) {
+// The file is replaced whole: a save that falls short leaves the list
+// saved before, and no part of the new one.
+TEST_F(HitListFileTest, AShortWriteShows357AndKeepsTheOldFile) {
+  SetList({7});
+  ASSERT_TRUE(SaveHitListFile(app_, db_, HitPath()));
+  Bytes saved = ReadBytes(HitPath());
   SetList({1, 2, 3});
   platform_.files.set_free_space(100);
   EXPECT_FALSE(SaveHitListFile(app_, db_, HitPath()));
   platform_.files.clear_disk_full();
   EXPECT_EQ(TakeMessages(), (std::vector<unsigned>{357}));
-  EXPECT_FALSE(platform_.posix_files.Exists(HitPath()));
+  EXPECT_EQ(ReadBytes(HitPath()), saved);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir_.path())) {
+    names.push_back(entry.path().filename().string());
+  }
+  EXPECT_EQ(std::count_if(names.begin(), names.end(),
+                          [](const std::string& name) {
+                            return name.starts_with("saved.hit");
+                          }),
+            1);
 }
 
 class AutomaticHitListTest : public HitListFileTest {
@@ -256,15 +273,96 @@ class AutomaticHitListTest : public HitListFileTest {
   std::string AutoPath() { return dir_.File("db.hit"); }
 };
 
-TEST_F(AutomaticHitListTest, LivesInTheHomeDirectoryUnderTheDatabasesName) {
+TEST_F(AutomaticHitListTest, LivesBesideItsDatabaseOrInTheSettings) {
+  EXPECT_EQ(AutomaticHitListPath(app_, db_), dir_.File("db.hit"));
   app_.home_directory = "/home/user/lex/";
-  db_.path = "/data/Books.tex";
-  EXPECT_EQ(AutomaticHitListPath(app_, db_), "/home/user/lex/Books.hit");
-  // The program's own directory is not written to.
-  app_.environment.program_directory = "/home/user/lex";
-  app_.settings_directory = "/home/user/.config/lexora";
-  EXPECT_EQ(AutomaticHitListPath(app_, db_),
-            "/home/user/.config/lexora/Books.hit");
+  EXPECT_EQ(AutomaticHitListPath(app_, db_), dir_.File("db.hit"));
+
+  // A folder that takes no new files sends the list to the settings
+  // directory, under a name its database's full path makes its own.
+  app_.settings_directory = dir_.File("settings");
+  std::vector<std::string> names;
+  for (const char* folder : {"ro-one", "ro-two"}) {
+    ASSERT_EQ(::mkdir(dir_.File(folder).c_str(), 0555), 0);
+    db_.path = dir_.File(std::string(folder) + "/Pkgs.tex");
+    std::string path = AutomaticHitListPath(app_, db_);
+    EXPECT_EQ(path, AutomaticHitListPath(app_, db_));
+    std::string prefix = dir_.File("settings/Pkgs-");
+    ASSERT_EQ(path.rfind(prefix, 0), 0u) << path;
+    std::string hash = path.substr(prefix.size());
+    ASSERT_EQ(hash.size(), 12u) << path;
+    EXPECT_EQ(hash.substr(8), ".hit");
+    EXPECT_EQ(hash.find_first_not_of("0123456789abcdef"), 8u) << path;
+    names.push_back(path);
+  }
+  EXPECT_NE(names[0], names[1]);
+  // Without a settings directory the list is tried beside its database.
+  app_.settings_directory.clear();
+  EXPECT_EQ(AutomaticHitListPath(app_, db_), dir_.File("ro-two/Pkgs.hit"));
+}
+
+// Databases of one name in different folders keep lists of their own, in
+// folders that take new files and in folders that do not.
+TEST_F(AutomaticHitListTest, DatabasesOfOneNameKeepListsOfTheirOwn) {
+  app_.settings_directory = dir_.File("settings");
+  ASSERT_EQ(::mkdir(app_.settings_directory.c_str(), 0755), 0);
+  SetViewFlag(kViewNoListOfAllRecords, true);
+  struct Case {
+    const char* folder;
+    mode_t mode;
+    Records list;
+  } cases[] = {
+      {"a", 0755, {1, 2}},
+      {"b", 0755, {5}},
+      {"ro-a", 0555, {3, 4, 6}},
+      {"ro-b", 0555, {7}},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(::mkdir(dir_.File(c.folder).c_str(), c.mode), 0);
+    db_.path = dir_.File(std::string(c.folder) + "/pkgs.tex");
+    SetList(c.list);
+    SaveAutomaticHitList(app_, db_);
+  }
+  for (const Case& c : cases) {
+    db_.path = dir_.File(std::string(c.folder) + "/pkgs.tex");
+    NewHitList(hits());
+    LoadAutomaticHitList(app_, db_);
+    EXPECT_EQ(hits().list, c.list) << c.folder;
+  }
+  EXPECT_TRUE(TakeMessages().empty());
+}
+
+// A list kept where lists were kept before (the home directory, by the
+// database's file name alone) is read from there while the database has
+// none of its own, and removed once it is saved in its new place; another
+// database's list of that name is left alone.
+TEST_F(AutomaticHitListTest, AListInTheOldPlaceIsTakenOverOnce) {
+  ASSERT_EQ(::mkdir(dir_.File("home").c_str(), 0755), 0);
+  ASSERT_EQ(::mkdir(dir_.File("a").c_str(), 0755), 0);
+  ASSERT_EQ(::mkdir(dir_.File("b").c_str(), 0755), 0);
+  app_.home_directory = dir_.File("home/");
+  const std::string old_place = dir_.File("home/pkgs.hit");
+  SetViewFlag(kViewNoListOfAllRecords, true);
+  db_.path = dir_.File("a/pkgs.tex");
+  SetList({2, 3});
+  ASSERT_TRUE(SaveHitListFile(app_, db_, old_place));
+
+  db_.path = dir_.File("b/pkgs.tex");
+  NewHitList(hits());
+  LoadAutomaticHitList(app_, db_);
+  EXPECT_TRUE(hits().empty());
+  SetList({9});
+  SaveAutomaticHitList(app_, db_);
+  EXPECT_TRUE(platform_.posix_files.Exists(old_place));
+
+  db_.path = dir_.File("a/pkgs.tex");
+  NewHitList(hits());
+  LoadAutomaticHitList(app_, db_);
+  EXPECT_EQ(hits().list, (Records{2, 3}));
+  SaveAutomaticHitList(app_, db_);
+  EXPECT_TRUE(platform_.posix_files.Exists(dir_.File("a/pkgs.hit")));
+  EXPECT_FALSE(platform_.posix_files.Exists(old_place));
+  EXPECT_TRUE(TakeMessages().empty());
 }
 
 TEST_F(AutomaticHitListTest,
