@@ -7,6 +7,7 @@
 #include "engine/database_state.h"
 #include "engine/read_record_block.h"
 #include "engine/tex_header.h"
+#include "platform/output_file.h"
 #include "shell/app_state.h"
 #include "shell/message_numbers.h"
 #include "shell/messages.h"
@@ -22,18 +23,18 @@ shell::WindowId Owner(const DatabaseState& db) {
 
 bool SaveTemplate(shell::AppState& app, DatabaseState& db,
                   const std::string& path) {
-  std::unique_ptr<platform::File> file =
-      app.platform.files->Open(path, platform::OpenMode::kCreate);
-  if (file == nullptr) {
+  platform::OutputFile output;
+  if (!output.Open(*app.platform.files, path, platform::OutputMode::kReplace)) {
     shell::ShowMessage(app, Owner(db), shell::kBtnOk, shell::kMsgCannotCreate,
                        {path});
     return false;
   }
   TexHeader header = db.header;
   uint32_t bound = 0;
-  if (!WriteTexHeader(app, *file, &header) ||
+  if (!WriteTexHeader(app, output.file(), &header) ||
       (bound = ImageSizeBound(app)) == 0 ||
-      !WriteBlockImage(app, *file, kTexHeaderSize, bound, bound)) {
+      !WriteBlockImage(app, output.file(), kTexHeaderSize, bound, bound) ||
+      !output.Finish()) {
     shell::ShowMessage(app, Owner(db), shell::kBtnOk, shell::kMsgCannotWrite,
                        {path});
     return false;

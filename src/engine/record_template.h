@@ -15,8 +15,10 @@ struct DatabaseState;
 // block at offset 64.
 
 // Writes db's header and the block image the caller left in
-// app.record_buffer (record_file.h). Shows message 328 when the file cannot
-// be created, 357 when it cannot be written.
+// app.record_buffer (record_file.h), replacing the file whole
+// (platform::OutputFile): a template that cannot be written leaves the old
+// one as it was. Shows message 328 when the file cannot be created, 357
+// when it cannot be written.
 bool SaveTemplate(shell::AppState& app, DatabaseState& db,
                   const std::string& path);
 // Reads the template's block and decodes it into db's current record. Any

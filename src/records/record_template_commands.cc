@@ -29,7 +29,8 @@ std::string TemplatePath(shell::AppState& app, std::string_view argument,
     path = std::string(shell::TrimWhiteSpace(model.path()));
     if (path.empty()) return path;
   }
-  return shell::ChangeExtension(path, "tem");
+  path = shell::ChangeExtension(path, "tem");
+  return save ? shell::UserFilePath(app, path) : path;
 }
 
 }  // namespace lexora::records

@@ -41,8 +41,9 @@ class TemplateFileModel : public platform::DialogModel {
 bool SaveRecordAsTemplate(shell::AppState& app, engine::DatabaseState& db,
                           const std::string& path);
 
-// The template path an argument or the dialog names, extension "tem"; empty
-// after Cancel.
+// The template path an argument or the dialog names, extension "tem"; one
+// to save is made absolute against the current directory. Empty after
+// Cancel.
 std::string TemplatePath(shell::AppState& app, std::string_view argument,
                          bool save);
 

@@ -1,7 +1,6 @@
 #include "shell/word_lists.h"
 
 #include <memory>
-#include <span>
 
 #include "platform/files.h"
 #include "shell/app_state.h"
@@ -147,34 +146,14 @@ bool WriteWordList(AppState& app, const WordList& list) {
     }
     contents += "\r\n";
   }
-  platform::Files& files = *app.platform.files;
-  platform::FileInfo target =
-      list.path.empty() ? platform::FileInfo{} : files.Stat(list.path);
-  std::string temporary;
-  std::unique_ptr<platform::File> file;
-  // A write-protected file is not replaced behind its protection.
-  if (!list.path.empty() && !target.is_directory &&
-      !(target.exists && target.read_only)) {
-    file = platform::CreateUniqueFile(files, list.path + ".~", &temporary);
-  }
-  if (file == nullptr) {
-    ShowMessage(app, kFrameWindow, kBtnOk, kMsgCannotOpen, {list.path});
-    return false;
-  }
-  bool written =
-      file->WriteAt(0, std::span<const uint8_t>(
-                           reinterpret_cast<const uint8_t*>(contents.data()),
-                           contents.size())) &&
-      file->Commit();
-  file.reset();
-  if (!written) {
-    files.Remove(temporary);
-    ShowMessage(app, kFrameWindow, kBtnOk, kMsgCannotWrite, {list.path});
-    return false;
-  }
-  if (!files.Rename(temporary, list.path)) {
-    files.Remove(temporary);
-    ShowMessage(app, kFrameWindow, kBtnOk, kMsgCannotOpen, {list.path});
+  platform::WriteStep failed = platform::WriteStep::kCreate;
+  if (list.path.empty() ||
+      !platform::WriteWholeFile(*app.platform.files, list.path, contents,
+                                &failed)) {
+    ShowMessage(app, kFrameWindow, kBtnOk,
+                failed == platform::WriteStep::kCreate ? kMsgCannotOpen
+                                                       : kMsgCannotWrite,
+                {list.path});
     return false;
   }
   return true;

@@ -64,9 +64,10 @@ uint32_t WordListChecksum(std::string_view block);
 void LoadStartupWordLists(AppState& app);
 
 // Writes `list` back to list.path as CR LF lines, a CR or LF inside an
-// entry written as 0x0E or 0x0F. The old file stays whole until the new one
-// is complete. False after message 300 when the file cannot be created or
-// replaced, after 357 when writing it falls short.
+// entry written as 0x0E or 0x0F, replacing the file whole
+// (platform::WriteWholeFile): the old file stays whole until the new one is
+// complete. False after message 300 when the file cannot be created, after
+// 357 when writing it or putting it in place fails.
 bool WriteWordList(AppState& app, const WordList& list);
 
 // The entries of a list block, and the block of a list of entries (an
