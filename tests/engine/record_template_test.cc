@@ -70,16 +70,25 @@ TEST_F(TemplateTest, DamagedOrMissingTemplatesAreNotLoaded) {
                 "' cannot be loaded because it is either missing or corrupt.");
 }
 
+// A template that cannot be written leaves the one saved before whole.
 TEST_F(TemplateTest, CreateAndWriteFailures) {
   PrepareImage(300, 0x7E, 5);
   EXPECT_FALSE(SaveTemplate(app_, db_, dir_.File("no/such/dir.tem")));
   EXPECT_EQ(TakeMessages(), Messages{328});
+  ASSERT_TRUE(SaveTemplate(app_, db_, path_));
+  std::string saved;
+  ASSERT_TRUE(platform::ReadWholeFile(files(), path_, &saved));
+  PrepareImage(600, 0x41, 6);
   platform_.files.set_free_space(100);
   EXPECT_FALSE(SaveTemplate(app_, db_, path_));
   EXPECT_EQ(TakeMessages(), Messages{357});
   platform_.files.set_free_space(10);
   EXPECT_FALSE(SaveTemplate(app_, db_, path_));
   EXPECT_EQ(TakeMessages(), Messages{357});
+  platform_.files.clear_disk_full();
+  std::string after;
+  ASSERT_TRUE(platform::ReadWholeFile(files(), path_, &after));
+  EXPECT_EQ(after, saved);
 }
 
 }  // namespace
