@@ -16,7 +16,8 @@
 #   settings/       copied to the settings directory of the run (optional)
 #   expected_files/ work/... and settings/... files that must exist after
 #                   the run with exactly this content; a file named X.absent
-#                   says X must not exist (optional)
+#                   says X must not exist, and a file named X.link that X is
+#                   a symbolic link holding the text it holds (optional)
 # The run gets a fresh home, settings directory and current directory, no
 # standard input, and no qLex variable.
 set -uo pipefail
@@ -98,6 +99,13 @@ if [ -d "$case_dir/expected_files" ]; then
       *.absent)
         target="$tmp/${rel%.absent}"
         if [ -e "$target" ]; then echo "$rel: file exists"; failed=1; fi ;;
+      *.link)
+        target="$tmp/${rel%.link}"
+        if [ ! -L "$target" ]; then
+          echo "$rel: not a symbolic link"; failed=1
+        elif [ "$(readlink "$target")" != "$(cat "$want")" ]; then
+          echo "$rel: the link holds $(readlink "$target")"; failed=1
+        fi ;;
       *)
         if ! cmp -s "$want" "$tmp/$rel"; then
           echo "$rel differs:"
