@@ -65,7 +65,8 @@ std::string AutomaticHitListPath(const shell::AppState& app,
     return shell::ChangeExtension(db.path, "hit");
   }
   char suffix[16];
-  std::snprintf(suffix, sizeof suffix, "-%08x", PathHash(db.path));
+  std::snprintf(suffix, sizeof suffix, "-%08x",
+                static_cast<unsigned>(PathHash(db.path)));
   return shell::JoinPath(
       app.settings_directory,
       shell::ChangeExtension(FileName(db.path), "") + suffix + ".hit");
