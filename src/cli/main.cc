@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -83,6 +84,10 @@ int Run(const Options& options, const char* argv0) {
   app.environment = platform::ProcessEnvironment(argv0);
 
   InstallInterruptHandler();
+  // A reader that stops early (| head) makes the write fail, which ends
+  // the export with its message, instead of killing the program with its
+  // databases open.
+  std::signal(SIGPIPE, SIG_IGN);
   ui.set_pump_callback([&app] {
     if (TakeInterrupt() && app.progress.dialog != nullptr) {
       app.progress.stop = true;
