@@ -18,9 +18,9 @@ class MemoryFiles::MemoryFile : public File {
 
   int64_t ReadAt(uint64_t offset, std::span<uint8_t> data) override {
     if (contents_ == nullptr || owner_.unreadable.count(path_) > 0) {
-      error_ = FileError::kIo;
-      return -1;
+      return Fail(FileError::kIo);
     }
+    Succeed();
     if (offset >= contents_->size()) return 0;
     size_t n = std::min<size_t>(data.size(), contents_->size() - offset);
     std::copy_n(contents_->data() + offset, n, data.data());
@@ -30,22 +30,23 @@ class MemoryFiles::MemoryFile : public File {
   bool WriteAt(uint64_t offset, std::span<const uint8_t> data) override {
     ++(locked_ ? owner_.writes_locked : owner_.writes_unlocked);
     if (!writable_ || contents_ == nullptr) {
-      error_ = FileError::kAccessDenied;
+      Fail(FileError::kAccessDenied);
       return false;
     }
     for (const std::string& directory : owner_.full_directories) {
       if (path_.starts_with(directory)) {
-        error_ = FileError::kDiskFull;
+        Fail(FileError::kDiskFull);
         return false;
       }
     }
     size_t n = data.size();
     bool whole = true;
+    Succeed();
     if (owner_.write_budget >= 0) {
       if (static_cast<uint64_t>(owner_.write_budget) < n) {
         n = static_cast<size_t>(owner_.write_budget);
         whole = false;
-        error_ = FileError::kDiskFull;
+        Fail(FileError::kDiskFull);
       }
       owner_.write_budget -= static_cast<int64_t>(n);
     }
@@ -55,36 +56,41 @@ class MemoryFiles::MemoryFile : public File {
   }
 
   int64_t Size() override {
+    Succeed();
     return contents_ == nullptr ? 0 : static_cast<int64_t>(contents_->size());
   }
 
   bool Truncate(uint64_t length) override {
     if (!writable_ || contents_ == nullptr) {
-      error_ = FileError::kAccessDenied;
+      Fail(FileError::kAccessDenied);
       return false;
     }
+    Succeed();
     contents_->resize(length);
     return true;
   }
 
   bool Commit() override {
     if (owner_.commit_fails) {
-      error_ = FileError::kIo;
+      Fail(FileError::kIo);
       return false;
     }
+    Succeed();
     return true;
   }
 
   bool Lock(uint64_t, uint64_t, bool) override {
     if (owner_.held_locked.count(path_) > 0) {
-      error_ = FileError::kLocked;
+      Fail(FileError::kLocked);
       return false;
     }
+    Succeed();
     locked_ = true;
     return true;
   }
 
   bool Unlock(uint64_t, uint64_t) override {
+    Succeed();
     locked_ = false;
     return true;
   }
@@ -93,6 +99,15 @@ class MemoryFiles::MemoryFile : public File {
   const std::string& path() const override { return path_; }
 
  private:
+  // Records the error; returns -1 for the callers that return a count.
+  int64_t Fail(FileError error) {
+    error_ = error;
+    owner_.set_last_error(ErrorNumberOf(error));
+    return -1;
+  }
+  // A successful call leaves error() as it was, as before.
+  void Succeed() { owner_.set_last_error(0); }
+
   MemoryFiles& owner_;
   std::string path_;
   std::shared_ptr<std::string> contents_;
@@ -125,8 +140,10 @@ std::unique_ptr<File> MemoryFiles::Open(const std::string& path, OpenMode mode,
   ++opens;
   auto fail = [&](FileError why) -> std::unique_ptr<File> {
     if (error != nullptr) *error = why;
+    set_last_error(ErrorNumberOf(why));
     return nullptr;
   };
+  set_last_error(0);
   if (unopenable.count(path) > 0) return fail(FileError::kAccessDenied);
   const bool writing = mode != OpenMode::kRead;
   if (directories_.count(path) > 0) {
@@ -162,22 +179,37 @@ std::unique_ptr<File> MemoryFiles::Open(const std::string& path, OpenMode mode,
 
 FileInfo MemoryFiles::Stat(const std::string& path) {
   FileInfo info;
+  set_last_error(0);
   if (directories_.count(path) > 0) {
     info.exists = true;
     info.is_directory = true;
     return info;
   }
   auto it = files_.find(path);
-  if (it == files_.end()) return info;
+  if (it == files_.end()) {
+    set_last_error(ErrorNumberOf(FileError::kNotFound));
+    return info;
+  }
   info.exists = true;
   info.read_only = read_only.count(path) > 0;
   info.size = it->second->size();
   return info;
 }
 
+bool MemoryFiles::Remove(const std::string& path) {
+  bool removed = files_.erase(path) > 0;
+  set_last_error(removed ? 0 : ErrorNumberOf(FileError::kNotFound));
+  return removed;
+}
+
 bool MemoryFiles::Rename(const std::string& from, const std::string& to) {
   auto it = files_.find(from);
-  if (rename_fails || it == files_.end()) return false;
+  if (rename_fails || it == files_.end()) {
+    set_last_error(
+        ErrorNumberOf(rename_fails ? FileError::kIo : FileError::kNotFound));
+    return false;
+  }
+  set_last_error(0);
   std::shared_ptr<std::string> contents = it->second;
   files_.erase(it);
   files_[to] = std::move(contents);

@@ -35,9 +35,7 @@ class MemoryFiles : public Files {
   std::unique_ptr<File> Open(const std::string& path, OpenMode mode,
                              FileError* error = nullptr) override;
   FileInfo Stat(const std::string& path) override;
-  bool Remove(const std::string& path) override {
-    return files_.erase(path) > 0;
-  }
+  bool Remove(const std::string& path) override;
   bool Rename(const std::string& from, const std::string& to) override;
   std::string CurrentDirectory() override { return current_directory_; }
   bool SetCurrentDirectory(const std::string& path) override {
