@@ -27,6 +27,7 @@ class ImportDialogModel : public platform::DialogModel {
                     std::vector<std::string> record_types,
                     bool clipboard_has_text);
   int dialog_id() const override { return kDialogId; }
+  std::string dialog_name() const override { return Caption(); }
   static const char* Caption() { return "Import Records From File"; }
 
   // The method list, the conversion list and the open dialogs' filters.
