@@ -67,7 +67,9 @@ int Run(const Options& options, const char* argv0) {
     if (app.quit_requested) break;
   }
   shell::ShutDown(app);
-  return ok ? 0 : 1;
+  // A failure shown as an error message fails the run even when the
+  // command text went on.
+  return ok && app.messages.errors_raised == 0 ? 0 : 1;
 }
 
 }  // namespace

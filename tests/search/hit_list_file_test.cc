@@ -239,7 +239,8 @@ TEST_F(HitListFileTest, AFileThatCannotBeCreatedShows328) {
   std::string path = dir_.File("missing/dir/x.hit");
   EXPECT_FALSE(SaveHitListFile(app_, db_, path));
   EXPECT_EQ(TakeMessages(), (std::vector<unsigned>{328}));
-  EXPECT_EQ(ui().message_boxes().back().text, "Cannot create '" + path + "'.");
+  EXPECT_EQ(ui().message_boxes().back().text,
+            "Cannot create '" + path + "': No such file or directory.");
 }
 
 TEST_F(HitListFileTest, AShortWriteShows357AndRemovesTheFile) {
