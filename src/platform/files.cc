@@ -94,6 +94,8 @@ bool WriteWholeFile(Files& files, const std::string& path,
   FileInfo target = files.Stat(path);
   // Renaming would replace a read-only file, which writing to it may not.
   if (target.is_directory || (target.exists && target.read_only)) {
+    // Refused before the system is asked: the reason is the one it gives.
+    files.set_last_error(target.is_directory ? EISDIR : EACCES);
     return fail(WriteStep::kCreate);
   }
   std::string temporary;

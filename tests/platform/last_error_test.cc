@@ -127,6 +127,13 @@ TEST(LastErrorTest, KeepLastErrorPutsItBackAndWholeFileWritesKeepTheirs) {
   files.set_write_error(FileError::kDiskFull);
   EXPECT_FALSE(WriteWholeFile(files, dir.File("w"), "contents"));
   EXPECT_EQ(files.last_error(), ENOSPC);
+  // A directory is never written over; the reason is what the system says
+  // of one.
+  files.set_write_error(FileError::kNone);
+  EXPECT_FALSE(WriteWholeFile(files, dir.path(), "contents"));
+  EXPECT_EQ(files.last_error(), EISDIR);
+  EXPECT_TRUE(WriteWholeFile(files, dir.File("w"), "contents"));
+  EXPECT_EQ(files.last_error(), 0);
 }
 
 }  // namespace
