@@ -99,6 +99,8 @@ uint16_t ShowMessage(AppState& app, WindowId owner, uint16_t buttons,
   return answer;
 }
 
+void CountGivenUpRetry(AppState& app) { ++app.messages.errors_raised; }
+
 void ShowReport(AppState& app, unsigned message_id, FormatArgs args) {
   if (IsErrorMessage(message_id)) ++app.messages.errors_raised;
   if (app.messages.quiet_level > 0 || app.platform.ui == nullptr) return;

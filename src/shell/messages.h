@@ -51,6 +51,11 @@ inline constexpr size_t kMaxMessageFormat = 256;
 uint16_t ShowMessage(AppState& app, WindowId owner, uint16_t buttons,
                      unsigned message_id, FormatArgs args = {});
 
+// Counts a failure that raises no message of its own: a question that asks
+// whether to try again (329, 413), which an unattended run stops asking once
+// it has tried enough, so giving up as Cancel would have.
+void CountGivenUpRetry(AppState& app);
+
 // Reports message `message_id` with `args` filled in as one line that asks
 // nothing (Ui::Report), and logs it as a message box would be. Quiet runs
 // report nothing; an error message is counted all the same.
