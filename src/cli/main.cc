@@ -108,7 +108,9 @@ int Run(const Options& options, const char* argv0) {
     ok &= RunInteractive(app, options.find_output);
   }
   shell::ShutDown(app);
-  return ok ? 0 : 1;
+  // A failure shown as an error message fails the run even when the
+  // command text went on.
+  return ok && app.messages.errors_raised == 0 ? 0 : 1;
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string_view>
 
+#include "shell/message_kinds.h"
+
 namespace lexora::cli {
 
 const char kUsage[] =
@@ -41,8 +43,13 @@ const char kUsage[] =
     "  lexora-cli pkgs --find 'crypt*' --format csv > crypt.csv\n"
     "  lexora-cli pkgs editor -c 'Export(2, 0, 0, \"\", \"-\", 0, 3)'\n"
     "\n"
-    "Exit status: 0 when every run succeeded, 1 when one failed, 2 for a\n"
-    "usage error.\n";
+    "Exit status: 2 for a usage error; 1 when start-up ended, a command\n"
+    "text or command file failed (an unknown command, a missing ')', a file\n"
+    "that cannot be read), or an error message was raised, also one that\n"
+    "[ ] or Quiet kept from being printed; 0 otherwise. Questions, notices\n"
+    "and cancelled dialogs do not count, except 329 (the disk is full) and\n"
+    "413 (the index is busy) when the answer gives up rather than tries\n"
+    "again. The error messages are:\n" LEXORA_ERROR_MESSAGE_RANGES;
 
 bool SetFindFormat(std::string_view value, FindOutput* output,
                    std::string* error) {

@@ -16,6 +16,7 @@ class AboutModel : public platform::DialogModel {
  public:
   static constexpr int kDialog = 100;
   int dialog_id() const override { return kDialog; }
+  std::string dialog_name() const override { return "About"; }
 
   std::string title;
   std::string version;
@@ -26,6 +27,7 @@ class ExtendedAboutModel : public platform::DialogModel {
  public:
   static constexpr int kDialog = 2700;
   int dialog_id() const override { return kDialog; }
+  std::string dialog_name() const override { return "About"; }
 
   std::string title;
   std::string system_name;

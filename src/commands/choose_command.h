@@ -23,6 +23,7 @@ class ChooseCommandModel : public platform::DialogModel {
 
   explicit ChooseCommandModel(const CommandTable& table);
   int dialog_id() const override { return kDialog; }
+  std::string dialog_name() const override { return "Choose Command"; }
 
   const std::vector<std::string>& lines() const { return lines_; }
   // -1 while nothing is selected.

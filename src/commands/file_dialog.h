@@ -20,6 +20,7 @@ class FileDialogModel : public platform::DialogModel {
   FileDialogModel(Kind kind, unsigned title_string);
 
   int dialog_id() const override { return static_cast<int>(title_string_); }
+  std::string dialog_name() const override { return title; }
   Kind kind() const { return kind_; }
 
   std::string title;

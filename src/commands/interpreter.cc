@@ -58,11 +58,13 @@ std::string ReplaceArgument(shell::AppState& app, std::string argument) {
   return value;
 }
 
-// Reads one command sequence; knows where it is in the text.
+// Reads one command sequence; knows where it is in the text. `text` begins
+// at `offset` of the text that `lines` describes, when there are lines.
 class SequenceReader {
  public:
-  SequenceReader(shell::AppState& app, std::string_view text)
-      : app_(app), text_(text) {}
+  SequenceReader(shell::AppState& app, std::string_view text,
+                 const SourceLines* lines, size_t offset)
+      : app_(app), text_(text), lines_(lines), offset_(offset) {}
 
   bool Run();
 
@@ -83,6 +85,8 @@ class SequenceReader {
 
   shell::AppState& app_;
   std::string_view text_;
+  const SourceLines* lines_;
+  size_t offset_;
   size_t pos_ = 0;
 };
 
@@ -93,6 +97,9 @@ bool SequenceReader::Run() {
     size_t start = pos_;
     while (!AtEnd() && shell::IsNameChar(Peek())) ++pos_;
     std::string_view name = text_.substr(start, pos_ - start);
+    if (lines_ != nullptr) {
+      app_.messages.command_line = lines_->LineAt(offset_ + start);
+    }
 
     const CommandRow* row = name.size() > kMaxNameRead
                                 ? nullptr
@@ -178,7 +185,8 @@ void Post(shell::AppState& app, shell::WindowId window, std::string text,
 
 }  // namespace
 
-bool RunCommandText(shell::AppState& app, std::string_view text) {
+bool RunCommandText(shell::AppState& app, std::string_view text,
+                    const SourceLines* lines) {
   InterpreterState& interpreter = app.interpreter;
   if (interpreter.busy_count > 0) return false;
   ++interpreter.busy_count;
@@ -198,7 +206,8 @@ bool RunCommandText(shell::AppState& app, std::string_view text) {
   }
   if (bracketed) ++app.messages.quiet_level;
 
-  bool ok = SequenceReader(app, view).Run();
+  const size_t offset = static_cast<size_t>(view.data() - sequence.data());
+  bool ok = SequenceReader(app, view, lines, offset).Run();
 
   if (bracketed) --app.messages.quiet_level;
   --interpreter.busy_count;
@@ -280,9 +289,9 @@ NestedRun::~NestedRun() {
   app_.interpreter.slots = std::move(saved_slots_);
 }
 
-bool NestedRun::Run(std::string_view text) {
+bool NestedRun::Run(std::string_view text, const SourceLines* lines) {
   if (app_.interpreter.nesting_depth > kMaxNesting) return false;
-  return RunCommandText(app_, text);
+  return RunCommandText(app_, text, lines);
 }
 
 bool RunNested(shell::AppState& app, std::string_view text) {

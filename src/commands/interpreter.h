@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "commands/interpreter_state.h"
+#include "commands/source_lines.h"
 #include "shell/messages.h"
 
 namespace lexora::shell {
@@ -18,8 +19,11 @@ namespace lexora::commands {
 // every command was found and run or skipped by its flags; false after an
 // unknown command (719) or a missing ')' (704), which end the sequence, and
 // false at once, doing nothing, while the interpreter is busy. A sequence
-// written in square brackets runs one quiet level higher.
-bool RunCommandText(shell::AppState& app, std::string_view text);
+// written in square brackets runs one quiet level higher. When the text is
+// a command file's, `lines` tells where its lines begin: the line of each
+// command goes to the message state before the command runs.
+bool RunCommandText(shell::AppState& app, std::string_view text,
+                    const SourceLines* lines = nullptr);
 
 // Runs the first command that carries menu number `menu`, without
 // arguments; false when there is none or the interpreter is busy.
@@ -67,7 +71,7 @@ class NestedRun {
   NestedRun& operator=(const NestedRun&) = delete;
 
   // RunCommandText inside the nested scope; may be called more than once.
-  bool Run(std::string_view text);
+  bool Run(std::string_view text, const SourceLines* lines = nullptr);
 
  private:
   shell::AppState& app_;

@@ -34,6 +34,7 @@ class ViewOptionsModel : public platform::DialogModel {
   explicit ViewOptionsModel(shell::AppState& app);
 
   int dialog_id() const override { return kDialogId; }
+  std::string dialog_name() const override { return "View Options"; }
 
   // The boxes of the ViewFlags bits, bit by bit (kViewOptionBits).
   bool flag(uint32_t bit) const { return (view_flags_ & bit) != 0; }

@@ -31,6 +31,7 @@ class ChangePasswordModel : public platform::DialogModel {
   explicit ChangePasswordModel(const TexHeader& header);
 
   int dialog_id() const override { return kDialogId; }
+  std::string dialog_name() const override { return Caption(); }
   static const char* Caption() { return "Change Password"; }
   // The label of a control, or nullptr for another id.
   static const char* Label(int control);

@@ -39,6 +39,7 @@ class FileOptionsDialog : public platform::DialogModel {
   explicit FileOptionsDialog(const shell::AppState& app);
 
   int dialog_id() const override { return kDialogId; }
+  std::string dialog_name() const override { return caption(); }
   const char* caption() const { return "File Options"; }
 
   // Every character from 32 to 255 that is a letter or a digit, and "_".

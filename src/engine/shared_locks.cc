@@ -59,7 +59,10 @@ uint16_t TakeIndexLock(shell::AppState& app, DatabaseState& db) {
     if (answer == shell::kBtnNo) return shell::kBtnNo;
     if (answer != shell::kBtnYes) return shell::kBtnCancel;
     if (Unattended(app)) {
-      if (++tries > kUnattendedLockRetries) return shell::kBtnCancel;
+      if (++tries > kUnattendedLockRetries) {
+        shell::CountGivenUpRetry(app);
+        return shell::kBtnCancel;
+      }
       std::this_thread::sleep_for(kUnattendedRetryPause);
     }
   }

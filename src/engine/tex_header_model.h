@@ -42,6 +42,7 @@ class TexHeaderModel : public platform::DialogModel {
   explicit TexHeaderModel(const TexHeader& header);
 
   int dialog_id() const override { return kDialogId; }
+  std::string dialog_name() const override { return Caption(); }
   static const char* Caption() { return "Modify TEX Header"; }
 
   const std::string& text(int box) const;

@@ -38,6 +38,7 @@ class UndeleteModel : public platform::DialogModel {
   UndeleteModel(shell::AppState& app, DatabaseState& db);
 
   int dialog_id() const override { return kDialogId; }
+  std::string dialog_name() const override { return Caption(); }
   static const char* Caption() { return "Undelete Record"; }
 
   const std::vector<Item>& items() const { return items_; }

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <string>
 
 #include "platform/output_file.h"
@@ -15,6 +16,28 @@ constexpr size_t kChunk = 64 * 1024;
 constexpr int kUniqueAttempts = 100;
 
 }  // namespace
+
+int ErrorNumberOf(FileError error) {
+  switch (error) {
+    case FileError::kNone:
+      return 0;
+    case FileError::kNotFound:
+      return ENOENT;
+    case FileError::kAccessDenied:
+      return EACCES;
+    case FileError::kIsDirectory:
+      return EISDIR;
+    case FileError::kExists:
+      return EEXIST;
+    case FileError::kDiskFull:
+      return ENOSPC;
+    case FileError::kLocked:
+      return EAGAIN;
+    case FileError::kIo:
+      return EIO;
+  }
+  return EIO;
+}
 
 std::unique_ptr<File> CreateUniqueFile(Files& files, const std::string& prefix,
                                        std::string* path) {

@@ -86,7 +86,17 @@ struct LinkTarget {
   bool open_file = false;
 };
 
+// The system's error number (an errno value) that stands for `error`, for
+// the files that are not the system's own; 0 for kNone.
+int ErrorNumberOf(FileError error);
+
 // The file system as the system sees it. Paths are used exactly as given.
+//
+// It remembers the outcome of the last call made through it or through a
+// File it opened: the system's error number of that call, 0 when it
+// succeeded. A message about a file that could not be opened, created, read
+// or written gives the system's reason from it, so it must be read right
+// after the failed call, before any other call through the same Files.
 class Files {
  public:
   virtual ~Files() = default;
@@ -113,6 +123,38 @@ class Files {
   virtual bool SetCurrentDirectory(const std::string& path) = 0;
 
   bool Exists(const std::string& path) { return Stat(path).exists; }
+
+  // The error number of the last call; 0 when it succeeded.
+  int last_error() const { return *last_error_; }
+  void set_last_error(int error_number) { *last_error_ = error_number; }
+
+ protected:
+  // The cell that holds the last error, for the Files opened to share.
+  const std::shared_ptr<int>& last_error_cell() const { return last_error_; }
+  // A Files that forwards to `inner` shares its cell, so that the inner
+  // calls' errors are its own.
+  void ShareLastError(Files& inner) { last_error_ = inner.last_error_; }
+
+ private:
+  std::shared_ptr<int> last_error_ = std::make_shared<int>(0);
+};
+
+// Keeps the last error of `files` as it was across calls that are not the
+// ones a message would report on: the log's own writes, the removal of a
+// temporary file after a failure.
+class KeepLastError {
+ public:
+  explicit KeepLastError(Files* files)
+      : files_(files), saved_(files != nullptr ? files->last_error() : 0) {}
+  ~KeepLastError() {
+    if (files_ != nullptr) files_->set_last_error(saved_);
+  }
+  KeepLastError(const KeepLastError&) = delete;
+  KeepLastError& operator=(const KeepLastError&) = delete;
+
+ private:
+  Files* files_;
+  int saved_;
 };
 
 // Creates a file no other has had: its name is `prefix` (which may begin

@@ -1,6 +1,8 @@
 #ifndef LEXORA_PLATFORM_MODEL_H_
 #define LEXORA_PLATFORM_MODEL_H_
 
+#include <string>
+
 namespace lexora::platform {
 
 // A view watches its model through this and repaints or lays out again when
@@ -17,6 +19,8 @@ class DialogModel {
   virtual ~DialogModel() = default;
   // The resource number of the dialog (600, 1100, 6100, ...).
   virtual int dialog_id() const = 0;
+  // What a person calls it: its title ("Import Records From File").
+  virtual std::string dialog_name() const = 0;
 
   void set_observer(ModelObserver* observer) { observer_ = observer; }
 

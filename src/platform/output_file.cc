@@ -1,5 +1,6 @@
 #include "platform/output_file.h"
 
+#include <cerrno>
 #include <optional>
 
 namespace lexora::platform {
@@ -16,9 +17,16 @@ bool OutputFile::Open(Files& files, const std::string& path, OutputMode mode) {
     return file_ != nullptr;
   }
   std::optional<LinkTarget> target = files.FollowLinks(path);
-  if (!target) return false;
+  if (!target) {
+    files.set_last_error(ELOOP);
+    return false;
+  }
   FileInfo info = files.Stat(target->path);
-  if (info.is_directory) return false;
+  // Refused before the system is asked: the reason is the one it would give.
+  if (info.is_directory) {
+    files.set_last_error(EISDIR);
+    return false;
+  }
   if (info.is_special || target->open_file) {
     file_ = files.Open(target->path, OpenMode::kWrite);
     if (file_ == nullptr) return false;
@@ -42,7 +50,10 @@ bool OutputFile::Open(Files& files, const std::string& path, OutputMode mode) {
     return true;
   }
   // Renaming would replace a read-only file, which writing to it may not.
-  if (info.exists && info.read_only) return false;
+  if (info.exists && info.read_only) {
+    files.set_last_error(EACCES);
+    return false;
+  }
   if (mode == OutputMode::kAppend && info.exists) {
     file_ = files.Open(target->path, OpenMode::kReadWrite);
     if (file_ == nullptr) return false;
@@ -70,7 +81,10 @@ bool OutputFile::Append(std::span<const uint8_t> data) {
     error_ = file_->error();
     // A stream keeps what reached it; a file is cut back to where the
     // data began.
-    if (!stream_) file_->Truncate(offset_);
+    if (!stream_) {
+      KeepLastError keep(files_);
+      file_->Truncate(offset_);
+    }
     return false;
   }
   offset_ += data.size();
@@ -97,7 +111,10 @@ bool OutputFile::Finish() {
 
 void OutputFile::Discard() {
   file_.reset();
-  if (!temporary_.empty() && files_ != nullptr) files_->Remove(temporary_);
+  if (!temporary_.empty() && files_ != nullptr) {
+    KeepLastError keep(files_);
+    files_->Remove(temporary_);
+  }
   temporary_.clear();
 }
 

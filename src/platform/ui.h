@@ -22,6 +22,9 @@ struct MessageBoxModel {
   unsigned message_id = 0;  // the string number shown
   std::string caption;
   std::string text;  // formatted, Windows-1252
+  // Where the message was raised, "file:line" of the command file whose
+  // command ran; empty outside command files.
+  std::string place;
   // A plain box without an owner (the message was missing, or no window owns
   // it): one OK button, the exclamation icon.
   bool standard_box = false;

@@ -27,6 +27,7 @@ class ChooseNameModel : public platform::DialogModel {
                   std::vector<std::string> names, std::string_view text);
 
   int dialog_id() const override { return dialog_id_; }
+  std::string dialog_name() const override { return caption_; }
   const std::string& caption() const { return caption_; }
   const std::vector<std::string>& names() const { return names_; }
   const std::string& text() const { return text_; }
@@ -50,6 +51,7 @@ class ChooseFieldModel : public platform::DialogModel {
   ChooseFieldModel(std::vector<std::string> names, std::vector<int> positions);
 
   int dialog_id() const override { return 1700; }
+  std::string dialog_name() const override { return "Choose Field"; }
   const std::vector<std::string>& names() const { return names_; }
   void Select(int index);
   int selected() const { return selected_; }

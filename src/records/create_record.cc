@@ -31,12 +31,17 @@ bool Shared(const shell::AppState& app) {
   return (app.run_flags & shell::kRunShared) != 0;
 }
 
-// The fields of record type `name`'s line; false when it has none.
+// The fields of record type `name`'s line; false, after message 340, when
+// no such type is defined.
 bool MakeFieldsOfType(shell::AppState& app, engine::DatabaseState& db,
                       std::string_view name) {
   const Definitions& defs = ActiveDefinitions(app, &db);
   std::optional<std::string> line = RecordTypeFields(defs, name);
-  if (!line) return false;
+  if (!line) {
+    shell::ShowMessage(app, db.window, shell::kBtnOk,
+                       shell::kMsgRecordNotDefined, {name});
+    return false;
+  }
   ClearRecord(db);
   for (const std::string& field : RecordLineFields(*line)) {
     if (!CreateFieldSlot(app, db, defs, db.current_record.fields.size(),

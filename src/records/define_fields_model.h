@@ -25,6 +25,7 @@ class DefineFieldsModel : public platform::DialogModel {
                     std::string database_path, uint16_t database_version);
 
   int dialog_id() const override { return 300; }
+  std::string dialog_name() const override { return Title(); }
   std::string Title() const;
 
   const std::vector<FieldDef>& list() const { return list_; }

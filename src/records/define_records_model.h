@@ -31,6 +31,7 @@ class DefineRecordsModel : public platform::DialogModel {
                      std::vector<std::string> record_fields, bool has_record);
 
   int dialog_id() const override { return 400; }
+  std::string dialog_name() const override { return Title(); }
   std::string Title() const;
 
   const std::vector<RecordType>& types() const { return types_; }

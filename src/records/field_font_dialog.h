@@ -18,6 +18,7 @@ class FieldFontDialog : public platform::DialogModel {
       : font(std::move(font)), color(color) {}
 
   int dialog_id() const override { return kDialogId; }
+  std::string dialog_name() const override { return "Font"; }
 
   FontDesc font;
   uint32_t color;

@@ -32,6 +32,7 @@ class KinLinkModel : public platform::DialogModel {
   int dialog_id() const override {
     return side_ == KinSide::kChild ? kAdoptDialog : kImprintDialog;
   }
+  std::string dialog_name() const override { return caption(); }
   const char* caption() const;
   const char* prompt() const;
   const char* current_record_label() const;
@@ -82,6 +83,7 @@ class ModifyKinModel : public platform::DialogModel {
 
   int dialog_id() const override { return kDialogId; }
   const char* caption() const { return "Modify Kin"; }
+  std::string dialog_name() const override { return caption(); }
   const char* parents_label() const { return "&Parent's Name(s):"; }
   const char* children_label() const { return "&Children's Names:"; }
 
@@ -109,6 +111,7 @@ class KinChooseModel : public platform::DialogModel {
       : names_(std::move(names)) {}
 
   int dialog_id() const override { return kDialogId; }
+  std::string dialog_name() const override { return "Overview Hit List"; }
   const std::vector<std::string>& names() const { return names_; }
   // An index outside the list chooses nothing.
   void Select(int index);

@@ -25,6 +25,7 @@ class ChooseNameFormatDialog : public platform::DialogModel {
                          int chosen);
 
   int dialog_id() const override { return kDialogId; }
+  std::string dialog_name() const override { return caption(); }
   const char* caption() const { return "Choose Name Format"; }
 
   const std::vector<std::string>& lines() const { return lines_; }

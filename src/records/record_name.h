@@ -31,6 +31,7 @@ class RecordNameModel : public platform::DialogModel {
   RecordNameModel(shell::AppState& app, engine::DatabaseState& db);
 
   int dialog_id() const override { return kDialogId; }
+  std::string dialog_name() const override { return caption(); }
   const char* caption() const { return "Record Name"; }
 
   const std::string& name() const { return name_; }

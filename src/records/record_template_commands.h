@@ -22,6 +22,7 @@ class TemplateFileModel : public platform::DialogModel {
   explicit TemplateFileModel(bool save) : save_(save) {}
 
   int dialog_id() const override { return save_ ? 2 : 1; }
+  std::string dialog_name() const override { return title(); }
   const char* title() const {
     return save_ ? "Save Record As Template" : "Load Record Template";
   }

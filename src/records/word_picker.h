@@ -23,6 +23,7 @@ class WordPickerModel : public platform::DialogModel {
       : vocabulary_(vocabulary), items_(std::move(items)) {}
 
   int dialog_id() const override { return vocabulary_ ? 3400 : 5500; }
+  std::string dialog_name() const override { return caption(); }
   const char* caption() const {
     return vocabulary_ ? "Pick Vocabulary Item(s)" : "Pick Item from List";
   }
@@ -54,6 +55,7 @@ class FieldCommentModel : public platform::DialogModel {
   FieldCommentModel(std::string field_name, std::string comment);
 
   int dialog_id() const override { return 5700; }
+  std::string dialog_name() const override { return "Information About a Field"; }
   const std::string& title() const { return title_; }
   const std::string& text() const { return text_; }
 

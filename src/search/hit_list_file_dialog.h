@@ -22,6 +22,7 @@ class HitListFileDialog : public platform::DialogModel {
   HitListFileDialog(Kind kind, std::string title, std::string filter);
 
   int dialog_id() const override;
+  std::string dialog_name() const override { return title_; }
   Kind kind() const { return kind_; }
   const std::string& title() const { return title_; }
   // "Name (pattern)|pattern|", as the string table holds it.

@@ -40,6 +40,7 @@ class HitListOptionsDialog : public platform::DialogModel {
   explicit HitListOptionsDialog(uint32_t view_flags);
 
   int dialog_id() const override { return kDialogId; }
+  std::string dialog_name() const override { return caption(); }
   const char* caption() const { return "Hit List Options"; }
   // The label of `control`, or nullptr for another control.
   static const char* Label(int control);

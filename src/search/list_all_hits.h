@@ -31,6 +31,7 @@ class SearchHitsDialog : public platform::DialogModel {
   explicit SearchHitsDialog(std::vector<std::string> lines);
 
   int dialog_id() const override { return kDialogId; }
+  std::string dialog_name() const override { return "Search Hits"; }
 
   const std::vector<std::string>& lines() const { return lines_; }
   bool selected(size_t index) const {

@@ -29,6 +29,7 @@ class SearchDialog : public platform::DialogModel {
   SearchDialog(std::string caption, std::vector<std::string> history);
 
   int dialog_id() const override { return kDialogId; }
+  std::string dialog_name() const override { return caption_; }
   const std::string& caption() const { return caption_; }
   const std::vector<std::string>& history() const { return history_; }
 

@@ -36,6 +36,7 @@ class SearchOptionsDialog : public platform::DialogModel {
   explicit SearchOptionsDialog(uint32_t search_flags);
 
   int dialog_id() const override { return kDialogId; }
+  std::string dialog_name() const override { return "Search Options"; }
 
   SynonymMode synonyms() const { return synonyms_; }
   void SetSynonyms(SynonymMode mode);

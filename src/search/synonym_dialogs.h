@@ -27,6 +27,9 @@ class WideSynonymsDialog : public platform::DialogModel {
   explicit WideSynonymsDialog(const shell::WordList& list);
 
   int dialog_id() const override { return kDialogId; }
+  std::string dialog_name() const override {
+    return "Modify Wide Synonyms";
+  }
 
   const std::string& text() const { return text_; }
   void SetText(std::string text);
@@ -58,6 +61,7 @@ class SynonymsDialog : public platform::DialogModel {
   SynonymsDialog(const shell::WordList& list, char list_separator);
 
   int dialog_id() const override { return kDialogId; }
+  std::string dialog_name() const override { return "Modify Synonyms"; }
 
   // The groups in the list box's order: triggers sorted without regard to
   // case, groups with equal triggers in the order of the list.

@@ -11,7 +11,10 @@ bool RetryAfterDiskFull(AppState& app, int* tries) {
   ++*tries;
   bool unattended = app.messages.quiet_level > 0 ||
                     app.platform.ui == nullptr || !app.platform.ui->attended();
-  if (unattended && *tries > kUnattendedDiskFullRetries) return false;
+  if (unattended && *tries > kUnattendedDiskFullRetries) {
+    CountGivenUpRetry(app);
+    return false;
+  }
   return ShowMessage(app, kFrameWindow, kRetryCancel, kMsgDiskFull) ==
          kBtnRetry;
 }

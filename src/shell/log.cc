@@ -39,6 +39,9 @@ void LogFormatted(AppState& app, unsigned message_id, FormatArgs args) {
 // file while the line goes in.
 bool AppendToFile(AppState& app, const std::string& line) {
   if (app.platform.files == nullptr) return false;
+  // A line logged between a failed call and its message must not hide the
+  // system's reason from the message.
+  platform::KeepLastError keep(app.platform.files);
   std::unique_ptr<platform::File> file = app.platform.files->Open(
       app.log.file_path, platform::OpenMode::kReadWrite);
   if (file == nullptr) return false;

@@ -23,6 +23,7 @@ class LogOptionsDialog : public platform::DialogModel {
   explicit LogOptionsDialog(uint32_t log_flags);
 
   int dialog_id() const override { return kDialogId; }
+  std::string dialog_name() const override { return caption(); }
   const char* caption() const { return "Log Options"; }
   // The label of check box `control`, or nullptr for another control.
   static const char* Label(int control);

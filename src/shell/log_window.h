@@ -15,6 +15,7 @@ class LogWindowModel : public platform::DialogModel {
  public:
   static constexpr int kEditControl = 2143;
   int dialog_id() const override { return kEditControl; }
+  std::string dialog_name() const override { return title(); }
 
   // Appends one line (already ended by CR LF) at the end of the text, where
   // the caret is left.

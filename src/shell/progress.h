@@ -33,6 +33,7 @@ class ProgressModel : public platform::DialogModel {
   ProgressModel(WindowId owner, std::string caption, uint32_t start_tick);
 
   int dialog_id() const override { return kDialogId; }
+  std::string dialog_name() const override { return caption_; }
   WindowId owner() const { return owner_; }
   const std::string& caption() const { return caption_; }
 

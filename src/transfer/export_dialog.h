@@ -36,6 +36,7 @@ class ExportDialog : public platform::DialogModel {
   ExportDialog(const ExportSettings& settings, long hit_list_length);
 
   int dialog_id() const override { return kDialogId; }
+  std::string dialog_name() const override { return caption(); }
   const char* caption() const { return "Export Records To File"; }
 
   int what() const { return what_; }

@@ -47,6 +47,7 @@ class ExportFormatEditor : public platform::DialogModel {
   ExportFormatEditor& operator=(const ExportFormatEditor&) = delete;
 
   int dialog_id() const override { return kAcceleratorTable; }
+  std::string dialog_name() const override { return path_; }
   // The window's title: the format file.
   const std::string& path() const { return path_; }
 

@@ -18,6 +18,7 @@ class FormatMarginsModel : public platform::DialogModel {
       : left_(left_margin), text_width_(text_width) {}
 
   int dialog_id() const override { return kDialogId; }
+  std::string dialog_name() const override { return caption(); }
   const char* caption() const { return "Format Margins"; }
   const char* left_label() const { return "&Left:"; }
   const char* text_width_label() const { return "&Text Width:"; }

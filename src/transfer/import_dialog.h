@@ -29,6 +29,7 @@ class ImportDialogModel : public platform::DialogModel {
                     std::vector<std::string> record_types,
                     bool clipboard_has_text);
   int dialog_id() const override { return kDialogId; }
+  std::string dialog_name() const override { return Caption(); }
   static const char* Caption() { return "Import Records From File"; }
 
   // An option check box: the flag it sets and its caption.

@@ -130,8 +130,9 @@ TEST_F(FileCommands, OpenLooksAtTheFirstBytes) {
   }
   ASSERT_TRUE(Run("FileOpen(" + Quoted("missing") + ")"));
   EXPECT_EQ(ui.message_boxes().back().message_id, 300u);
-  EXPECT_EQ(ui.message_boxes().back().text,
-            "Cannot open '" + Path("missing.tex") + "'.");
+  EXPECT_EQ(
+      ui.message_boxes().back().text,
+      "Cannot open '" + Path("missing.tex") + "': No such file or directory.");
 }
 
 TEST_F(FileCommands, OpenReadOnlyByArgument) {

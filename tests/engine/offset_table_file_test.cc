@@ -51,9 +51,11 @@ TEST_F(OffsetTableFileTest,
     OffsetTable opened;
     EXPECT_FALSE(OpenOffsetTable(app, opened, Path(), direct, false));
     EXPECT_FALSE(headless.files.Exists(Path()));
-    EXPECT_EQ(headless.ui.lines(), (std::vector<std::string>{
-                                       "[328] Cannot create '" + nowhere + "'.",
-                                       "[300] Cannot open '" + Path() + "'."}));
+    EXPECT_EQ(
+        headless.ui.lines(),
+        (std::vector<std::string>{
+            "[328] Cannot create '" + nowhere + "': No such file or directory.",
+            "[300] Cannot open '" + Path() + "': No such file or directory."}));
     for (OffsetTable* table : {&created, &opened}) {
       EXPECT_EQ(RecordOffset(*table, 0), -1);
       EXPECT_EQ(AssignRecordNumber(*table, 64), direct ? -1 : 0);

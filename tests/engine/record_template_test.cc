@@ -67,7 +67,8 @@ TEST_F(TemplateTest, DamagedOrMissingTemplatesAreNotLoaded) {
   EXPECT_EQ(TakeMessages(), Messages{309});
   EXPECT_EQ(platform_.ui.message_boxes().back().text,
             "'" + dir_.File("none.tem") +
-                "' cannot be loaded because it is either missing or corrupt.");
+                "' cannot be loaded because it is either missing or corrupt: "
+                "No such file or directory.");
 }
 
 // A template that cannot be written leaves the one saved before whole.

@@ -13,6 +13,9 @@ class TestDialog : public DialogModel {
  public:
   explicit TestDialog(int id) : id_(id) {}
   int dialog_id() const override { return id_; }
+  std::string dialog_name() const override {
+    return "Test " + std::to_string(id_);
+  }
   std::string field;
 
  private:
@@ -58,6 +61,63 @@ TEST(HeadlessUiTest, MessageBoxLines) {
   EXPECT_EQ(sunk, expected);
   ASSERT_EQ(ui.message_boxes().size(), cases.size());
   EXPECT_EQ(ui.message_boxes()[4].text, cases[4].text);
+}
+
+MessageBoxModel::Button Button(uint16_t value, std::string text) {
+  MessageBoxModel::Button button;
+  button.value = value;
+  button.text = std::move(text);
+  return button;
+}
+
+TEST(HeadlessUiTest, AQuestionsLineShowsTheAnswerTaken) {
+  MessageBoxModel yes_no = Box(421, "No hits.\n\nReturn?", 0);
+  yes_no.buttons = {Button(0x0020, "&Yes"), Button(0x0400, "&No")};
+  MessageBoxModel accelerators = Box(428, "Replace?", 0);
+  accelerators.buttons = {Button(0x0020, "&Yes"), Button(0x0040, "Yes to a&ll"),
+                          Button(0x0400, "&No"), Button(0x1000, "Cancel")};
+  MessageBoxModel ampersand = Box(1, "Q", 0);
+  ampersand.buttons = {Button(0x0020, "&Fish && Chips"), Button(0x0400, "N&")};
+  MessageBoxModel ok_only = Box(300, "Cannot open 'a'.", 0);
+  ok_only.buttons = {Button(0x0010, "OK")};
+  struct Case {
+    const MessageBoxModel* box;
+    uint16_t answer;
+    std::string line;
+  };
+  const std::vector<Case> cases = {
+      {&yes_no, 0x0400, "[421] No hits.\\n\\nReturn? -> No"},
+      {&yes_no, 0x0020, "[421] No hits.\\n\\nReturn? -> Yes"},
+      // The default reply is no button of a Yes/No box: Escape, Cancel.
+      {&yes_no, 0x1000, "[421] No hits.\\n\\nReturn? -> Cancel"},
+      {&yes_no, 2, "[421] No hits.\\n\\nReturn? -> Cancel"},
+      {&accelerators, 0x0040, "[428] Replace? -> Yes to all"},
+      {&accelerators, 0x1000, "[428] Replace? -> Cancel"},
+      {&ampersand, 0x0020, "[001] Q -> Fish & Chips"},
+      {&ampersand, 0x0400, "[001] Q -> N&"},
+      // One button asks nothing, whatever the reply.
+      {&ok_only, 0x1000, "[300] Cannot open 'a'."},
+      {&ok_only, 0x0010, "[300] Cannot open 'a'."},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MessageBoxLine(*c.box, c.answer), c.line);
+  }
+  HeadlessUi ui;
+  yes_no.unattended_answer = 0x0400;
+  EXPECT_EQ(ui.RunMessageBox(yes_no), 0x0400);
+  EXPECT_EQ(ui.lines().back(), "[421] No hits.\\n\\nReturn? -> No");
+}
+
+TEST(HeadlessUiTest, AMessageFromACommandFileNamesTheFileAndLine) {
+  MessageBoxModel box = Box(319, "Record type 'X' has not been defined.", 0);
+  box.buttons = {Button(0x0010, "OK")};
+  box.place = "qlex.cmd:12";
+  EXPECT_EQ(MessageBoxLine(box, 0x0010),
+            "[319] qlex.cmd:12: Record type 'X' has not been defined.");
+  box.buttons.push_back(Button(0x0400, "&No"));
+  box.place = "dir/run.cmd:3";
+  EXPECT_EQ(MessageBoxLine(box, 0x0400),
+            "[319] dir/run.cmd:3: Record type 'X' has not been defined. -> No");
 }
 
 TEST(HeadlessUiTest, MessageBoxAnswersTheReplyValueOfTheMoment) {
@@ -145,6 +205,15 @@ TEST(HeadlessUiTest, DialogsCancelUnlessAHandlerFillsThem) {
   ui.SetDialogHandler(600, nullptr);
   EXPECT_FALSE(ui.RunDialog(search));
   EXPECT_EQ(ui.dialogs_run(), (std::vector<int>{600, 600, 1100, 600}));
+  // Each dialog cancelled for want of a handler says so in one line; the
+  // one the handler filled in says nothing.
+  const std::string cancelled =
+      ": cancelled (nobody here to fill it in; a command given its arguments "
+      "opens none)";
+  EXPECT_EQ(ui.lines(),
+            (std::vector<std::string>{"[dialog] Test 600" + cancelled,
+                                      "[dialog] Test 1100" + cancelled,
+                                      "[dialog] Test 600" + cancelled}));
 }
 
 TEST(HeadlessUiTest, ModelessWindowsAreTracked) {

@@ -2,6 +2,7 @@
 // through commands; the files it leaves are read back with the engine's own
 // readers.
 
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -37,6 +38,9 @@ TEST(CliRecordCommandsTest, RecordsMadeAndChangedByCommandsAreOnDisk) {
       "FindAllRecords() ViewGoto(1) KinBegetChild(Default) "
       "Insert(\"child text\") Save() "
       "FileClose()";
+  // A new database copies the stopword list; without one it is made all
+  // the same, but the run reports 300 and fails.
+  std::ofstream(dir.File("stopword.lst"));
   ASSERT_EQ(RunProgram(dir.path(), {"-c", commands}, dir.File("run.out")), 0);
 
   Checker checker;

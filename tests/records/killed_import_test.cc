@@ -111,6 +111,9 @@ void WriteNatural(const std::string& path, int records) {
 TEST(KilledImportTest, AReindexKeepsEveryRecordThatReachedTheFile) {
   platform::TempDir dir;
   const std::string path = dir.File("killed.tex");
+  // A new database copies the stopword list; without one it is made all
+  // the same, but the run reports 300 and fails.
+  std::ofstream(dir.File("stopword.lst"));
   ASSERT_EQ(
       RunProgram(dir.path(), {"-c", "FileNew(killed)"}, dir.File("new.out")),
       0);

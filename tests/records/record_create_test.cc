@@ -49,7 +49,7 @@ TEST_F(RecordCreateTest, RefusalsCreateNothingAndShowTheRecordAgain) {
   };
   const Case cases[] = {
       {"RecordCreate(9lives)", {shell::kMsgIllegalName}},
-      {"RecordCreate(Undefined)", {}},
+      {"RecordCreate(Undefined)", {shell::kMsgRecordNotDefined}},
       {"RecordCreate(missing.tem)", {shell::kMsgMissingOrCorrupt}},
   };
   for (const Case& c : cases) {

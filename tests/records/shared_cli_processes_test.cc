@@ -56,6 +56,9 @@ std::string CommandFile(int p) {
 void RunThreePrograms(const std::string& settings) {
   platform::TempDir dir;
   const std::string path = dir.File("shared.tex");
+  // A new database copies the stopword list; without one it is made all
+  // the same, but the run reports 300 and fails.
+  std::ofstream(dir.File("stopword.lst"));
   ASSERT_EQ(
       RunProgram(dir.path(), {"-c", "FileNew(shared)"}, dir.File("new.out")),
       0);

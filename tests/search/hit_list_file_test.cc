@@ -242,7 +242,8 @@ TEST_F(HitListFileTest, AFileThatCannotBeCreatedShows328) {
   std::string path = dir_.File("missing/dir/x.hit");
   EXPECT_FALSE(SaveHitListFile(app_, db_, path));
   EXPECT_EQ(TakeMessages(), (std::vector<unsigned>{328}));
-  EXPECT_EQ(ui().message_boxes().back().text, "Cannot create '" + path + "'.");
+  EXPECT_EQ(ui().message_boxes().back().text,
+            "Cannot create '" + path + "': No such file or directory.");
 }
 
 // The file is replaced whole: a save that falls short leaves the list

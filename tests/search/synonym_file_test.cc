@@ -162,7 +162,7 @@ TEST_F(ListWriteTest, AFileThatCannotBeCreatedShows300) {
   EXPECT_FALSE(shell::WriteWordList(app_, list));
   EXPECT_EQ(Messages(), std::vector<unsigned>{shell::kMsgCannotOpen});
   EXPECT_EQ(platform_.ui.message_boxes().back().text,
-            "Cannot open '" + list.path + "'.");
+            "Cannot open '" + list.path + "': No such file or directory.");
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ TEST(RetryAfterDiskFull, CancelGivesUpAtOnce) {
   EXPECT_EQ(RetriesGranted(app), 0);
   ASSERT_EQ(headless.ui.message_boxes().size(), 1u);
   EXPECT_EQ(headless.ui.message_boxes()[0].message_id, kMsgDiskFull);
+  EXPECT_EQ(app.messages.errors_raised, 1u);
 }
 
 TEST(RetryAfterDiskFull, AnUnattendedRetryEnds) {
@@ -41,6 +42,8 @@ TEST(RetryAfterDiskFull, AnUnattendedRetryEnds) {
   EXPECT_EQ(RetriesGranted(app), kUnattendedDiskFullRetries);
   EXPECT_EQ(headless.ui.message_boxes().size(),
             static_cast<size_t>(kUnattendedDiskFullRetries));
+  // Each Retry was a question; giving up at last is the failure.
+  EXPECT_EQ(app.messages.errors_raised, 1u);
 
   // Quiet, nothing is shown and the same limit holds.
   AttendedUi ui;
@@ -48,6 +51,7 @@ TEST(RetryAfterDiskFull, AnUnattendedRetryEnds) {
   app.messages.quiet_level = 1;
   EXPECT_EQ(RetriesGranted(app), kUnattendedDiskFullRetries);
   EXPECT_TRUE(ui.message_boxes().empty());
+  EXPECT_EQ(app.messages.errors_raised, 2u);
 }
 
 TEST(RetryAfterDiskFull, APersonMayRetryAsOftenAsTheyLike) {

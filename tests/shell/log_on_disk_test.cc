@@ -95,7 +95,7 @@ TEST_F(LogOnDiskTest, MessagesAreReportedAsLinesAndAnsweredWithTheReply) {
   EXPECT_EQ(ShowMessage(app_, kFrameWindow, kBtnOk, 64999), kBtnYes);
   EXPECT_EQ(platform_.ui.lines(),
             (std::vector<std::string>{
-                "[426] Do you want to stop the current process?",
+                "[426] Do you want to stop the current process? -> Yes",
                 "[64999] Message 64999 not found"}));
 }
 

@@ -1,5 +1,6 @@
 #include "shell/messages.h"
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -233,6 +234,93 @@ TEST_F(ShowMessageTest, ReportIsOneLineThatAsksNothingAndIsLogged) {
   app_.messages.quiet_level = 1;
   ShowReport(app_, 555, {"b.tex", "1/2/94"});
   EXPECT_EQ(fake_.ui.reports.size(), 1u);
+}
+
+TEST_F(ShowMessageTest, FailuresAreCountedEvenWhileQuiet) {
+  ShowMessage(app_, kFrameWindow, kBtnOk, 300, {"a.tex"});
+  ShowMessage(app_, kFrameWindow, kYesNo, 421);  // a question
+  ShowMessage(app_, kFrameWindow, kBtnOk, 464);  // a notice
+  EXPECT_EQ(app_.messages.errors_raised, 1u);
+  app_.messages.quiet_level = 1;
+  ShowMessage(app_, kFrameWindow, kBtnOk, 345, {"b.tex"});
+  EXPECT_EQ(app_.messages.errors_raised, 2u);
+  // The disk-full question fails the run when it gives up, not when it
+  // tries again.
+  app_.messages.reply_value = kBtnRetry;
+  ShowMessage(app_, kFrameWindow, kRetryCancel, 329);
+  EXPECT_EQ(app_.messages.errors_raised, 2u);
+  app_.messages.reply_value = kBtnCancel;
+  ShowMessage(app_, kFrameWindow, kRetryCancel, 329);
+  EXPECT_EQ(app_.messages.errors_raised, 3u);
+  app_.messages.quiet_level = 0;
+  ShowReport(app_, 719, {"Foo"});
+  EXPECT_EQ(app_.messages.errors_raised, 4u);
+  EXPECT_EQ(fake_.ui.boxes.size(), 3u);
+}
+
+TEST(WithSystemReasonTest, TheReasonEndsTheStoredText) {
+  struct Case {
+    std::string text;
+    int error_number;
+    std::string result;
+  };
+  const Case cases[] = {
+      {"Cannot open 'a.tex'.", ENOENT,
+       "Cannot open 'a.tex': No such file or directory."},
+      {"Cannot read record.", EIO, "Cannot read record: Input/output error."},
+      {"Cannot write to 'b'", ENOSPC,
+       "Cannot write to 'b': No space left on device"},
+      {"Cannot open 'a.tex'.", 0, "Cannot open 'a.tex'."},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(WithSystemReason(c.text, c.error_number), c.result);
+  }
+}
+
+TEST_F(ShowMessageTest, AFileFailureGivesTheReasonOfTheCallThatFailed) {
+  fake_.files.AddFile("/db.tex", "data");
+  fake_.files.unopenable.insert("/locked.tex");
+  auto open_and_show = [&](const std::string& path, unsigned message) {
+    fake_.files.Open(path, platform::OpenMode::kRead);
+    ShowMessage(app_, kFrameWindow, kBtnOk, message, {path});
+    return fake_.ui.boxes.back().text;
+  };
+  EXPECT_EQ(open_and_show("/none.tex", 300),
+            "Cannot open '/none.tex': No such file or directory.");
+  EXPECT_EQ(open_and_show("/locked.tex", 356),
+            "Cannot read from '/locked.tex': Permission denied.");
+  // The call worked: the file is no database, and no system call is to
+  // blame.
+  EXPECT_EQ(open_and_show("/db.tex", 356), "Cannot read from '/db.tex'.");
+  // A message that is not about a failed file operation gets none.
+  EXPECT_EQ(open_and_show("/none.tex", 345),
+            "'/none.tex' is not an Lexora database.");
+
+  // A line logged between the failure and the message keeps the reason.
+  app_.run_flags = kRunLogFile;
+  fake_.files.AddFile(app_.log.file_path, "");
+  fake_.files.Open("/none.tex", platform::OpenMode::kRead);
+  LogExtended(app_, 7);
+  ShowMessage(app_, kFrameWindow, kBtnOk, 300, {"/none.tex"});
+  EXPECT_EQ(fake_.ui.boxes.back().text,
+            "Cannot open '/none.tex': No such file or directory.");
+  EXPECT_NE(fake_.log_file().find("Extended Message 0007."), std::string::npos);
+  EXPECT_NE(fake_.log_file().find("No such file or directory"),
+            std::string::npos);
+}
+
+TEST_F(ShowMessageTest, AMessageFromACommandFileCarriesItsPlace) {
+  ShowMessage(app_, kFrameWindow, kBtnOk, 300, {"a"});
+  EXPECT_EQ(fake_.ui.boxes.back().place, "");
+  app_.messages.command_file = "dir/run.cmd";
+  app_.messages.command_line = 12;
+  ShowMessage(app_, kFrameWindow, kBtnOk, 300, {"a"});
+  EXPECT_EQ(fake_.ui.boxes.back().place, "dir/run.cmd:12");
+  ShowMessage(app_, kNoWindow, kBtnOk, 300, {"a"});
+  EXPECT_TRUE(fake_.ui.boxes.back().standard_box);
+  EXPECT_EQ(fake_.ui.boxes.back().place, "dir/run.cmd:12");
+  // The text is the message's own.
+  EXPECT_EQ(fake_.ui.boxes.back().text, "Cannot open 'a'.");
 }
 
 }  // namespace

@@ -36,8 +36,7 @@ class FaultInjectingFiles::FaultFile : public File {
     const uint64_t old_length = static_cast<uint64_t>(before);
     if (owner_->free_space_.has_value() && length > old_length &&
         length - old_length > *owner_->free_space_) {
-      error_ = FileError::kDiskFull;
-      return false;
+      return Inject(FileError::kDiskFull);
     }
     bool ok = Forward(inner_->Truncate(length));
     AccountChange(old_length);
@@ -46,8 +45,7 @@ class FaultInjectingFiles::FaultFile : public File {
 
   bool Commit() override {
     if (owner_->commit_error_ != FileError::kNone) {
-      error_ = owner_->commit_error_;
-      return false;
+      return Inject(owner_->commit_error_);
     }
     bool ok = Forward(inner_->Commit());
     if (ok) ++owner_->commit_count_;
@@ -68,8 +66,7 @@ class FaultInjectingFiles::FaultFile : public File {
  private:
   bool Write(uint64_t offset, std::span<const uint8_t> data) {
     if (owner_->write_error_ != FileError::kNone) {
-      error_ = owner_->write_error_;
-      return false;
+      return Inject(owner_->write_error_);
     }
     if (!owner_->free_space_.has_value() || data.size() > UINT64_MAX - offset) {
       return Forward(inner_->WriteAt(offset, data));
@@ -86,8 +83,7 @@ class FaultInjectingFiles::FaultFile : public File {
       size_t fit =
           offset < allowed_end ? static_cast<size_t>(allowed_end - offset) : 0;
       if (fit > 0) inner_->WriteAt(offset, data.first(fit));
-      error_ = FileError::kDiskFull;
-      ok = false;
+      ok = Inject(FileError::kDiskFull);
     }
     AccountChange(length);
     return ok;
@@ -98,10 +94,18 @@ class FaultInjectingFiles::FaultFile : public File {
     return ok;
   }
 
+  // A failure of this wrapper's own making; false.
+  bool Inject(FileError error) {
+    error_ = error;
+    owner_->set_last_error(ErrorNumberOf(error));
+    return false;
+  }
+
   // Charges whatever the file's length did since it was `old_length`,
   // including what a failed call of the wrapped file left behind.
   void AccountChange(uint64_t old_length) {
     FileError saved = error_;
+    KeepLastError keep(owner_);
     int64_t after = inner_->Size();
     error_ = saved;
     if (after >= 0) owner_->Account(old_length, static_cast<uint64_t>(after));
@@ -141,6 +145,7 @@ std::unique_ptr<File> FaultInjectingFiles::Open(const std::string& path,
   auto failing = failing_opens_.find(path);
   if (failing != failing_opens_.end()) {
     if (error != nullptr) *error = failing->second;
+    set_last_error(ErrorNumberOf(failing->second));
     failing_opens_.erase(failing);
     return nullptr;
   }
@@ -160,7 +165,10 @@ std::unique_ptr<File> FaultInjectingFiles::OpenStandardOutput(
 }
 
 bool FaultInjectingFiles::Remove(const std::string& path) {
-  if (remove_fails_) return false;
+  if (remove_fails_) {
+    set_last_error(ErrorNumberOf(FileError::kIo));
+    return false;
+  }
   FileInfo before = inner_.Stat(path);
   if (!inner_.Remove(path)) return false;
   if (before.exists && !before.is_directory) Account(before.size, 0);
@@ -169,7 +177,10 @@ bool FaultInjectingFiles::Remove(const std::string& path) {
 
 bool FaultInjectingFiles::Rename(const std::string& from,
                                  const std::string& to) {
-  if (rename_fails_) return false;
+  if (rename_fails_) {
+    set_last_error(ErrorNumberOf(FileError::kIo));
+    return false;
+  }
   FileInfo replaced;
   if (from != to) replaced = inner_.Stat(to);
   if (!inner_.Rename(from, to)) return false;

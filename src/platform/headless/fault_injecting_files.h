@@ -30,7 +30,10 @@ namespace lexora::platform {
 // opens.
 class FaultInjectingFiles : public Files {
  public:
-  explicit FaultInjectingFiles(Files& inner) : inner_(inner) {}
+  // Shares the last error of `inner`: its calls are this one's.
+  explicit FaultInjectingFiles(Files& inner) : inner_(inner) {
+    ShareLastError(inner);
+  }
 
   FaultInjectingFiles(const FaultInjectingFiles&) = delete;
   FaultInjectingFiles& operator=(const FaultInjectingFiles&) = delete;

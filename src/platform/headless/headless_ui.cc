@@ -21,6 +21,16 @@ void AppendOneLine(std::string_view text, std::string* out) {
   }
 }
 
+// A button's text as it reads: "&Yes" is Yes, "&&" an ampersand.
+std::string WithoutAccelerator(std::string_view text) {
+  std::string plain;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '&' && i + 1 < text.size()) ++i;
+    plain += text[i];
+  }
+  return plain;
+}
+
 }  // namespace
 
 std::string MessageBoxLine(unsigned message_id, std::string_view text) {
@@ -28,6 +38,32 @@ std::string MessageBoxLine(unsigned message_id, std::string_view text) {
   std::snprintf(number, sizeof(number), "[%03u] ", message_id);
   std::string line(number);
   AppendOneLine(text, &line);
+  return line;
+}
+
+std::string MessageBoxLine(const MessageBoxModel& box, uint16_t answer) {
+  std::string text;
+  if (!box.place.empty()) text = box.place + ": ";
+  text += box.text;
+  if (box.buttons.size() > 1) {
+    // Escape answers Cancel whether or not the box shows a Cancel button,
+    // so an answer that is no button reads as Cancel.
+    std::string_view taken = "Cancel";
+    for (const MessageBoxModel::Button& button : box.buttons) {
+      if (button.value == answer) taken = button.text;
+    }
+    text += " -> ";
+    text += WithoutAccelerator(taken);
+  }
+  return MessageBoxLine(box.message_id, text);
+}
+
+std::string CancelledDialogLine(const DialogModel& dialog) {
+  std::string line = "[dialog] ";
+  AppendOneLine(dialog.dialog_name(), &line);
+  line +=
+      ": cancelled (nobody here to fill it in; a command given its arguments "
+      "opens none)";
   return line;
 }
 
@@ -46,7 +82,7 @@ void HeadlessUi::Emit(std::string line) {
 
 uint16_t HeadlessUi::RunMessageBox(const MessageBoxModel& box) {
   if (keep_history_) message_boxes_.push_back(box);
-  Emit(MessageBoxLine(box.message_id, box.text));
+  Emit(MessageBoxLine(box, box.unattended_answer));
   return box.unattended_answer;
 }
 
@@ -89,7 +125,10 @@ void HeadlessUi::SetDialogHandler(int dialog_id, DialogHandler handler) {
 bool HeadlessUi::RunDialog(DialogModel& dialog) {
   dialogs_run_.push_back(dialog.dialog_id());
   auto it = dialog_handlers_.find(dialog.dialog_id());
-  if (it == dialog_handlers_.end()) return false;
+  if (it == dialog_handlers_.end()) {
+    Emit(CancelledDialogLine(dialog));
+    return false;
+  }
   // A copy, so that a handler may replace itself while it runs.
   DialogHandler handler = it->second;
   return handler(dialog);

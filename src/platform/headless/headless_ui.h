@@ -17,6 +17,15 @@ namespace lexora::platform {
 // The one line a headless run writes for a message box: "[NNN] text", with
 // every line break of the text written as the two characters \n.
 std::string MessageBoxLine(unsigned message_id, std::string_view text);
+// The line for a box that was answered `answer`: as above, with the place
+// the message was raised before the text ("[319] run.cmd:4: text"), and
+// for a question (more than one button) the answer taken after it
+// ("... -> No": the button's text without its accelerator mark, Cancel when
+// the answer is no button of the box).
+std::string MessageBoxLine(const MessageBoxModel& box, uint16_t answer);
+// The line for a dialog that nobody fills in and so is cancelled:
+// "[dialog] File Open: cancelled (nobody here to fill it in; ...)".
+std::string CancelledDialogLine(const DialogModel& dialog);
 // The line for a standard box: "[MessageBox] caption: text".
 std::string StandardBoxLine(std::string_view caption, std::string_view text);
 
@@ -52,7 +61,8 @@ class HeadlessUi : public Ui {
   // field would have, and an empty one cannot press OK in a box that
   // requires text, so it cancels.
   bool RunInputBox(InputBoxModel* box) override;
-  // Runs the handler set for the dialog's id; without one, Cancel.
+  // Runs the handler set for the dialog's id; without one, reports the
+  // dialog as cancelled and answers Cancel.
   bool RunDialog(DialogModel& dialog) override;
   void OpenModeless(DialogModel& dialog) override;
   void CloseModeless(DialogModel& dialog) override;

@@ -21,9 +21,9 @@ class MemoryFiles::MemoryFile : public File {
 
   int64_t ReadAt(uint64_t offset, std::span<uint8_t> data) override {
     if (contents_ == nullptr || owner_.unreadable.count(path_) > 0) {
-      error_ = FileError::kIo;
-      return -1;
+      return Fail(FileError::kIo);
     }
+    Succeed();
     if (offset >= contents_->size()) return 0;
     size_t n = std::min<size_t>(data.size(), contents_->size() - offset);
     std::copy_n(contents_->data() + offset, n, data.data());
@@ -33,23 +33,24 @@ class MemoryFiles::MemoryFile : public File {
   bool WriteAt(uint64_t offset, std::span<const uint8_t> data) override {
     ++(locked_ ? owner_.writes_locked : owner_.writes_unlocked);
     if (!writable_ || contents_ == nullptr) {
-      error_ = FileError::kAccessDenied;
+      Fail(FileError::kAccessDenied);
       return false;
     }
     for (const std::string& directory : owner_.full_directories) {
       if (path_.starts_with(directory)) {
-        error_ = FileError::kDiskFull;
+        Fail(FileError::kDiskFull);
         return false;
       }
     }
     if (stream_) offset = contents_->size();
     size_t n = data.size();
     bool whole = true;
+    Succeed();
     if (owner_.write_budget >= 0) {
       if (static_cast<uint64_t>(owner_.write_budget) < n) {
         n = static_cast<size_t>(owner_.write_budget);
         whole = false;
-        error_ = FileError::kDiskFull;
+        Fail(FileError::kDiskFull);
       }
       owner_.write_budget -= static_cast<int64_t>(n);
     }
@@ -59,40 +60,45 @@ class MemoryFiles::MemoryFile : public File {
   }
 
   int64_t Size() override {
+    Succeed();
     return contents_ == nullptr ? 0 : static_cast<int64_t>(contents_->size());
   }
 
   bool Truncate(uint64_t length) override {
     if (stream_) {
-      error_ = FileError::kIo;
+      Fail(FileError::kIo);
       return false;
     }
     if (!writable_ || contents_ == nullptr) {
-      error_ = FileError::kAccessDenied;
+      Fail(FileError::kAccessDenied);
       return false;
     }
+    Succeed();
     contents_->resize(length);
     return true;
   }
 
   bool Commit() override {
     if (owner_.commit_fails) {
-      error_ = FileError::kIo;
+      Fail(FileError::kIo);
       return false;
     }
+    Succeed();
     return true;
   }
 
   bool Lock(uint64_t, uint64_t, bool) override {
     if (owner_.held_locked.count(path_) > 0) {
-      error_ = FileError::kLocked;
+      Fail(FileError::kLocked);
       return false;
     }
+    Succeed();
     locked_ = true;
     return true;
   }
 
   bool Unlock(uint64_t, uint64_t) override {
+    Succeed();
     locked_ = false;
     return true;
   }
@@ -101,6 +107,15 @@ class MemoryFiles::MemoryFile : public File {
   const std::string& path() const override { return path_; }
 
  private:
+  // Records the error; returns -1 for the callers that return a count.
+  int64_t Fail(FileError error) {
+    error_ = error;
+    owner_.set_last_error(ErrorNumberOf(error));
+    return -1;
+  }
+  // A successful call leaves error() as it was, as before.
+  void Succeed() { owner_.set_last_error(0); }
+
   MemoryFiles& owner_;
   std::string path_;
   std::shared_ptr<std::string> contents_;
@@ -144,8 +159,10 @@ std::unique_ptr<File> MemoryFiles::Open(const std::string& given, OpenMode mode,
   ++opens;
   auto fail = [&](FileError why) -> std::unique_ptr<File> {
     if (error != nullptr) *error = why;
+    set_last_error(ErrorNumberOf(why));
     return nullptr;
   };
+  set_last_error(0);
   const std::string path = Follow(given);
   if (path.empty()) return fail(FileError::kIo);
   if (unopenable.count(path) > 0) return fail(FileError::kAccessDenied);
@@ -185,6 +202,7 @@ std::unique_ptr<File> MemoryFiles::Open(const std::string& given, OpenMode mode,
 
 FileInfo MemoryFiles::Stat(const std::string& given) {
   FileInfo info;
+  set_last_error(0);
   const std::string path = Follow(given);
   if (directories_.count(path) > 0) {
     info.exists = true;
@@ -193,7 +211,10 @@ FileInfo MemoryFiles::Stat(const std::string& given) {
     return info;
   }
   auto it = files_.find(path);
-  if (it == files_.end()) return info;
+  if (it == files_.end()) {
+    set_last_error(ErrorNumberOf(FileError::kNotFound));
+    return info;
+  }
   info.exists = true;
   info.is_special = devices_.count(path) > 0;
   info.read_only = read_only.count(path) > 0;
@@ -242,21 +263,31 @@ std::unique_ptr<File> MemoryFiles::OpenStandardOutput(FileError* error) {
   ++opens;
   if (unopenable.count("-") > 0) {
     if (error != nullptr) *error = FileError::kAccessDenied;
+    set_last_error(ErrorNumberOf(FileError::kAccessDenied));
     return nullptr;
   }
+  set_last_error(0);
   if (error != nullptr) *error = FileError::kNone;
   return std::make_unique<MemoryFile>(*this, "-", standard_output_, true, true);
 }
 
 bool MemoryFiles::Remove(const std::string& path) {
-  if (links_.erase(path) > 0) return true;
+  if (links_.erase(path) > 0) {
+    set_last_error(0);
+    return true;
+  }
   permissions_.erase(path);
   devices_.erase(path);
-  return files_.erase(path) > 0;
+  bool removed = files_.erase(path) > 0;
+  set_last_error(removed ? 0 : ErrorNumberOf(FileError::kNotFound));
+  return removed;
 }
 
 bool MemoryFiles::Rename(const std::string& from, const std::string& to) {
-  if (rename_fails) return false;
+  if (rename_fails) {
+    set_last_error(ErrorNumberOf(FileError::kIo));
+    return false;
+  }
   // The name `to` held, whatever it was, is replaced.
   auto link = links_.find(from);
   if (link != links_.end()) {
@@ -267,7 +298,11 @@ bool MemoryFiles::Rename(const std::string& from, const std::string& to) {
     return true;
   }
   auto it = files_.find(from);
-  if (it == files_.end()) return false;
+  if (it == files_.end()) {
+    set_last_error(ErrorNumberOf(FileError::kNotFound));
+    return false;
+  }
+  set_last_error(0);
   std::shared_ptr<std::string> contents = it->second;
   auto permissions = permissions_.find(from);
   std::optional<uint32_t> moved_permissions;

@@ -34,16 +34,21 @@ bool IsStream(mode_t mode) {
 
 class PosixFile : public File {
  public:
-  // A `stream` is read and written where it stands, whatever the offset.
-  PosixFile(int fd, std::string path, bool stream)
-      : fd_(fd), path_(std::move(path)), stream_(stream) {}
+  // A `stream` is read and written where it stands, whatever the offset;
+  // `last_error` is the cell of the Files that opened it.
+  PosixFile(int fd, std::string path, bool stream,
+            std::shared_ptr<int> last_error)
+      : fd_(fd),
+        path_(std::move(path)),
+        stream_(stream),
+        last_error_(std::move(last_error)) {}
   ~PosixFile() override { ::close(fd_); }
 
   PosixFile(const PosixFile&) = delete;
   PosixFile& operator=(const PosixFile&) = delete;
 
   int64_t ReadAt(uint64_t offset, std::span<uint8_t> data) override {
-    if (offset > kMaxOffset) return Fail(FileError::kIo);
+    if (offset > kMaxOffset) return Fail(EOVERFLOW);
     size_t done = 0;
     while (done < data.size()) {
       uint64_t at = offset + done;
@@ -53,18 +58,18 @@ class PosixFile : public File {
                                     static_cast<off_t>(at));
       if (n < 0) {
         if (errno == EINTR) continue;
-        return Fail(FileErrorFromErrno(errno));
+        return Fail(errno);
       }
       if (n == 0) break;  // end of file
       done += static_cast<size_t>(n);
     }
-    error_ = FileError::kNone;
+    Succeed();
     return static_cast<int64_t>(done);
   }
 
   bool WriteAt(uint64_t offset, std::span<const uint8_t> data) override {
     if (offset > kMaxOffset || data.size() > kMaxOffset - offset) {
-      Fail(FileError::kIo);
+      Fail(EFBIG);
       return false;
     }
     size_t done = 0;
@@ -75,38 +80,38 @@ class PosixFile : public File {
                                  static_cast<off_t>(offset + done));
       if (n < 0) {
         if (errno == EINTR) continue;
-        Fail(FileErrorFromErrno(errno));
+        Fail(errno);
         return false;
       }
       // A write that makes no progress would loop for ever.
       if (n == 0) {
-        Fail(FileError::kIo);
+        Fail(EIO);
         return false;
       }
       done += static_cast<size_t>(n);
     }
-    error_ = FileError::kNone;
+    Succeed();
     return true;
   }
 
   int64_t Size() override {
     struct stat st;
-    if (::fstat(fd_, &st) != 0) return Fail(FileErrorFromErrno(errno));
-    error_ = FileError::kNone;
+    if (::fstat(fd_, &st) != 0) return Fail(errno);
+    Succeed();
     return static_cast<int64_t>(st.st_size);
   }
 
   bool Truncate(uint64_t length) override {
     if (length > kMaxOffset) {
-      Fail(FileError::kIo);
+      Fail(EFBIG);
       return false;
     }
     while (::ftruncate(fd_, static_cast<off_t>(length)) != 0) {
       if (errno == EINTR) continue;
-      Fail(FileErrorFromErrno(errno));
+      Fail(errno);
       return false;
     }
-    error_ = FileError::kNone;
+    Succeed();
     return true;
   }
 
@@ -115,10 +120,10 @@ class PosixFile : public File {
       if (errno == EINTR) continue;
       // Devices and pipes have nothing to force to a disk.
       if (errno == EINVAL) break;
-      Fail(FileErrorFromErrno(errno));
+      Fail(errno);
       return false;
     }
-    error_ = FileError::kNone;
+    Succeed();
     return true;
   }
 
@@ -135,14 +140,22 @@ class PosixFile : public File {
 
  private:
   // Records the error; returns -1 for the callers that return a count.
-  int64_t Fail(FileError error) {
+  int64_t Fail(int error_number, FileError error) {
     error_ = error;
+    *last_error_ = error_number;
     return -1;
+  }
+  int64_t Fail(int error_number) {
+    return Fail(error_number, FileErrorFromErrno(error_number));
+  }
+  void Succeed() {
+    error_ = FileError::kNone;
+    *last_error_ = 0;
   }
 
   bool SetLock(uint64_t offset, uint64_t length, short type) {
     if (!ValidRange(offset, length)) {
-      Fail(FileError::kIo);
+      Fail(EINVAL, FileError::kIo);
       return false;
     }
     struct flock lock = {};
@@ -154,22 +167,23 @@ class PosixFile : public File {
     while (::fcntl(fd_, F_OFD_SETLK, &lock) != 0) {
       if (errno == EINTR) continue;
       if (errno == EAGAIN || errno == EACCES) {
-        Fail(FileError::kLocked);
+        Fail(errno, FileError::kLocked);
       } else if (errno == EBADF) {
         // An exclusive lock needs a file opened for writing.
-        Fail(FileError::kAccessDenied);
+        Fail(errno, FileError::kAccessDenied);
       } else {
-        Fail(FileErrorFromErrno(errno));
+        Fail(errno);
       }
       return false;
     }
-    error_ = FileError::kNone;
+    Succeed();
     return true;
   }
 
   const int fd_;
   const std::string path_;
   const bool stream_;
+  const std::shared_ptr<int> last_error_;
   FileError error_ = FileError::kNone;
 };
 
@@ -239,36 +253,42 @@ std::unique_ptr<File> PosixFiles::Open(const std::string& path, OpenMode mode,
       flags |= O_WRONLY;
       break;
   }
-  FileError result = FileError::kNone;
+  int error_number = 0;
   std::unique_ptr<File> file;
   int fd;
   do {
     fd = ::open(path.c_str(), flags, 0666);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) {
-    result = FileErrorFromErrno(errno);
+    error_number = errno;
   } else {
     // open(2) lets a directory be opened for reading; a file of ours never
     // is one.
     struct stat st;
     if (::fstat(fd, &st) != 0) {
-      result = FileErrorFromErrno(errno);
+      error_number = errno;
       ::close(fd);
     } else if (S_ISDIR(st.st_mode)) {
-      result = FileError::kIsDirectory;
+      error_number = EISDIR;
       ::close(fd);
     } else {
-      file = std::make_unique<PosixFile>(fd, path, IsStream(st.st_mode));
+      file = std::make_unique<PosixFile>(fd, path, IsStream(st.st_mode),
+                                         last_error_cell());
     }
   }
-  if (error != nullptr) *error = result;
+  set_last_error(error_number);
+  if (error != nullptr) *error = FileErrorFromErrno(error_number);
   return file;
 }
 
 FileInfo PosixFiles::Stat(const std::string& path) {
   FileInfo info;
   struct stat st;
-  if (::stat(path.c_str(), &st) != 0) return info;
+  if (::stat(path.c_str(), &st) != 0) {
+    set_last_error(errno);
+    return info;
+  }
+  set_last_error(0);
   info.exists = true;
   info.is_directory = S_ISDIR(st.st_mode);
   info.is_special = !info.is_directory && !S_ISREG(st.st_mode);
@@ -320,34 +340,45 @@ std::unique_ptr<File> PosixFiles::OpenStandardOutput(FileError* error) {
   std::fflush(stdout);
   int fd = ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0);
   if (fd < 0) {
+    set_last_error(errno);
     if (error != nullptr) *error = FileErrorFromErrno(errno);
     return nullptr;
   }
+  set_last_error(0);
   if (error != nullptr) *error = FileError::kNone;
   // Standard output is written at its own position, which the program's
   // other output shares, even when it is a regular file.
-  return std::make_unique<PosixFile>(fd, "-", true);
+  return std::make_unique<PosixFile>(fd, "-", true, last_error_cell());
 }
 
 bool PosixFiles::Remove(const std::string& path) {
-  return ::unlink(path.c_str()) == 0;
+  return Record(::unlink(path.c_str()) == 0);
 }
 
 bool PosixFiles::Rename(const std::string& from, const std::string& to) {
-  return ::rename(from.c_str(), to.c_str()) == 0;
+  return Record(::rename(from.c_str(), to.c_str()) == 0);
 }
 
 std::string PosixFiles::CurrentDirectory() {
   std::vector<char> buffer(256);
   while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
-    if (errno != ERANGE) return std::string();
+    if (errno != ERANGE) {
+      Record(false);
+      return std::string();
+    }
     buffer.resize(buffer.size() * 2);
   }
+  Record(true);
   return std::string(buffer.data());
 }
 
 bool PosixFiles::SetCurrentDirectory(const std::string& path) {
-  return ::chdir(path.c_str()) == 0;
+  return Record(::chdir(path.c_str()) == 0);
+}
+
+bool PosixFiles::Record(bool ok) {
+  set_last_error(ok ? 0 : errno);
+  return ok;
 }
 
 }  // namespace lexora::platform

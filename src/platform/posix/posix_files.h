@@ -34,6 +34,10 @@ class PosixFiles : public Files {
   bool Rename(const std::string& from, const std::string& to) override;
   std::string CurrentDirectory() override;
   bool SetCurrentDirectory(const std::string& path) override;
+
+ private:
+  // Keeps errno as the last error when a call failed; returns `ok`.
+  bool Record(bool ok);
 };
 
 }  // namespace lexora::platform
