@@ -215,6 +215,25 @@ TEST_F(StartupTest, GlobalDefinitionsAreLoadedAndSavedOnlyOnYes) {
   }
 }
 
+TEST_F(StartupTest, NewGlobalDefinitionsGoToTheSettingsAndComeBack) {
+  // No definitions file anywhere; the home directory is the program's.
+  for (int run = 0; run < 2; ++run) {
+    AppState app;
+    app.platform = headless_.platform();
+    app.environment = app_.environment;
+    ASSERT_TRUE(StartUp(app, ""));
+    EXPECT_EQ(app.definitions_file, Path("settings") + "/qlex.def");
+    if (run == 0) {
+      app.global_definitions.record_types.push_back("Note Text");
+      app.messages.reply_value = kBtnYes;
+    } else {
+      EXPECT_EQ(app.global_definitions.record_types.back(), "Note Text");
+    }
+    ShutDown(app);
+  }
+  EXPECT_FALSE(std::filesystem::exists(Path("program/qlex.def")));
+}
+
 TEST_F(StartupTest, UnchangedOrReadOnlyGlobalDefinitionsAreNotAskedAbout) {
   Write("work/qlex.def", "[fields]\r\nTitle\r\n");
   ASSERT_EQ(::chmod(Path("work/qlex.def").c_str(), 0444), 0);

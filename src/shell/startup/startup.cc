@@ -55,6 +55,9 @@ void LoadDefinitions(AppState& app) {
     records::LoadGlobalDefinitions(app);
     return;
   }
+  // Definitions saved at the end go where the program may write, never
+  // into its own directory.
+  app.definitions_file = WritableStartFile(app, app.definitions_file);
   std::string legacy = FindStartFile(app, kLegacySettingsFile);
   // The text settings file has the same name; it is never a legacy file.
   if (legacy == SettingsFilePath(app)) return;
