@@ -24,6 +24,8 @@ transfer::ExportMethod MethodOf(FindOutput::Method method) {
       return transfer::ExportMethod::kComma;
     case FindOutput::Method::kTab:
       return transfer::ExportMethod::kTab;
+    case FindOutput::Method::kFields:
+      return transfer::ExportMethod::kFieldList;
     case FindOutput::Method::kFormatFile:
       return transfer::ExportMethod::kFormatted;
     case FindOutput::Method::kNatural:

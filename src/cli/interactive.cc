@@ -25,7 +25,7 @@ const char kPromptHelp[] =
     "  .help [COMMAND]  this help, or a command's arguments and what it does\n"
     "  .find QUERY      search the active database and print the records\n"
     "  .count QUERY     search and print the number of records found\n"
-    "  .format FORMAT   how .find prints: natural, csv, tab or an .exp file\n"
+    "  .format FORMAT   how .find prints: natural, fields, csv, tab or .exp\n"
     "  .describe        the record types and fields of the active database\n"
     "  .commands        the names of every command\n"
     "  .quit            leave (as does Ctrl-D)\n";

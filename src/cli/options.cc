@@ -23,7 +23,8 @@ const char kUsage[] =
     "  --find QUERY        search the active database for QUERY and print\n"
     "                      the records found on standard output\n"
     "  --format FORMAT     how --find prints records: natural (the default),\n"
-    "                      csv, tab, or an export format file (.exp)\n"
+    "                      fields (one field a line, to read), csv, tab,\n"
+    "                      or an export format file (.exp)\n"
     "  --count             --find prints the number of records found only\n"
     "  --describe          print the record types of the active database,\n"
     "                      with their fields and the fields' types\n"
@@ -60,12 +61,14 @@ bool SetFindFormat(std::string_view value, FindOutput* output,
     output->method = Method::kComma;
   } else if (value == "tab") {
     output->method = Method::kTab;
+  } else if (value == "fields") {
+    output->method = Method::kFields;
   } else if (value.size() > 4 && value.substr(value.size() - 4) == ".exp") {
     output->method = Method::kFormatFile;
     output->format_file = std::string(value);
   } else {
     *error = "unknown format '" + std::string(value) +
-             "' (natural, csv, tab or an .exp file)";
+             "' (natural, fields, csv, tab or an .exp file)";
     return false;
   }
   return true;

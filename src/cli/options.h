@@ -22,7 +22,7 @@ struct Action {
 
 // How --find prints the records it found.
 struct FindOutput {
-  enum class Method { kNatural, kComma, kTab, kFormatFile };
+  enum class Method { kNatural, kComma, kTab, kFields, kFormatFile };
   Method method = Method::kNatural;
   std::string format_file;  // with kFormatFile
   bool count_only = false;  // --count: the number of hits alone

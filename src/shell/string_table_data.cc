@@ -182,7 +182,7 @@ const StringEntry kStringEntries[] = {
     {458, "Changes have been made to this print format.\n\nDo you want to save them?"},
     {459, "Changes have been made to the global record and field definitions.\n\nDo you want to save them?"},
     {460, "'%s' was created by the %s or later version of Lexora, and cannot be opened by this version.\n\nPlease contact Quendle for a software upgrade."},
-    {461, "Formatted|Comma Separated|Tab Separated|Lexora Natural|"},  // choice list
+    {461, "Formatted|Comma Separated|Tab Separated|Lexora Natural|Field List|"},  // choice list
     {462, "Lexora has found %ld records which may have one or more duplicates.\n\nDo you want the duplicates to be deleted now?"},
     {463, "The duplicate records have been marked, for you to examine and delete."},
     {464, "No duplicates were found."},

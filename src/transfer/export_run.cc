@@ -16,6 +16,7 @@
 #include "shell/messages.h"
 #include "shell/paths.h"
 #include "shell/progress.h"
+#include "transfer/export_field_list.h"
 #include "transfer/export_format.h"
 #include "transfer/export_layout.h"
 #include "transfer/export_output.h"
@@ -143,6 +144,10 @@ class ExportRun {
         return true;
       case ExportMethod::kNatural:
         *text = NaturalExportText(app_, record, flags_);
+        return true;
+      case ExportMethod::kFieldList:
+        *text = FieldListRecordText(record);
+        Convert(text);
         return true;
     }
     return false;

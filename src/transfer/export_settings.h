@@ -21,8 +21,14 @@ inline constexpr int kExportAll = 1003;
 inline constexpr int kExportRange = 1004;
 
 // The methods, in the order of their choice list.
-enum class ExportMethod { kFormatted = 0, kComma = 1, kTab = 2, kNatural = 3 };
-inline constexpr int kExportMethodCount = 4;
+enum class ExportMethod {
+  kFormatted = 0,
+  kComma = 1,
+  kTab = 2,
+  kNatural = 3,
+  kFieldList = 4,  // each field on lines of its own, for a person to read
+};
+inline constexpr int kExportMethodCount = 5;
 
 // A range end that stands for the end of the hit list.
 inline constexpr long kMaxRangeEnd = 16300;

@@ -6,6 +6,7 @@
 #include "records/current_record.h"
 #include "records/field_def.h"
 #include "records/field_id.h"
+#include "transfer/export_field_list.h"
 #include "transfer/export_layout.h"
 #include "transfer/export_separated.h"
 
@@ -193,6 +194,44 @@ TEST(ExportSeparatedTest, WritesFieldsInStoredOrderAsOneLine) {
   EXPECT_EQ(SeparatedRecordLine(record, ','), "One,\"Two, Three\",\r\n");
   EXPECT_EQ(SeparatedRecordLine(record, '\t'), "One\tTwo, Three\t\r\n");
   EXPECT_EQ(SeparatedRecordLine(records::CurrentRecord{}, ','), "\r\n");
+}
+
+TEST(ExportFieldListTest, OneFieldALineWithItsFurtherLinesLinedUp) {
+  records::CurrentRecord record;
+  record.record_type = "Book";
+  record.record_name = "Tolkien54";
+  struct Field {
+    const char* name;
+    const char* text;
+  } fields[] = {
+      {"Title", "The Fellowship"},
+      {"Note", "first\r\nsecond\nthird\r\n\r\n"},
+      {"Empty", ""},
+      {"Wrapped",
+       "soft\x0E"
+       "end\r\n\r\nafter a blank"},
+  };
+  for (const Field& f : fields) {
+    records::FieldSlot slot;
+    slot.def = records::FieldDefLike(records::TextFieldDef(), f.name);
+    slot.def.id = records::FieldId(f.name);
+    slot.SetStoredText(f.text);
+    record.fields.push_back(std::move(slot));
+  }
+  EXPECT_EQ(FieldListRecordText(record),
+            "Book [Tolkien54]\r\n"
+            "  Title: The Fellowship\r\n"
+            "  Note: first\r\n"
+            "        second\r\n"
+            "        third\r\n"
+            "  Empty:\r\n"
+            "  Wrapped: softend\r\n"
+            "\r\n"
+            "           after a blank\r\n"
+            "\r\n");
+  records::CurrentRecord unnamed;
+  unnamed.record_type = "Default";
+  EXPECT_EQ(FieldListRecordText(unnamed), "Default\r\n\r\n");
 }
 
 }  // namespace

@@ -428,11 +428,14 @@ TEST_F(ExportCommandTest, RunsWithItsArgumentsWithoutADialog) {
   // Comma separated, the flags in decimal.
   ASSERT_TRUE(Command("Export(2,,,,\"" + settings_.output + "\",8,1)"));
   EXPECT_EQ(Output(), "Ann,First\r\nBob,\"Second, part\"\r\nCy,Third\r\n");
+  // A field list, one field a line.
+  ASSERT_TRUE(Command("Export(1,,,,\"" + settings_.output + "\",0,4)"));
+  EXPECT_EQ(Output().find("Book\r\n  Author: Ann\r\n"), 0u);
   EXPECT_TRUE(platform_.ui.dialogs_run().empty());
 }
 
 TEST_F(ExportCommandTest, ArgumentsOutOfRangeDoNothing) {
-  for (const char* text : {"Export(0)", "Export(5)", "Export(2,,,,,,4)"}) {
+  for (const char* text : {"Export(0)", "Export(5)", "Export(2,,,,,,5)"}) {
     ASSERT_TRUE(Command(text));
     EXPECT_FALSE(files().Exists(settings_.output)) << text;
     EXPECT_TRUE(platform_.clipboard.text().empty()) << text;
@@ -469,7 +472,8 @@ TEST(ExportDialogTest, EnablesItsControlsByMethodAndChoice) {
   ExportSettings settings;
   settings.flags = kNaturalScrambled | kExportWindowsToMac | kExportUncollated;
   ExportDialog dialog(settings, 0);
-  EXPECT_EQ(dialog.method_names().size(), 4u);
+  EXPECT_EQ(dialog.method_names().size(), 5u);
+  EXPECT_EQ(dialog.method_names().back(), "Field List");
   EXPECT_EQ(dialog.conversion_names().at(2), "Windows to Macintosh");
   EXPECT_EQ(dialog.conversion(), ExportConversion::kToMac);
   EXPECT_FALSE(dialog.collate());
@@ -491,6 +495,10 @@ TEST(ExportDialogTest, EnablesItsControlsByMethodAndChoice) {
   EXPECT_FALSE(dialog.format_group_enabled());
   EXPECT_FALSE(dialog.suppress_blank_lines_enabled());
   EXPECT_FALSE(dialog.options_enabled());
+
+  dialog.SetMethod(ExportMethod::kFieldList);
+  EXPECT_FALSE(dialog.format_group_enabled());
+  EXPECT_TRUE(dialog.options_enabled());
 
   dialog.SetMethod(ExportMethod::kComma);
   EXPECT_TRUE(dialog.options_enabled());
