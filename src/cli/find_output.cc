@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/database_state.h"
@@ -39,18 +40,30 @@ void PrintUtf8(std::FILE* out, const std::string& text) {
   std::fwrite(utf8.data(), 1, utf8.size(), out);
 }
 
+// Says that `option` (as written after a database name) has no database to
+// work on: the one named does not exist, or none was named; false.
+bool NoDatabase(const shell::AppState& app, std::string_view option,
+                std::FILE* errors) {
+  std::string first(option.substr(0, option.find(' ')));
+  if (!app.startup_database.empty()) {
+    std::fprintf(errors, "lexora-cli: %s: there is no database '%s'\n",
+                 first.c_str(),
+                 platform::Windows1252ToUtf8(app.startup_database).c_str());
+    return false;
+  }
+  std::fprintf(errors,
+               "lexora-cli: %s needs a database: name it before the options, "
+               "as in 'lexora-cli notes %.*s'\n",
+               first.c_str(), static_cast<int>(option.size()), option.data());
+  return false;
+}
+
 }  // namespace
 
 bool FindAndPrint(shell::AppState& app, const std::string& query,
                   const FindOutput& output, std::FILE* errors) {
   engine::DatabaseState* db = app.active_database;
-  if (db == nullptr) {
-    std::fputs(
-        "lexora-cli: --find needs a database: name it before the options, "
-        "as in 'lexora-cli notes --find word'\n",
-        errors);
-    return false;
-  }
+  if (db == nullptr) return NoDatabase(app, "--find word", errors);
   // A search without hits must not give the list it started from back.
   uint16_t reply = app.messages.reply_value;
   app.messages.reply_value = shell::kBtnNo;
@@ -79,13 +92,7 @@ bool FindAndPrint(shell::AppState& app, const std::string& query,
 
 bool Describe(shell::AppState& app, std::FILE* out, std::FILE* errors) {
   engine::DatabaseState* db = app.active_database;
-  if (db == nullptr) {
-    std::fputs(
-        "lexora-cli: --describe needs a database: name it before the "
-        "options, as in 'lexora-cli notes --describe'\n",
-        errors);
-    return false;
-  }
+  if (db == nullptr) return NoDatabase(app, "--describe", errors);
   const records::Definitions& defs = records::ActiveDefinitions(app, db);
   std::string text = db->path + ": " +
                      std::to_string(engine::CountRecords(db->offsets)) +

@@ -41,13 +41,7 @@ bool OutputFile::Open(Files& files, const std::string& path, OutputMode mode) {
       }
       return true;
     }
-    int64_t size = file_->Size();
-    if (size < 0) {
-      file_.reset();
-      return false;
-    }
-    offset_ = static_cast<uint64_t>(size);
-    return true;
+    return StartAtEnd();
   }
   // Renaming would replace a read-only file, which writing to it may not.
   if (info.exists && info.read_only) {
@@ -57,13 +51,7 @@ bool OutputFile::Open(Files& files, const std::string& path, OutputMode mode) {
   if (mode == OutputMode::kAppend && info.exists) {
     file_ = files.Open(target->path, OpenMode::kReadWrite);
     if (file_ == nullptr) return false;
-    int64_t size = file_->Size();
-    if (size < 0) {
-      file_.reset();
-      return false;
-    }
-    offset_ = static_cast<uint64_t>(size);
-    return true;
+    return StartAtEnd();
   }
   file_ = CreateUniqueFile(files, target->path + ".~", &temporary_);
   if (file_ == nullptr) return false;
@@ -72,6 +60,16 @@ bool OutputFile::Open(Files& files, const std::string& path, OutputMode mode) {
     Discard();
     return false;
   }
+  return true;
+}
+
+bool OutputFile::StartAtEnd() {
+  int64_t size = file_->Size();
+  if (size < 0) {
+    file_.reset();
+    return false;
+  }
+  offset_ = static_cast<uint64_t>(size);
   return true;
 }
 

@@ -66,6 +66,10 @@ class OutputFile {
   FileError error() const { return error_; }
 
  private:
+  // Writing goes on at the end of the file just opened; false (the file
+  // closed again) when its size cannot be read.
+  bool StartAtEnd();
+
   Files* files_ = nullptr;
   std::unique_ptr<File> file_;
   std::string target_;     // what a replacement is renamed to
