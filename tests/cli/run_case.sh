@@ -2,6 +2,8 @@
 # Runs one black-box case of lexora-cli.
 #
 # A case is a folder that holds:
+#   setup.sh        a bash script run in the current directory first, for
+#                   fixtures too bulky to keep (optional)
 #   setup_args      arguments of a first run that prepares the files (its
 #                   output is not compared; it must exit 0) (optional)
 #   args            the arguments, one per line (empty lines are kept out)
@@ -49,6 +51,10 @@ run_cli() {
 }
 
 cd "$tmp/work"
+if [ -f "$case_dir/setup.sh" ] && ! bash "$case_dir/setup.sh"; then
+  echo "setup.sh failed"
+  exit 1
+fi
 if [ -f "$case_dir/setup_args" ]; then
   read_args "$case_dir/setup_args"
   if ! run_cli "${args[@]}" </dev/null >"$tmp/setup.out" 2>&1; then
