@@ -8,6 +8,7 @@
 
 #include "shell/string_table.h"
 #include "shell/windows/accelerators.h"
+#include "shell/windows/frame_model.h"
 #include "shell/windows/main_menu.h"
 
 namespace lexora::shell {
@@ -139,12 +140,12 @@ TEST(ShownEntries, LeaveOutWhatIsNotThereAndTidyTheSeparators) {
   EXPECT_EQ(shown[4].menu, 1021);
 
   context.recent_files = {};
-  context.window_titles = {"/data/a.tex", "/data/c.tex"};
+  context.window_menu_texts = {"&1 /data/a.tex", "&2 /data/c.tex"};
   shown = ShownEntries(kEntries, context);
   EXPECT_EQ(Texts(shown),
             (std::vector<std::string>{"&Find...\tF5", "-", "&New...", "-",
                                       "&1 /data/a.tex", "&2 /data/c.tex"}));
-  EXPECT_EQ(shown[5].menu, kMenuFirstWindow + 1);
+  EXPECT_EQ(shown[5].menu, kFirstWindowMenuItem + 1);
 }
 
 TEST(ShownEntries, SubmenusKeepWhatTheirCommandsShow) {

@@ -1,6 +1,7 @@
 #include "shell/windows/main_menu.h"
 
 #include "shell/windows/accelerators.h"
+#include "shell/windows/frame_model.h"
 #include "shell/windows/menu_enabling.h"
 
 namespace lexora::shell {
@@ -216,11 +217,6 @@ void AddSeparator(std::vector<ShownEntry>* shown) {
   shown->push_back(ShownEntry{Kind::kSeparator, 0, {}, {}});
 }
 
-// "&1 text" for the nth (from 0) entry of a numbered list.
-std::string NumberedText(int index, const std::string& text) {
-  return "&" + std::to_string(index + 1) + " " + text;
-}
-
 }  // namespace
 
 std::span<const TopMenu> MainMenu() { return kMainMenu; }
@@ -259,11 +255,10 @@ std::vector<ShownEntry> ShownEntries(std::span<const MenuEntry> entries,
         }
         break;
       case Kind::kWindowList:
-        for (int i = 0; i < static_cast<int>(context.window_titles.size());
-             ++i) {
+        for (size_t i = 0; i < context.window_menu_texts.size(); ++i) {
           shown.push_back(ShownEntry{Kind::kCommand,
-                                     kMenuFirstWindow + i,
-                                     NumberedText(i, context.window_titles[i]),
+                                     kFirstWindowMenuItem + static_cast<int>(i),
+                                     context.window_menu_texts[i],
                                      {}});
         }
         break;

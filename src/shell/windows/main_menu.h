@@ -18,7 +18,7 @@ struct MenuEntry {
     kSeparator,
     kSubmenu,      // `text` opens `submenu`
     kRecentFiles,  // where the recent databases go (items 1020 to 1023)
-    kWindowList,   // where the open database windows go (from 1605)
+    kWindowList,   // where the open database windows go
   };
   Kind kind = Kind::kCommand;
   int menu = 0;
@@ -35,16 +35,14 @@ struct TopMenu {
 // Window (the seventh, as the window list needs) and Help.
 std::span<const TopMenu> MainMenu();
 
-// The menu number of the first database window in the Window menu.
-inline constexpr int kMenuFirstWindow = 1605;
-
 // What the menus hold at a moment.
 struct MenuContext {
   // Whether a command of that menu number exists; items whose command is
   // not there are left out, so that nothing on the menu does nothing.
   std::function<bool(int menu)> has_command;
   MruList recent_files;
-  std::vector<std::string> window_titles;  // in the Window menu's order
+  // FrameModel::WindowMenuTexts: "&1 path", ... from kFirstWindowMenuItem.
+  std::vector<std::string> window_menu_texts;
 };
 
 // An entry as the menu shows it: its text with the key that sends it after
