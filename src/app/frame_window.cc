@@ -1,0 +1,231 @@
+#include "app/frame_window.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QShortcut>
+#include <QStatusBar>
+#include <set>
+
+#include "app/database_view.h"
+#include "app/text.h"
+#include "commands/database_windows.h"
+#include "commands/interpreter.h"
+#include "shell/app_state.h"
+#include "shell/windows/accelerators.h"
+#include "shell/windows/frame_model.h"
+#include "shell/windows/menu_enabling.h"
+
+namespace lexora::app {
+namespace {
+
+// A database's MDI window: closing it closes the database window of the
+// model, which takes the MDI window away at the next sync.
+class DatabaseSubWindow : public QMdiSubWindow {
+ public:
+  DatabaseSubWindow(shell::AppState& app, FrameWindow& frame,
+                    shell::WindowId id)
+      : app_(app), frame_(frame), id_(id) {}
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    event->ignore();
+    if (shell::DatabaseWindow* window = app_.frame.Find(id_)) {
+      commands::CloseDatabaseWindow(app_, *window);
+    }
+    frame_.Sync();
+  }
+
+ private:
+  shell::AppState& app_;
+  FrameWindow& frame_;
+  shell::WindowId id_;
+};
+
+}  // namespace
+
+FrameWindow::FrameWindow(shell::AppState& app) : app_(app) {
+  setWindowTitle(ToQt(app.program_title));
+  mdi_ = new QMdiArea(this);
+  mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setCentralWidget(mdi_);
+  connect(mdi_, &QMdiArea::subWindowActivated, this,
+          &FrameWindow::OnSubWindowActivated);
+
+  for (int i = 0; i < 3; ++i) {
+    status_[i] = new QLabel(this);
+    status_[i]->setTextFormat(Qt::PlainText);
+    statusBar()->addWidget(status_[i], i == 0 ? 1 : 0);
+  }
+  app_.frame.status_bar.set_observer(this);
+  ModelChanged();
+
+  BuildMenus();
+  AddAccelerators();
+  // The menu bar can be hidden by the view options.
+  menuBar()->setVisible((app_.settings.view_flags & 0x1000) == 0);
+
+  const shell::WindowPos& pos = app_.settings.window_pos;
+  if (pos.width && pos.height) {
+    resize(*pos.width, *pos.height);
+  } else {
+    resize(900, 640);
+  }
+  if (pos.left && pos.top) move(*pos.left, *pos.top);
+}
+
+FrameWindow::~FrameWindow() { app_.frame.status_bar.set_observer(nullptr); }
+
+void FrameWindow::ModelChanged() {
+  const shell::StatusTexts& texts = app_.frame.status_bar.texts();
+  status_[0]->setText(ToQt(texts.left));
+  status_[1]->setText(ToQt(texts.centre));
+  status_[2]->setText(ToQt(texts.right));
+}
+
+void FrameWindow::ShowReport(const QString& text) {
+  statusBar()->showMessage(text, 8000);
+}
+
+void FrameWindow::BuildMenus() {
+  for (const shell::TopMenu& top : shell::MainMenu()) {
+    QMenu* menu = menuBar()->addMenu(ToQt(top.text));
+    std::span<const shell::MenuEntry> entries = top.entries;
+    // Each opening shows what exists and is enabled at that moment.
+    connect(menu, &QMenu::aboutToShow, this, [this, menu, entries] {
+      shell::MenuInitialisation init;
+      shell::InitialiseMenu(app_, &init);
+      shell::MenuContext context;
+      context.has_command = [this](int number) {
+        return app_.interpreter.table.FindByMenu(number) != nullptr;
+      };
+      context.recent_files = init.recent_files;
+      context.window_menu_texts = app_.frame.WindowMenuTexts();
+      menu->clear();
+      FillMenu(menu, shell::ShownEntries(entries, context), init.state);
+    });
+  }
+}
+
+void FrameWindow::FillMenu(QMenu* menu,
+                           const std::vector<shell::ShownEntry>& entries,
+                           uint32_t state) {
+  for (const shell::ShownEntry& entry : entries) {
+    switch (entry.kind) {
+      case shell::MenuEntry::Kind::kSeparator:
+        menu->addSeparator();
+        break;
+      case shell::MenuEntry::Kind::kSubmenu:
+        FillMenu(menu->addMenu(ToQt(entry.text)), entry.submenu, state);
+        break;
+      default: {
+        QAction* action = menu->addAction(ToQt(entry.text));
+        int number = entry.menu;
+        action->setEnabled(shell::MenuItemEnabled(number, state));
+        if (shell::MenuItemChecked(number, state)) {
+          action->setCheckable(true);
+          action->setChecked(true);
+        }
+        connect(action, &QAction::hovered, this,
+                [this, number] { app_.frame.status_bar.ShowMenuHelp(number); });
+        connect(action, &QAction::triggered, this,
+                [this, number] { RunMenu(number); });
+        break;
+      }
+    }
+  }
+}
+
+void FrameWindow::AddAccelerators() {
+  for (const shell::Accelerator& row : shell::MainAccelerators()) {
+    auto* shortcut =
+        new QShortcut(QKeySequence(QString::fromLatin1(
+                          row.key.data(), static_cast<int>(row.key.size()))),
+                      this);
+    int number = row.menu;
+    connect(shortcut, &QShortcut::activated, this, [this, number] {
+      // A key sends what the menu would, and only what is enabled there.
+      shell::MenuInitialisation init;
+      shell::InitialiseMenu(app_, &init);
+      if (shell::MenuItemEnabled(number, init.state)) RunMenu(number);
+    });
+  }
+}
+
+void FrameWindow::RunMenu(int menu) {
+  const auto& windows = app_.frame.windows();
+  int index = menu - shell::kFirstWindowMenuItem;
+  if (index >= 0 && index < static_cast<int>(windows.size())) {
+    commands::ActivateDatabaseWindow(app_, *windows[index]);
+  } else {
+    commands::RunMenuCommand(app_, menu);
+  }
+  commands::RunPostedCommands(app_);
+  Sync();
+  if (app_.quit_requested) close();
+}
+
+DatabaseView* FrameWindow::ViewOf(shell::WindowId id) const {
+  auto it = children_.find(id);
+  if (it == children_.end()) return nullptr;
+  return static_cast<DatabaseView*>(it->second->widget());
+}
+
+void FrameWindow::Sync() {
+  syncing_ = true;
+  std::set<shell::WindowId> present;
+  for (const auto& window : app_.frame.windows()) {
+    present.insert(window->id());
+    QMdiSubWindow*& sub = children_[window->id()];
+    if (sub == nullptr) {
+      sub = new DatabaseSubWindow(app_, *this, window->id());
+      sub->setWidget(new DatabaseView(app_, window->id()));
+      sub->setAttribute(Qt::WA_DeleteOnClose, false);
+      mdi_->addSubWindow(sub);
+      sub->resize(mdi_->width() * 3 / 4, mdi_->height() * 3 / 4);
+      sub->show();
+    }
+    sub->setWindowTitle(ToQt(window->title()));
+  }
+  for (auto it = children_.begin(); it != children_.end();) {
+    if (present.count(it->first) == 0) {
+      mdi_->removeSubWindow(it->second);
+      delete it->second;
+      it = children_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  if (shell::DatabaseWindow* active = app_.frame.active()) {
+    QMdiSubWindow* sub = children_[active->id()];
+    if (mdi_->activeSubWindow() != sub) mdi_->setActiveSubWindow(sub);
+  }
+  for (auto& [id, sub] : children_) {
+    static_cast<DatabaseView*>(sub->widget())->Sync();
+  }
+  shell::RefreshStatus(app_);
+  syncing_ = false;
+}
+
+void FrameWindow::OnSubWindowActivated(QMdiSubWindow* sub) {
+  if (syncing_ || sub == nullptr) return;
+  for (const auto& [id, child] : children_) {
+    if (child != sub) continue;
+    shell::DatabaseWindow* window = app_.frame.Find(id);
+    if (window != nullptr && window != app_.frame.active()) {
+      commands::ActivateDatabaseWindow(app_, *window);
+      Sync();
+    }
+    return;
+  }
+}
+
+void FrameWindow::closeEvent(QCloseEvent* event) {
+  // Shutdown runs when the event loop has ended; it cannot be refused.
+  event->accept();
+}
+
+}  // namespace lexora::app

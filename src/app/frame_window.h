@@ -1,0 +1,69 @@
+#ifndef LEXORA_APP_FRAME_WINDOW_H_
+#define LEXORA_APP_FRAME_WINDOW_H_
+
+#include <QMainWindow>
+#include <map>
+#include <span>
+
+#include "platform/model.h"
+#include "shell/messages.h"
+#include "shell/windows/main_menu.h"
+
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+
+namespace lexora::shell {
+struct AppState;
+}
+
+namespace lexora::app {
+
+class DatabaseView;
+
+// The frame: the main menu, the MDI area with a window for each database
+// window of the frame's model, and the status bar's three texts. After
+// anything the person does it runs the command and brings its windows in
+// line with the model (Sync).
+class FrameWindow : public QMainWindow, public platform::ModelObserver {
+ public:
+  explicit FrameWindow(shell::AppState& app);
+  ~FrameWindow() override;
+
+  // Makes the MDI windows match the frame's model: one per database
+  // window, titled with its path, the model's active one active, each
+  // showing its current record.
+  void Sync();
+  // A line that asks nothing, on the status bar until the next one.
+  void ShowReport(const QString& text);
+  // Runs the command of menu number `menu` (or activates the window of a
+  // Window menu item) and syncs.
+  void RunMenu(int menu);
+
+  // The status bar model changed.
+  void ModelChanged() override;
+
+  QMdiArea* mdi_area() const { return mdi_; }
+  DatabaseView* ViewOf(shell::WindowId id) const;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildMenus();
+  void FillMenu(QMenu* menu, const std::vector<shell::ShownEntry>& entries,
+                uint32_t state);
+  void AddAccelerators();
+  void OnSubWindowActivated(QMdiSubWindow* sub);
+
+  shell::AppState& app_;
+  QMdiArea* mdi_;
+  QLabel* status_[3];
+  std::map<shell::WindowId, QMdiSubWindow*> children_;
+  bool syncing_ = false;
+};
+
+}  // namespace lexora::app
+
+#endif  // LEXORA_APP_FRAME_WINDOW_H_

@@ -1,0 +1,66 @@
+// lexora: the desktop program. It starts up as lexora-cli does, with the
+// desktop's platform, shows the frame and runs the event loop; shutdown
+// follows when the frame has closed.
+
+#include <QApplication>
+#include <string>
+
+#include "app/frame_window.h"
+#include "app/qt_clipboard.h"
+#include "app/qt_font_metrics.h"
+#include "app/qt_ui.h"
+#include "app/text.h"
+#include "platform/environment.h"
+#include "platform/posix/posix_files.h"
+#include "platform/posix/system_clock.h"
+#include "shell/app_state.h"
+#include "shell/startup/startup.h"
+
+namespace {
+
+// The program's command line as one text: the arguments after the name,
+// joined by spaces, as the switch group, home directory, database and
+// search text are read from it.
+std::string CommandLine(const QStringList& arguments) {
+  QStringList rest = arguments.mid(1);
+  return lexora::app::FromQt(rest.join(' '));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace lexora;
+  QApplication application(argc, argv);
+  QApplication::setApplicationName("Lexora");
+  QApplication::setOrganizationName("Lexora");
+
+  platform::PosixFiles files;
+  platform::SystemClock clock;
+  app::QtClipboard clipboard;
+  app::QtFontMetrics font_metrics;
+  shell::AppState state;
+  app::QtUi ui(state);
+  state.platform = {.ui = &ui,
+                    .clock = &clock,
+                    .files = &files,
+                    .clipboard = &clipboard,
+                    .font_metrics = &font_metrics};
+  state.environment = platform::ProcessEnvironment(argv[0]);
+
+  // A failed start-up has shown its message.
+  if (!shell::StartUp(state, CommandLine(QApplication::arguments()))) {
+    return 1;
+  }
+  int status = 0;
+  {
+    app::FrameWindow frame(state);
+    ui.set_frame(&frame);
+    frame.show();
+    shell::OpenCommandLineDatabase(state);
+    frame.Sync();
+    status = QApplication::exec();
+    ui.set_frame(nullptr);
+  }
+  shell::ShutDown(state);
+  return status;
+}

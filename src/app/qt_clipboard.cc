@@ -1,0 +1,26 @@
+#include "app/qt_clipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include "app/text.h"
+
+namespace lexora::app {
+
+platform::ClipboardStatus QtClipboard::GetText(std::string* text) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (clipboard == nullptr) return platform::ClipboardStatus::kInUse;
+  QString qt = clipboard->text();
+  if (qt.isEmpty()) return platform::ClipboardStatus::kEmpty;
+  *text = FromQt(qt);
+  return platform::ClipboardStatus::kOk;
+}
+
+platform::ClipboardStatus QtClipboard::SetText(const std::string& text) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (clipboard == nullptr) return platform::ClipboardStatus::kInUse;
+  clipboard->setText(ToQt(text));
+  return platform::ClipboardStatus::kOk;
+}
+
+}  // namespace lexora::app

@@ -1,0 +1,179 @@
+#include "app/qt_ui.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/frame_window.h"
+#include "app/progress_view.h"
+#include "app/text.h"
+#include "shell/app_state.h"
+#include "shell/progress.h"
+
+namespace lexora::app {
+namespace {
+
+QMessageBox::Icon IconOf(const platform::MessageBoxModel& box) {
+  if (box.question_sound) return QMessageBox::Question;
+  if (box.standard_box) return QMessageBox::Warning;
+  return QMessageBox::Information;
+}
+
+}  // namespace
+
+QtUi::QtUi(shell::AppState& app) : app_(app) { qApp->installEventFilter(this); }
+
+QtUi::~QtUi() { qApp->removeEventFilter(this); }
+
+QWidget* QtUi::Parent() const {
+  QWidget* active = QApplication::activeModalWidget();
+  if (active != nullptr) return active;
+  return frame_;
+}
+
+uint16_t QtUi::RunMessageBox(const platform::MessageBoxModel& box) {
+  QMessageBox dialog(IconOf(box), ToQt(box.caption), ToQt(box.text),
+                     QMessageBox::NoButton, Parent());
+  std::map<QAbstractButton*, uint16_t> values;
+  for (size_t i = 0; i < box.buttons.size(); ++i) {
+    const auto& button = box.buttons[i];
+    QPushButton* pushed =
+        dialog.addButton(ToQt(button.text), QMessageBox::ActionRole);
+    values[pushed] = button.value;
+    if (static_cast<int>(i) == box.default_button)
+      dialog.setDefaultButton(pushed);
+    if (button.value == box.escape_value) dialog.setEscapeButton(pushed);
+  }
+  if (box.question_sound) QApplication::beep();
+  dialog.exec();
+  auto it = values.find(dialog.clickedButton());
+  // Escape on a box without a Cancel button answers what Escape means.
+  return it == values.end() ? box.escape_value : it->second;
+}
+
+int QtUi::RunStandardBox(const std::string& text, const std::string& caption,
+                         uint32_t style) {
+  // The low bits choose the buttons, as the MessageBox command's type does:
+  // 0 OK, 1 OK and Cancel, 4 Yes and No; the answer codes are 1 OK, 2
+  // Cancel, 6 Yes, 7 No.
+  QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+  switch (style & 0x0F) {
+    case 1:
+      buttons = QMessageBox::Ok | QMessageBox::Cancel;
+      break;
+    case 3:
+      buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+      break;
+    case 4:
+      buttons = QMessageBox::Yes | QMessageBox::No;
+      break;
+    default:
+      break;
+  }
+  QMessageBox dialog(QMessageBox::NoIcon, ToQt(caption), ToQt(text), buttons,
+                     Parent());
+  switch (dialog.exec()) {
+    case QMessageBox::Cancel:
+      return 2;
+    case QMessageBox::Yes:
+      return 6;
+    case QMessageBox::No:
+      return 7;
+    default:
+      return 1;
+  }
+}
+
+bool QtUi::RunInputBox(platform::InputBoxModel* box) {
+  QDialog dialog(Parent());
+  dialog.setWindowTitle(ToQt(box->caption));
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* prompt = new QLabel(ToQt(box->prompt), &dialog);
+  auto* edit = new QLineEdit(ToQt(box->text), &dialog);
+  prompt->setBuddy(edit);
+  if (box->max_chars > 0) edit->setMaxLength(box->max_chars);
+  if (box->hide_text) edit->setEchoMode(QLineEdit::Password);
+  auto* buttons = new QDialogButtonBox(
+      QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  layout->addWidget(prompt);
+  layout->addWidget(edit);
+  layout->addWidget(buttons);
+  QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+  auto enable = [box, ok, edit] {
+    ok->setEnabled(!box->require_text || !edit->text().isEmpty());
+  };
+  QObject::connect(edit, &QLineEdit::textChanged, &dialog, enable);
+  enable();
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog,
+                   &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog,
+                   &QDialog::reject);
+  edit->selectAll();
+  if (dialog.exec() != QDialog::Accepted) return false;
+  box->text = FromQt(edit->text());
+  return true;
+}
+
+bool QtUi::RunDialog(platform::DialogModel& dialog) {
+  // Every dialog gets its window with the views of the dialogs; until then
+  // the person is told, and the dialog ends as cancelled.
+  QMessageBox::information(
+      Parent(), ToQt(dialog.dialog_name()),
+      QObject::tr("The window \"%1\" is not part of this version yet. "
+                  "Commands given their arguments need no window.")
+          .arg(ToQt(dialog.dialog_name())));
+  return false;
+}
+
+void QtUi::OpenModeless(platform::DialogModel& dialog) {
+  if (dialog.dialog_id() != shell::ProgressModel::kDialogId) return;
+  auto& model = static_cast<shell::ProgressModel&>(dialog);
+  auto view = std::make_unique<ProgressView>(app_, model, frame_);
+  view->show();
+  progress_[&dialog] = std::move(view);
+}
+
+void QtUi::CloseModeless(platform::DialogModel& dialog) {
+  progress_.erase(&dialog);
+}
+
+void QtUi::Beep(platform::Beep) { QApplication::beep(); }
+
+bool QtUi::ShiftHeld() {
+  return (QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier) != 0;
+}
+
+void QtUi::PumpMessages() {
+  for (auto& [model, view] : progress_) view->ModelChanged();
+  QCoreApplication::processEvents();
+}
+
+bool QtUi::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress ||
+      event->type() == QEvent::KeyRelease) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Escape) {
+      escape_pending_ = event->type() == QEvent::KeyPress;
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void QtUi::Report(unsigned, const std::string& text) {
+  if (frame_ != nullptr) frame_->ShowReport(ToQt(text));
+}
+
+void QtUi::SetFrameTitle(const std::string& title) {
+  if (frame_ != nullptr) frame_->setWindowTitle(ToQt(title));
+}
+
+void QtUi::SetStatusText(const std::string& text) {
+  if (frame_ != nullptr) frame_->ShowReport(ToQt(text));
+}
+
+}  // namespace lexora::app
