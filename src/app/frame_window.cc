@@ -102,7 +102,7 @@ void FrameWindow::BuildMenus() {
       context.has_command = [this](int number) {
         return app_.interpreter.table.FindByMenu(number) != nullptr;
       };
-      context.recent_files = init.recent_files;
+      context.recent_files = app_.settings.mru_files;
       context.window_menu_texts = app_.frame.WindowMenuTexts();
       menu->clear();
       FillMenu(menu, shell::ShownEntries(entries, context), init.state);

@@ -1,0 +1,153 @@
+#include "app/frame_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <cstdlib>
+#include <string>
+
+#include "app/database_view.h"
+#include "app/qt_font_metrics.h"
+#include "commands/interpreter.h"
+#include "platform/headless/headless_platform.h"
+#include "platform/temp_dir.h"
+#include "shell/app_state.h"
+#include "shell/startup/startup.h"
+#include "shell/windows/database_window.h"
+
+namespace lexora::app {
+namespace {
+
+// A started program on a database of three records in a directory of its
+// own, answered headlessly, and its frame.
+class FrameWindowTest : public ::testing::Test {
+ protected:
+  FrameWindowTest() {
+    app_.platform = headless_.platform();
+    app_.platform.font_metrics = &metrics_;
+    app_.environment.variables = {{"LEXORA_WINDIR", dir_.File("")}};
+    app_.environment.program_directory = dir_.path();
+    EXPECT_TRUE(shell::StartUp(app_, ""));
+    EXPECT_TRUE(Run("FileNew(\"" + Path() +
+                    "\") RecordCreate(Default) Insert(\"the cat sat\") Save() "
+                    "RecordCreate(Default) Insert(\"a dog\") Save() "
+                    "RecordCreate(Default) Insert(\"a cat and a dog\") "
+                    "Save()"));
+  }
+  ~FrameWindowTest() override { shell::ShutDown(app_); }
+
+  bool Run(const std::string& text) {
+    bool ok = commands::RunCommandText(app_, text);
+    commands::RunPostedCommands(app_);
+    return ok;
+  }
+  std::string Path() const { return dir_.File("notes.tex"); }
+
+  // The texts of the status bar's three labels.
+  std::vector<QString> StatusTexts(FrameWindow& frame) {
+    std::vector<QString> texts;
+    for (QLabel* label : frame.statusBar()->findChildren<QLabel*>()) {
+      if (label->parent() == frame.statusBar()) texts.push_back(label->text());
+    }
+    return texts;
+  }
+
+  // The actions of the top menu titled `title` as it opens now.
+  QList<QAction*> OpenMenu(FrameWindow& frame, const QString& title) {
+    for (QAction* top : frame.menuBar()->actions()) {
+      if (top->text() != title) continue;
+      QMenu* menu = top->menu();
+      Q_EMIT menu->aboutToShow();
+      return menu->actions();
+    }
+    ADD_FAILURE() << "no menu " << title.toStdString();
+    return {};
+  }
+
+  QAction* Item(const QList<QAction*>& actions, const QString& text) {
+    for (QAction* action : actions) {
+      if (action->text().section('\t', 0, 0) == text) return action;
+    }
+    QStringList texts;
+    for (QAction* action : actions) texts << action->text();
+    ADD_FAILURE() << "no item " << text.toStdString() << " among "
+                  << texts.join(" | ").toStdString();
+    return nullptr;
+  }
+
+  platform::TempDir dir_;
+  platform::HeadlessPlatform headless_;
+  QtFontMetrics metrics_;
+  shell::AppState app_;
+};
+
+TEST_F(FrameWindowTest, ADatabaseWindowShowsItsPathAndItsRecord) {
+  FrameWindow frame(app_);
+  frame.Sync();
+  QList<QMdiSubWindow*> windows = frame.mdi_area()->subWindowList();
+  ASSERT_EQ(windows.size(), 1);
+  EXPECT_EQ(windows[0]->windowTitle().toStdString(), Path());
+
+  ASSERT_TRUE(Run("Find(cat)"));
+  frame.Sync();
+  DatabaseView* view = frame.ViewOf(app_.frame.active()->id());
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->FieldNames(), std::vector<QString>{"Text"});
+  EXPECT_EQ(view->FieldTexts(), std::vector<QString>{"the cat sat"});
+  EXPECT_EQ(StatusTexts(frame)[1], "1st of 2");
+
+  ASSERT_TRUE(Run("Next()"));
+  frame.Sync();
+  EXPECT_EQ(view->FieldTexts(), std::vector<QString>{"a cat and a dog"});
+  EXPECT_EQ(StatusTexts(frame)[1], "2nd of 2");
+}
+
+TEST_F(FrameWindowTest, MenuItemsAreEnabledAsTheMenuStateSays) {
+  FrameWindow frame(app_);
+  frame.Sync();
+  QList<QAction*> file = OpenMenu(frame, "&File");
+  EXPECT_TRUE(Item(file, "&Close")->isEnabled());
+  EXPECT_TRUE(Item(file, "&New...")->isEnabled());
+  // No item of a command that is not there.
+  for (QAction* action : file) {
+    EXPECT_NE(action->text().section('\t', 0, 0), "&Print...");
+  }
+  QList<QAction*> view = OpenMenu(frame, "&View");
+  EXPECT_TRUE(Item(view, "&Next")->isEnabled());
+  // A search without hits, and No to going back: nothing to step through.
+  ASSERT_TRUE(Run("Reply(1024) Find(zebra)"));
+  frame.Sync();
+  view = OpenMenu(frame, "&View");
+  EXPECT_FALSE(Item(view, "&Next")->isEnabled());
+
+  ASSERT_TRUE(Run("FileClose()"));
+  frame.Sync();
+  EXPECT_TRUE(frame.mdi_area()->subWindowList().isEmpty());
+  file = OpenMenu(frame, "&File");
+  EXPECT_FALSE(Item(file, "&Close")->isEnabled());
+  EXPECT_TRUE(Item(file, "&Open...")->isEnabled());
+  // The recent file is item 1 of the File menu.
+  EXPECT_NE(Item(file, QString::fromStdString("&1 " + Path())), nullptr);
+}
+
+TEST_F(FrameWindowTest, ChoosingAnItemRunsItsCommand) {
+  FrameWindow frame(app_);
+  frame.Sync();
+  QList<QAction*> search = OpenMenu(frame, "&Search");
+  Item(search, "Find &All Records")->trigger();
+  EXPECT_TRUE(StatusTexts(frame)[1].endsWith(" of 3"))
+      << StatusTexts(frame)[1].toStdString();
+  QList<QAction*> window = OpenMenu(frame, "&Window");
+  Item(window, "Close &All")->trigger();
+  EXPECT_TRUE(frame.mdi_area()->subWindowList().isEmpty());
+  EXPECT_EQ(app_.frame.window_count(), 0u);
+}
+
+}  // namespace
+}  // namespace lexora::app
