@@ -9,6 +9,7 @@
 #include "app/qt_clipboard.h"
 #include "app/qt_font_metrics.h"
 #include "app/qt_ui.h"
+#include "app/quit_on_signal.h"
 #include "app/text.h"
 #include "platform/environment.h"
 #include "platform/posix/posix_files.h"
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
   {
     app::FrameWindow frame(state);
     ui.set_frame(&frame);
+    app::CloseFrameOnSignals(&frame);
     frame.show();
     shell::OpenCommandLineDatabase(state);
     frame.Sync();

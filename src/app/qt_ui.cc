@@ -10,22 +10,13 @@
 #include <QVBoxLayout>
 
 #include "app/frame_window.h"
+#include "app/message_box_view.h"
 #include "app/progress_view.h"
 #include "app/text.h"
 #include "shell/app_state.h"
 #include "shell/progress.h"
 
 namespace lexora::app {
-namespace {
-
-QMessageBox::Icon IconOf(const platform::MessageBoxModel& box) {
-  if (box.question_sound) return QMessageBox::Question;
-  if (box.standard_box) return QMessageBox::Warning;
-  return QMessageBox::Information;
-}
-
-}  // namespace
-
 QtUi::QtUi(shell::AppState& app) : app_(app) { qApp->installEventFilter(this); }
 
 QtUi::~QtUi() { qApp->removeEventFilter(this); }
@@ -37,23 +28,14 @@ QWidget* QtUi::Parent() const {
 }
 
 uint16_t QtUi::RunMessageBox(const platform::MessageBoxModel& box) {
-  QMessageBox dialog(IconOf(box), ToQt(box.caption), ToQt(box.text),
-                     QMessageBox::NoButton, Parent());
-  std::map<QAbstractButton*, uint16_t> values;
-  for (size_t i = 0; i < box.buttons.size(); ++i) {
-    const auto& button = box.buttons[i];
-    QPushButton* pushed =
-        dialog.addButton(ToQt(button.text), QMessageBox::ActionRole);
-    values[pushed] = button.value;
-    if (static_cast<int>(i) == box.default_button)
-      dialog.setDefaultButton(pushed);
-    if (button.value == box.escape_value) dialog.setEscapeButton(pushed);
+  if (box.standard_box) {
+    // The platform's own plain box, laid out by the platform: it answers
+    // nothing the caller reads.
+    QMessageBox::warning(Parent(), ToQt(box.caption), ToQt(box.text));
+    return box.unattended_answer;
   }
-  if (box.question_sound) QApplication::beep();
-  dialog.exec();
-  auto it = values.find(dialog.clickedButton());
-  // Escape on a box without a Cancel button answers what Escape means.
-  return it == values.end() ? box.escape_value : it->second;
+  MessageBoxView view(box, Parent());
+  return view.Ask();
 }
 
 int QtUi::RunStandardBox(const std::string& text, const std::string& caption,

@@ -1,0 +1,15 @@
+#ifndef LEXORA_APP_QUIT_ON_SIGNAL_H_
+#define LEXORA_APP_QUIT_ON_SIGNAL_H_
+
+#include <QObject>
+
+namespace lexora::app {
+
+// SIGTERM, SIGINT and SIGHUP close the frame as its close box does, so
+// that the databases are closed properly and the settings saved; the
+// signal only writes to a pipe, which the event loop reads.
+void CloseFrameOnSignals(QWidget* frame);
+
+}  // namespace lexora::app
+
+#endif  // LEXORA_APP_QUIT_ON_SIGNAL_H_
