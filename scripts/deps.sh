@@ -3,7 +3,7 @@
 # otherwise prints the apt-get line to run and stops.
 
 LEXORA_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
-                 libedit-dev qt6-base-dev tzdata)
+                 libedit-dev qt6-base-dev tzdata xvfb xauth imagemagick)
 
 lexora_missing_packages() {
   local missing=()

@@ -15,6 +15,7 @@
 #include "platform/posix/posix_files.h"
 #include "platform/posix/system_clock.h"
 #include "shell/app_state.h"
+#include "shell/settings_file.h"
 #include "shell/startup/startup.h"
 
 namespace {
@@ -61,6 +62,10 @@ int main(int argc, char** argv) {
     shell::OpenCommandLineDatabase(state);
     frame.Sync();
     status = QApplication::exec();
+    // The frame's restored place and size are the WindowPos setting.
+    QRect normal = frame.normalGeometry();
+    state.settings.window_pos = shell::MakeWindowPos(
+        normal.x(), normal.y(), normal.width(), normal.height());
     ui.set_frame(nullptr);
   }
   shell::ShutDown(state);
