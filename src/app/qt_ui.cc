@@ -9,10 +9,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/file_dialog_view.h"
 #include "app/frame_window.h"
 #include "app/message_box_view.h"
 #include "app/progress_view.h"
 #include "app/text.h"
+#include "commands/file_dialog.h"
 #include "shell/app_state.h"
 #include "shell/progress.h"
 
@@ -102,6 +104,9 @@ bool QtUi::RunInputBox(platform::InputBoxModel* box) {
 }
 
 bool QtUi::RunDialog(platform::DialogModel& dialog) {
+  if (auto* file = dynamic_cast<commands::FileDialogModel*>(&dialog)) {
+    return RunFileDialog(*file, Parent());
+  }
   // Every dialog gets its window with the views of the dialogs; until then
   // the person is told, and the dialog ends as cancelled.
   QMessageBox::information(

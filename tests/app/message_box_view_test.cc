@@ -13,9 +13,8 @@ namespace lexora::app {
 namespace {
 
 platform::MessageBoxModel Box(uint16_t buttons) {
-  platform::MessageBoxModel box =
-      shell::LayOutMessageBox("Do you want to stop?", "Do you want to stop?",
-                              buttons);
+  platform::MessageBoxModel box = shell::LayOutMessageBox(
+      "Do you want to stop?", "Do you want to stop?", buttons);
   box.caption = "Quendle Lexora";
   return box;
 }
