@@ -10,6 +10,7 @@
 #include "app/qt_font_metrics.h"
 #include "app/qt_ui.h"
 #include "app/quit_on_signal.h"
+#include "app/splash_view.h"
 #include "app/text.h"
 #include "platform/environment.h"
 #include "platform/posix/posix_files.h"
@@ -17,6 +18,7 @@
 #include "shell/app_state.h"
 #include "shell/settings_file.h"
 #include "shell/startup/startup.h"
+#include "shell/windows/splash.h"
 
 namespace {
 
@@ -59,6 +61,10 @@ int main(int argc, char** argv) {
     ui.set_frame(&frame);
     app::CloseFrameOnSignals(&frame);
     frame.show();
+    if (shell::SplashModel splash = shell::MakeSplash(state);
+        splash.milliseconds > 0) {
+      (new app::SplashView(splash, &frame))->show();
+    }
     shell::OpenCommandLineDatabase(state);
     frame.Sync();
     status = QApplication::exec();

@@ -17,7 +17,7 @@ export LEXORA_WINDIR="$tmp/settings" HOME="$tmp" ASAN_OPTIONS=detect_leaks=0
 
 cat >shoot.sh <<'SHOOT'
 #!/usr/bin/env bash
-"$1" notes first </dev/null >lexora.out 2>&1 &
+"$1" "[q]" notes first </dev/null >lexora.out 2>&1 &
 pid=$!
 for _ in $(seq 60); do
   sleep 0.5
