@@ -149,5 +149,22 @@ TEST_F(FrameWindowTest, ChoosingAnItemRunsItsCommand) {
   EXPECT_EQ(app_.frame.window_count(), 0u);
 }
 
+TEST_F(FrameWindowTest, ClosingAWindowSavesItsChangedRecord) {
+  FrameWindow frame(app_);
+  frame.Sync();
+  ASSERT_TRUE(Run("RecordCreate(Default) Insert(\"not saved by hand\")"));
+  frame.Sync();
+  ASSERT_EQ(frame.mdi_area()->subWindowList().size(), 1);
+  frame.mdi_area()->subWindowList()[0]->close();
+  EXPECT_TRUE(frame.mdi_area()->subWindowList().isEmpty());
+  EXPECT_EQ(app_.frame.window_count(), 0u);
+
+  ASSERT_TRUE(Run("FileOpen(\"" + Path() + "\") Find(hand)"));
+  frame.Sync();
+  DatabaseView* view = frame.ViewOf(app_.frame.active()->id());
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->FieldTexts(), std::vector<QString>{"not saved by hand"});
+}
+
 }  // namespace
 }  // namespace lexora::app
