@@ -1,6 +1,7 @@
 #include "app/frame_window.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -224,8 +225,10 @@ void FrameWindow::OnSubWindowActivated(QMdiSubWindow* sub) {
 }
 
 void FrameWindow::closeEvent(QCloseEvent* event) {
-  // Shutdown runs when the event loop has ended; it cannot be refused.
+  // Shutdown runs when the event loop has ended; it cannot be refused, and
+  // windows of the frame's own (the log) end with it.
   event->accept();
+  QCoreApplication::quit();
 }
 
 }  // namespace lexora::app

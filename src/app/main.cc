@@ -3,6 +3,7 @@
 // follows when the frame has closed.
 
 #include <QApplication>
+#include <QTimer>
 #include <string>
 
 #include "app/frame_window.h"
@@ -65,8 +66,12 @@ int main(int argc, char** argv) {
         splash.milliseconds > 0) {
       (new app::SplashView(splash, &frame))->show();
     }
-    shell::OpenCommandLineDatabase(state);
-    frame.Sync();
+    // The database of the command line opens inside the event loop, so
+    // that its questions, and a request to end, are handled as any other.
+    QTimer::singleShot(0, &frame, [&state, &frame] {
+      shell::OpenCommandLineDatabase(state);
+      frame.Sync();
+    });
     status = QApplication::exec();
     // The frame's restored place and size are the WindowPos setting.
     QRect normal = frame.normalGeometry();

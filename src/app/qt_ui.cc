@@ -11,11 +11,13 @@
 
 #include "app/file_dialog_view.h"
 #include "app/frame_window.h"
+#include "app/log_window_view.h"
 #include "app/message_box_view.h"
 #include "app/progress_view.h"
 #include "app/text.h"
 #include "commands/file_dialog.h"
 #include "shell/app_state.h"
+#include "shell/log_window.h"
 #include "shell/progress.h"
 
 namespace lexora::app {
@@ -118,6 +120,13 @@ bool QtUi::RunDialog(platform::DialogModel& dialog) {
 }
 
 void QtUi::OpenModeless(platform::DialogModel& dialog) {
+  if (auto* log = dynamic_cast<shell::LogWindowModel*>(&dialog)) {
+    std::unique_ptr<QWidget>& view = modeless_[&dialog];
+    if (view == nullptr) view = std::make_unique<LogWindowView>(*log);
+    view->show();
+    view->raise();
+    return;
+  }
   if (dialog.dialog_id() != shell::ProgressModel::kDialogId) return;
   auto& model = static_cast<shell::ProgressModel&>(dialog);
   auto view = std::make_unique<ProgressView>(app_, model, frame_);
@@ -127,6 +136,7 @@ void QtUi::OpenModeless(platform::DialogModel& dialog) {
 
 void QtUi::CloseModeless(platform::DialogModel& dialog) {
   progress_.erase(&dialog);
+  modeless_.erase(&dialog);
 }
 
 void QtUi::Beep(platform::Beep) { QApplication::beep(); }

@@ -53,6 +53,7 @@ class QtUi : public QObject, public platform::Ui {
   shell::AppState& app_;
   FrameWindow* frame_ = nullptr;
   std::map<platform::DialogModel*, std::unique_ptr<ProgressView>> progress_;
+  std::map<platform::DialogModel*, std::unique_ptr<QWidget>> modeless_;
   bool escape_pending_ = false;
 };
 

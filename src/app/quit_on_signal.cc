@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QSocketNotifier>
 #include <QWidget>
 #include <csignal>
@@ -29,6 +30,12 @@ void CloseFrameOnSignals(QWidget* frame) {
   QObject::connect(notifier, &QSocketNotifier::activated, frame, [frame] {
     char bytes[16];
     while (::read(signal_pipe[0], bytes, sizeof bytes) > 0) {
+    }
+    // A question open at that moment is answered as Escape answers it.
+    while (QWidget* modal = QApplication::activeModalWidget()) {
+      modal->close();
+      QCoreApplication::processEvents();
+      if (QApplication::activeModalWidget() == modal) break;
     }
     frame->close();
   });

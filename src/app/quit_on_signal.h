@@ -5,9 +5,10 @@
 
 namespace lexora::app {
 
-// SIGTERM, SIGINT and SIGHUP close the frame as its close box does, so
-// that the databases are closed properly and the settings saved; the
-// signal only writes to a pipe, which the event loop reads.
+// SIGTERM, SIGINT and SIGHUP close the frame as its close box does (a
+// question open at that moment answered as Escape answers it), so that the
+// databases are closed properly and the settings saved; the signal only
+// writes to a pipe, which the event loop reads.
 void CloseFrameOnSignals(QWidget* frame);
 
 }  // namespace lexora::app
