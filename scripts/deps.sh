@@ -3,7 +3,8 @@
 # otherwise prints the apt-get line to run and stops.
 
 LEXORA_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
-                 libedit-dev qt6-base-dev tzdata xvfb xauth imagemagick)
+                 libedit-dev qt6-base-dev libqt6svg6 tzdata xvfb xauth
+                 imagemagick)
 
 lexora_missing_packages() {
   local missing=()

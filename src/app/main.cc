@@ -3,6 +3,8 @@
 // follows when the frame has closed.
 
 #include <QApplication>
+#include <QFile>
+#include <QIcon>
 #include <QTimer>
 #include <string>
 
@@ -17,6 +19,7 @@
 #include "platform/posix/posix_files.h"
 #include "platform/posix/system_clock.h"
 #include "shell/app_state.h"
+#include "shell/paths.h"
 #include "shell/settings_file.h"
 #include "shell/startup/startup.h"
 #include "shell/windows/splash.h"
@@ -55,6 +58,13 @@ int main(int argc, char** argv) {
   // A failed start-up has shown its message.
   if (!shell::StartUp(state, CommandLine(QApplication::arguments()))) {
     return 1;
+  }
+  for (const std::string& directory : shell::ResourceDirectories(state)) {
+    QString icon = app::ToQt(shell::JoinPath(directory, "lexora.svg"));
+    if (QFile::exists(icon)) {
+      QApplication::setWindowIcon(QIcon(icon));
+      break;
+    }
   }
   int status = 0;
   {
