@@ -1,6 +1,6 @@
 #include "commands/window_hooks.h"
 
-#include "commands/database_windows.h"
+#include "program/database_windows.h"
 #include "shell/app_state.h"
 #include "shell/windows/database_window.h"
 #include "shell/windows/frame_model.h"
@@ -13,7 +13,7 @@ void RefreshStatusBar(shell::AppState& app) { shell::RefreshStatus(app); }
 void ActivateWindowForCommand(shell::AppState& app, shell::WindowId window) {
   shell::DatabaseWindow* target = app.frame.Find(window);
   if (target != nullptr && target != app.frame.active()) {
-    ActivateDatabaseWindow(app, *target);
+    program::ActivateDatabaseWindow(app, *target);
   }
 }
 
@@ -33,7 +33,7 @@ void LayOutWindowsAgain(shell::AppState& app) {
     // The record starts from the top again, in the ranges the new bars
     // give, before its fields widen the vertical one.
     window->viewport().ShowRecord(view_flags);
-    ResizeDatabaseWindow(app, *window, size);
+    program::ResizeDatabaseWindow(app, *window, size);
   }
   shell::RefreshStatus(app);
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "commands/database_windows.h"
 #include "engine/database_state.h"
+#include "program/database_windows.h"
 #include "search/hit_list_ops.h"
 #include "search/hit_list_options.h"
 #include "search/hit_list_stack.h"
@@ -101,7 +101,7 @@ void SearchEveryDatabase(shell::AppState& app, CombineOp op,
     }
     // A window whose files cannot be opened again is destroyed, after
     // the engine's message.
-    if (!commands::ActivateDatabaseWindow(app, *window)) continue;
+    if (!program::ActivateDatabaseWindow(app, *window)) continue;
     SearchWithoutStacking(app, window->database(), op, text, run);
   }
 }

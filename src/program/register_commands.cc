@@ -1,10 +1,10 @@
-#include "shell/startup/register_commands.h"
+#include "program/register_commands.h"
 
 #include "commands/command_table.h"
 #include "commands/control_commands.h"
-#include "commands/file_commands.h"
-#include "commands/window_commands.h"
 #include "engine/maintenance_commands.h"
+#include "program/file_commands.h"
+#include "program/window_commands.h"
 #include "records/field_button_commands.h"
 #include "records/kin_commands.h"
 #include "records/record_commands.h"
@@ -14,14 +14,14 @@
 #include "transfer/export_commands.h"
 #include "transfer/import_command.h"
 
-namespace lexora::shell {
+namespace lexora::program {
 
 void RegisterAllCommands(commands::CommandTable& table) {
   if (!table.rows().empty()) return;  // registered once per process state
   commands::RegisterControlCommands(table);
-  commands::RegisterFileCommands(table);
-  commands::RegisterWindowCommands(table);
-  RegisterLogCommands(table);
+  RegisterFileCommands(table);
+  RegisterWindowCommands(table);
+  shell::RegisterLogCommands(table);
   records::RegisterRecordCommands(table);
   records::RegisterKinCommands(table);
   records::RegisterFieldButtonCommands(table);
@@ -33,4 +33,4 @@ void RegisterAllCommands(commands::CommandTable& table) {
   table.Seal();
 }
 
-}  // namespace lexora::shell
+}  // namespace lexora::program

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "commands/view_options_model.h"
 #include "engine/database_state.h"
 #include "platform/headless/headless_platform.h"
+#include "program/view_options_model.h"
 #include "records/name_format_dialog.h"
 #include "shell/app_state.h"
 #include "shell/windows/database_window.h"
 #include "shell/windows/frame_model.h"
 
-namespace lexora::commands {
+namespace lexora::program {
 namespace {
 
 class ViewOptionsTest : public ::testing::Test {
@@ -29,7 +29,7 @@ class ViewOptionsTest : public ::testing::Test {
 TEST_F(ViewOptionsTest, OkAppliesTheEditedBitsOnly) {
   // Bits the dialog does not edit (stacking, wrapping, ...) stay as they are.
   app.settings.view_flags = 0x0002 | 0x0100 | 0x8000 | 0x0001;
-  ViewOptionsModel dialog(app);
+  program::ViewOptionsModel dialog(app);
   EXPECT_TRUE(dialog.flag(0x0001));
   EXPECT_FALSE(dialog.flag(0x0002));  // not one of its boxes
   dialog.set_flag(0x0001, false);
@@ -43,7 +43,7 @@ TEST_F(ViewOptionsTest, OkAppliesTheEditedBitsOnly) {
 }
 
 TEST_F(ViewOptionsTest, TextsAreCutToTheirFields) {
-  ViewOptionsModel dialog(app);
+  program::ViewOptionsModel dialog(app);
   dialog.set_units("inches");
   dialog.set_right_button_command(std::string(300, 'r'));
   dialog.set_middle_button_command("Next()");
@@ -57,14 +57,14 @@ TEST_F(ViewOptionsTest, TextsAreCutToTheirFields) {
 
 TEST_F(ViewOptionsTest, DatabaseControlsNeedAnActiveDatabase) {
   {
-    ViewOptionsModel dialog(app);
+    program::ViewOptionsModel dialog(app);
     EXPECT_FALSE(dialog.source_view_enabled());
     EXPECT_FALSE(dialog.field_bar_enabled());
     EXPECT_FALSE(dialog.name_format_enabled());
   }
   shell::DatabaseWindow& read_only = Open(true);
   {
-    ViewOptionsModel dialog(app);
+    program::ViewOptionsModel dialog(app);
     EXPECT_FALSE(dialog.source_view_enabled());
     EXPECT_TRUE(dialog.field_bar_enabled());
     EXPECT_EQ(dialog.field_bar_width(), 85);
@@ -81,7 +81,7 @@ TEST_F(ViewOptionsTest, DatabaseControlsNeedAnActiveDatabase) {
 
 TEST_F(ViewOptionsTest, SourceViewOfAWritableDatabase) {
   shell::DatabaseWindow& window = Open(false);
-  ViewOptionsModel dialog(app);
+  program::ViewOptionsModel dialog(app);
   ASSERT_TRUE(dialog.source_view_enabled());
   dialog.source_view = true;
   dialog.Apply(app);
@@ -94,26 +94,26 @@ TEST_F(ViewOptionsTest, ARecordThatCannotBeLeftKeepsItsView) {
   app.leave_record = [](shell::AppState&, engine::DatabaseState&) {
     return false;
   };
-  EXPECT_FALSE(SetSourceView(app, true));
+  EXPECT_FALSE(program::SetSourceView(app, true));
   EXPECT_FALSE(window.source_view());
 }
 
 }  // namespace
-}  // namespace lexora::commands
+}  // namespace lexora::program
 
-namespace lexora::commands {
+namespace lexora::program {
 namespace {
 
 TEST(ViewOptionsNameFormat, OpensItsDialogOnlyWithTheNamesList) {
   platform::HeadlessPlatform headless;
   shell::AppState app;
   app.platform = headless.platform();
-  ViewOptionsModel without(app);
+  program::ViewOptionsModel without(app);
   without.ChooseNameFormat(app);
   EXPECT_TRUE(headless.ui.dialogs_run().empty());
 
   app.word_lists.names = shell::WordList{};
-  ViewOptionsModel with(app);
+  program::ViewOptionsModel with(app);
   ASSERT_TRUE(with.name_format_enabled());
   with.ChooseNameFormat(app);
   EXPECT_EQ(headless.ui.dialogs_run(),
@@ -121,4 +121,4 @@ TEST(ViewOptionsNameFormat, OpensItsDialogOnlyWithTheNamesList) {
 }
 
 }  // namespace
-}  // namespace lexora::commands
+}  // namespace lexora::program

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "commands/database_windows.h"
-#include "commands/database_windows_fixture.h"
-#include "commands/view_options_model.h"
+#include "program/database_windows.h"
+#include "program/database_windows_fixture.h"
+#include "program/startup.h"
+#include "program/view_options_model.h"
 #include "shell/menu_state.h"
-#include "shell/startup/startup.h"
 #include "shell/windows/database_window.h"
 #include "shell/windows/frame_model.h"
 
-namespace lexora::commands {
+namespace lexora::program {
 namespace {
 
 using shell::ShowState;
@@ -20,7 +20,7 @@ class WindowCommands : public testing::DatabaseWindowsTest {
     app.settings.view_flags = 0;
     for (const char* name : {"a.tex", "b.tex"}) {
       MakeDatabase(name);
-      windows.push_back(OpenDatabaseWindow(app, Path(name), false));
+      windows.push_back(program::OpenDatabaseWindow(app, Path(name), false));
       ASSERT_NE(windows.back(), nullptr);
     }
   }
@@ -117,9 +117,9 @@ TEST_F(WindowCommands, HiddenMenuBarThenShutdown) {
   ASSERT_TRUE(Run("SetFlag(View, 4096)"));
   EXPECT_FALSE(app.menu.attached);
   app.settings_directory = directory;
-  shell::ShutDown(app);
+  program::ShutDown(app);
   EXPECT_EQ(app.frame.window_count(), 0u);
 }
 
 }  // namespace
-}  // namespace lexora::commands
+}  // namespace lexora::program

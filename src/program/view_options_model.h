@@ -1,5 +1,5 @@
-#ifndef LEXORA_COMMANDS_VIEW_OPTIONS_MODEL_H_
-#define LEXORA_COMMANDS_VIEW_OPTIONS_MODEL_H_
+#ifndef LEXORA_PROGRAM_VIEW_OPTIONS_MODEL_H_
+#define LEXORA_PROGRAM_VIEW_OPTIONS_MODEL_H_
 
 #include <cstdint>
 #include <string>
@@ -10,7 +10,7 @@ namespace lexora::shell {
 struct AppState;
 }
 
-namespace lexora::commands {
+namespace lexora::program {
 
 // The ViewFlags bits the View Options dialog edits.
 inline constexpr uint32_t kViewOptionBits = 0x0001 | 0x0004 | 0x0008 | 0x0010 |
@@ -90,6 +90,6 @@ class ViewOptionsModel : public platform::DialogModel {
 // it cannot be. False when nothing changed.
 bool SetSourceView(shell::AppState& app, bool source);
 
-}  // namespace lexora::commands
+}  // namespace lexora::program
 
-#endif  // LEXORA_COMMANDS_VIEW_OPTIONS_MODEL_H_
+#endif  // LEXORA_PROGRAM_VIEW_OPTIONS_MODEL_H_

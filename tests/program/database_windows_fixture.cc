@@ -1,4 +1,4 @@
-#include "commands/database_windows_fixture.h"
+#include "program/database_windows_fixture.h"
 
 #include <stdlib.h>
 
@@ -11,11 +11,11 @@
 #include "engine/database_state.h"
 #include "engine/word_chars.h"
 #include "platform/files.h"
+#include "program/register_commands.h"
 #include "shell/checksum.h"
 #include "shell/fold_table.h"
 #include "shell/log_window.h"
 #include "shell/run_flags.h"
-#include "shell/startup/register_commands.h"
 #include "shell/time_format.h"
 #include "shell/windows/database_window.h"
 #include "shell/windows/frame_model.h"
@@ -33,7 +33,7 @@ DatabaseWindowsTest::DatabaseWindowsTest() {
   app.phase = shell::Phase::kRunning;
   app.run_flags = shell::kRunLogWindow;
   app.log.window = std::make_unique<shell::LogWindowModel>();
-  shell::RegisterAllCommands(app.interpreter.table);
+  program::RegisterAllCommands(app.interpreter.table);
   app.fold_table = shell::BuiltInFoldTable();
   engine::RemoveExtraChars(app);
 

@@ -1,5 +1,5 @@
-#ifndef LEXORA_TESTS_SHELL_STARTUP_FIXTURE_H_
-#define LEXORA_TESTS_SHELL_STARTUP_FIXTURE_H_
+#ifndef LEXORA_TESTS_PROGRAM_STARTUP_FIXTURE_H_
+#define LEXORA_TESTS_PROGRAM_STARTUP_FIXTURE_H_
 
 // A whole start-up and shutdown on real files: a current directory, a
 // settings directory and a program directory of its own.
@@ -15,7 +15,7 @@
 #include "platform/temp_dir.h"
 #include "shell/app_state.h"
 
-namespace lexora::shell {
+namespace lexora::program {
 
 class StartupTest : public ::testing::Test {
  protected:
@@ -49,10 +49,10 @@ class StartupTest : public ::testing::Test {
 
   platform::TempDir root_;
   platform::HeadlessPlatform headless_;
-  AppState app_;
+  shell::AppState app_;
   std::string start_directory_;
 };
 
-}  // namespace lexora::shell
+}  // namespace lexora::program
 
-#endif  // LEXORA_TESTS_SHELL_STARTUP_FIXTURE_H_
+#endif  // LEXORA_TESTS_PROGRAM_STARTUP_FIXTURE_H_

@@ -1,10 +1,10 @@
-#include "shell/startup/command_line.h"
+#include "program/command_line.h"
 
 #include "shell/run_flags.h"
 #include "shell/text.h"
 #include "shell/token.h"
 
-namespace lexora::shell {
+namespace lexora::program {
 namespace {
 
 bool IsOpeningBracket(char c) { return c == '{' || c == '[' || c == '('; }
@@ -13,20 +13,20 @@ bool IsClosingBracket(char c) { return c == '}' || c == ']' || c == ')'; }
 uint16_t SwitchBit(char c) {
   switch (c) {
     case 'n':
-      return kRunShared;
+      return shell::kRunShared;
     case 'q':
-      return kRunQuickSplash;
+      return shell::kRunQuickSplash;
     case 'l':
-      return kRunLogFile;
+      return shell::kRunLogFile;
     case 'L':
-      return kRunLogWindow;
+      return shell::kRunLogWindow;
     default:
       return 0;
   }
 }
 
 void SkipWhiteSpace(std::string_view text, size_t* pos) {
-  while (*pos < text.size() && IsWhiteSpace(text[*pos])) ++*pos;
+  while (*pos < text.size() && shell::IsWhiteSpace(text[*pos])) ++*pos;
 }
 
 }  // namespace
@@ -46,18 +46,19 @@ CommandLine ParseCommandLine(std::string_view text, char list_separator) {
   if (pos < text.size() && text[pos] == '@') {
     ++pos;
     std::string home;
-    if (ReadToken(text, &pos, list_separator, kMaxPath, &home) &&
+    if (shell::ReadToken(text, &pos, list_separator, shell::kMaxPath, &home) &&
         !home.empty()) {
       line.home_directory = home;
     }
   }
   std::string database;
-  if (ReadToken(text, &pos, list_separator, kMaxPath, &database)) {
+  if (shell::ReadToken(text, &pos, list_separator, shell::kMaxPath,
+                       &database)) {
     line.database = database;
     SkipWhiteSpace(text, &pos);
-    line.search.assign(TrimWhiteSpace(text.substr(pos)));
+    line.search.assign(shell::TrimWhiteSpace(text.substr(pos)));
   }
   return line;
 }
 
-}  // namespace lexora::shell
+}  // namespace lexora::program

@@ -1,4 +1,4 @@
-#include "commands/view_options_model.h"
+#include "program/view_options_model.h"
 
 #include <algorithm>
 #include <utility>
@@ -11,7 +11,7 @@
 #include "shell/windows/frame_model.h"
 #include "shell/windows/status_bar.h"
 
-namespace lexora::commands {
+namespace lexora::program {
 namespace {
 
 void Cut(std::string& text, size_t limit) {
@@ -90,7 +90,7 @@ void ViewOptionsModel::Apply(shell::AppState& app) const {
       SetSourceView(app, source_view);
     }
   }
-  LayOutWindowsAgain(app);
+  commands::LayOutWindowsAgain(app);
 }
 
 bool SetSourceView(shell::AppState& app, bool source) {
@@ -107,4 +107,4 @@ bool SetSourceView(shell::AppState& app, bool source) {
   return true;
 }
 
-}  // namespace lexora::commands
+}  // namespace lexora::program

@@ -1,14 +1,14 @@
-#include "commands/file_commands.h"
+#include "program/file_commands.h"
 
 #include <optional>
 
 #include "commands/command_table.h"
-#include "commands/database_windows.h"
 #include "commands/file_dialog.h"
 #include "commands/interpreter.h"
 #include "engine/database_lifecycle.h"
 #include "engine/database_state.h"
 #include "platform/files.h"
+#include "program/database_windows.h"
 #include "shell/app_state.h"
 #include "shell/message_numbers.h"
 #include "shell/messages.h"
@@ -18,22 +18,22 @@
 #include "shell/windows/frame_model.h"
 #include "shell/windows/mru.h"
 
-namespace lexora::commands {
+namespace lexora::program {
 namespace {
 
 using shell::DatabaseWindow;
-using Kind = FileDialogModel::Kind;
+using Kind = commands::FileDialogModel::Kind;
 
 // The database a command works on: its argument, or the file dialog.
 bool ChoosePath(shell::AppState& app, Kind kind, unsigned title,
                 bool read_only_box, std::string* path, bool* read_only) {
-  if (ArgumentCount(app) >= 1) {
-    *path = DatabasePathFromArgument(app, *Argument(app, 1));
+  if (commands::ArgumentCount(app) >= 1) {
+    *path = DatabasePathFromArgument(app, *commands::Argument(app, 1));
     return true;
   }
   std::string chosen;
-  if (!ChooseDatabaseFile(app, kind, title, read_only_box, &chosen,
-                          read_only)) {
+  if (!commands::ChooseDatabaseFile(app, kind, title, read_only_box, &chosen,
+                                    read_only)) {
     return false;
   }
   *path = DatabasePathFromArgument(app, chosen);
@@ -60,7 +60,7 @@ bool Confirm(shell::AppState& app, unsigned message, const std::string& path) {
 }
 
 bool NumberArgument(shell::AppState& app, int i) {
-  const std::optional<std::string>& argument = Argument(app, i);
+  const std::optional<std::string>& argument = commands::Argument(app, i);
   return argument.has_value() && shell::ParseNumber(*argument) != 0;
 }
 
@@ -85,7 +85,7 @@ void FileOpen(shell::AppState& app) {
                   &read_only)) {
     return;
   }
-  if (ArgumentCount(app) >= 2) read_only = NumberArgument(app, 2);
+  if (commands::ArgumentCount(app) >= 2) read_only = NumberArgument(app, 2);
   if (BringOpenDatabaseToTop(app, path, true)) return;
   if (!engine::CheckDatabaseFile(app, path)) return;
   OpenDatabaseWindow(app, path, read_only);
@@ -110,7 +110,8 @@ void File3(shell::AppState& app) { OpenRecentFile(app, 2); }
 void File4(shell::AppState& app) { OpenRecentFile(app, 3); }
 
 void FileClose(shell::AppState& app) {
-  bool all = ArgumentCount(app) >= 1 ? NumberArgument(app, 1) : ShiftHeld(app);
+  bool all = commands::ArgumentCount(app) >= 1 ? NumberArgument(app, 1)
+                                               : commands::ShiftHeld(app);
   if (all) {
     CloseAllDatabaseWindows(app);
   } else if (DatabaseWindow* window = shell::ActiveWindow(app)) {
@@ -157,7 +158,7 @@ void FileDelete(shell::AppState& app) {
   shell::RemoveFromMru(app.settings.mru_files, path);
 }
 
-constexpr CommandRow kFileCommands[] = {
+constexpr commands::CommandRow kFileCommands[] = {
     {"File1", 1020, 0, &File1},
     {"File2", 1021, 0, &File2},
     {"File3", 1022, 0, &File3},
@@ -166,7 +167,7 @@ constexpr CommandRow kFileCommands[] = {
     {"FileDelete", 1006, 0, &FileDelete},
     {"FileNew", 1001, 0, &FileNew},
     {"FileOpen", 1002, 0, &FileOpen},
-    {"FileSaveCopyAs", 1004, kCommandExclusive, &FileSaveCopyAs},
+    {"FileSaveCopyAs", 1004, commands::kCommandExclusive, &FileSaveCopyAs},
 };
 
 }  // namespace
@@ -176,6 +177,8 @@ std::string DatabasePathFromArgument(shell::AppState& app,
   return shell::UserFilePath(app, shell::ChangeExtension(argument, "tex"));
 }
 
-void RegisterFileCommands(CommandTable& table) { table.Add(kFileCommands); }
+void RegisterFileCommands(commands::CommandTable& table) {
+  table.Add(kFileCommands);
+}
 
-}  // namespace lexora::commands
+}  // namespace lexora::program

@@ -1,10 +1,10 @@
-#include "shell/startup/command_line.h"
+#include "program/command_line.h"
 
 #include <gtest/gtest.h>
 
 #include "shell/run_flags.h"
 
-namespace lexora::shell {
+namespace lexora::program {
 namespace {
 
 TEST(CommandLine, Table) {
@@ -17,13 +17,14 @@ TEST(CommandLine, Table) {
   };
   const Case cases[] = {
       {"", 0, std::nullopt, "", ""},
-      {"[nL]", kRunShared | kRunLogWindow, std::nullopt, "", ""},
+      {"[nL]", shell::kRunShared | shell::kRunLogWindow, std::nullopt, "", ""},
       {"{x} db", 0, std::nullopt, "db", ""},
-      {"(q)@/data db", kRunQuickSplash, "/data", "db", ""},
-      {"(q) @/data db", kRunQuickSplash, "/data", "db", ""},
+      {"(q)@/data db", shell::kRunQuickSplash, "/data", "db", ""},
+      {"(q) @/data db", shell::kRunQuickSplash, "/data", "db", ""},
       // An unclosed group takes every letter after it as a switch.
-      {"[nlq db", kRunShared | kRunLogFile | kRunQuickSplash, std::nullopt,
-       "", ""},
+      {"[nlq db",
+       shell::kRunShared | shell::kRunLogFile | shell::kRunQuickSplash,
+       std::nullopt, "", ""},
       {"[N]", 0, std::nullopt, "", ""},
       {"notes.tex apple and pear", 0, std::nullopt, "notes.tex",
        "apple and pear"},
@@ -31,7 +32,7 @@ TEST(CommandLine, Table) {
       {" db", 0, std::nullopt, "db", ""},
   };
   for (const Case& c : cases) {
-    CommandLine line = ParseCommandLine(c.text, ',');
+    program::CommandLine line = program::ParseCommandLine(c.text, ',');
     EXPECT_EQ(line.run_flags, c.flags) << c.text;
     EXPECT_EQ(line.home_directory, c.home) << c.text;
     EXPECT_EQ(line.database, c.database) << c.text;
@@ -41,11 +42,11 @@ TEST(CommandLine, Table) {
 
 TEST(CommandLine, LongHomeDirectoryIsCut) {
   std::string text = "@" + std::string(400, 'h') + " db";
-  CommandLine line = ParseCommandLine(text, ',');
+  program::CommandLine line = program::ParseCommandLine(text, ',');
   ASSERT_TRUE(line.home_directory.has_value());
-  EXPECT_EQ(line.home_directory->size(), kMaxPath);
+  EXPECT_EQ(line.home_directory->size(), shell::kMaxPath);
   EXPECT_EQ(line.database, "db");
 }
 
 }  // namespace
-}  // namespace lexora::shell
+}  // namespace lexora::program

@@ -1,5 +1,5 @@
-#ifndef LEXORA_COMMANDS_DATABASE_WINDOWS_H_
-#define LEXORA_COMMANDS_DATABASE_WINDOWS_H_
+#ifndef LEXORA_PROGRAM_DATABASE_WINDOWS_H_
+#define LEXORA_PROGRAM_DATABASE_WINDOWS_H_
 
 #include <string>
 
@@ -9,7 +9,7 @@ namespace lexora::shell {
 struct AppState;
 }
 
-namespace lexora::commands {
+namespace lexora::program {
 
 // The life of database windows: each window's database is opened or
 // created with the window, has its files open only while its window is the
@@ -52,6 +52,6 @@ void CloseAllDatabaseWindows(shell::AppState& app);
 // given and exists; its window, or null.
 shell::DatabaseWindow* OpenStartupDatabase(shell::AppState& app);
 
-}  // namespace lexora::commands
+}  // namespace lexora::program
 
-#endif  // LEXORA_COMMANDS_DATABASE_WINDOWS_H_
+#endif  // LEXORA_PROGRAM_DATABASE_WINDOWS_H_

@@ -1,5 +1,5 @@
-#ifndef LEXORA_SHELL_STARTUP_COMMAND_LINE_H_
-#define LEXORA_SHELL_STARTUP_COMMAND_LINE_H_
+#ifndef LEXORA_PROGRAM_COMMAND_LINE_H_
+#define LEXORA_PROGRAM_COMMAND_LINE_H_
 
 #include <cstdint>
 #include <optional>
@@ -8,7 +8,7 @@
 
 #include "shell/paths.h"
 
-namespace lexora::shell {
+namespace lexora::program {
 
 // The program's command line taken apart: an optional switch group, an
 // optional "@" home directory, an optional database name and the search text
@@ -22,6 +22,6 @@ struct CommandLine {
 
 CommandLine ParseCommandLine(std::string_view text, char list_separator);
 
-}  // namespace lexora::shell
+}  // namespace lexora::program
 
-#endif  // LEXORA_SHELL_STARTUP_COMMAND_LINE_H_
+#endif  // LEXORA_PROGRAM_COMMAND_LINE_H_

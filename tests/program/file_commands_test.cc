@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "commands/database_windows_fixture.h"
 #include "commands/file_dialog.h"
 #include "engine/database_state.h"
+#include "program/database_windows_fixture.h"
 #include "shell/buttons.h"
 #include "shell/run_flags.h"
 #include "shell/windows/database_window.h"
 #include "shell/windows/frame_model.h"
 
-namespace lexora::commands {
+namespace lexora::program {
 namespace {
 
 using testing::DatabaseWindowsTest;
@@ -156,7 +156,7 @@ TEST_F(FileCommands, WithoutAnArgumentTheFileDialogAsks) {
 
   // Answered, the Read Only box counts for FileOpen.
   ui.SetDialogHandler(600, [this](platform::DialogModel& dialog) {
-    auto& chooser = static_cast<FileDialogModel&>(dialog);
+    auto& chooser = static_cast<commands::FileDialogModel&>(dialog);
     EXPECT_EQ(chooser.title, "File Open");
     EXPECT_EQ(chooser.default_extension, "tex");
     EXPECT_TRUE(chooser.show_read_only_box);
@@ -294,4 +294,4 @@ TEST_F(FileCommands, DeleteWithoutTheTexFileAsksNothing) {
 }
 
 }  // namespace
-}  // namespace lexora::commands
+}  // namespace lexora::program

@@ -1,12 +1,14 @@
-#include "shell/startup/startup.h"
+#include "program/startup.h"
 
 #include <string>
 
 #include "commands/command_file.h"
-#include "commands/database_windows.h"
 #include "engine/key_set.h"
 #include "engine/shared_locks.h"
 #include "engine/stopwords.h"
+#include "program/command_line.h"
+#include "program/database_windows.h"
+#include "program/register_commands.h"
 #include "records/global_definitions.h"
 #include "records/kin_rename.h"
 #include "records/leave_record.h"
@@ -25,15 +27,13 @@
 #include "shell/paths.h"
 #include "shell/run_flags.h"
 #include "shell/settings_file.h"
-#include "shell/startup/command_line.h"
-#include "shell/startup/register_commands.h"
 #include "shell/text.h"
 #include "shell/windows/database_window.h"
 #include "shell/windows/frame_model.h"
 #include "shell/word_lists.h"
 #include "transfer/export_format_editor.h"
 
-namespace lexora::shell {
+namespace lexora::program {
 namespace {
 
 constexpr size_t kWorkBufferSize = 16416;
@@ -41,15 +41,15 @@ constexpr const char* kDefinitionsFile = "qlex.def";
 constexpr const char* kLegacySettingsFile = "qlex.ini";
 constexpr const char* kStartupCommandFile = "qlex.cmd";
 
-void BuildWordCharacters(AppState& app) {
+void BuildWordCharacters(shell::AppState& app) {
   for (int c = 0; c < 256; ++c) {
-    app.word_chars[c] = IsNameChar(static_cast<char>(c));
+    app.word_chars[c] = shell::IsNameChar(static_cast<char>(c));
   }
 }
 
 // The global definitions: their file, or the binary settings file of an
 // earlier release converted into one.
-void LoadDefinitions(AppState& app) {
+void LoadDefinitions(shell::AppState& app) {
   app.definitions_file = FindStartFile(app, kDefinitionsFile);
   if (app.platform.files->Exists(app.definitions_file)) {
     records::LoadGlobalDefinitions(app);
@@ -64,7 +64,8 @@ void LoadDefinitions(AppState& app) {
   if (!app.platform.files->Exists(legacy)) return;
   if (!ConvertLegacySettings(app, legacy)) return;
   // The converted definitions are the global ones from now on.
-  std::string converted = JoinPath(DirectoryPart(legacy), kDefinitionsFile);
+  std::string converted =
+      shell::JoinPath(shell::DirectoryPart(legacy), kDefinitionsFile);
   if (app.platform.files->Exists(converted)) {
     app.definitions_file = converted;
     records::LoadGlobalDefinitions(app);
@@ -72,7 +73,7 @@ void LoadDefinitions(AppState& app) {
 }
 
 // Commands that the run flags refuse lose their menu items.
-void DeleteRefusedMenuItems(AppState& app) {
+void DeleteRefusedMenuItems(shell::AppState& app) {
   for (const commands::CommandRow& row : app.interpreter.table.rows()) {
     if ((row.flags & app.run_flags) != 0 && row.menu != commands::kNoMenu) {
       app.menu.deleted_items.insert(row.menu);
@@ -82,8 +83,8 @@ void DeleteRefusedMenuItems(AppState& app) {
 
 }  // namespace
 
-bool StartUp(AppState& app, std::string_view command_line) {
-  app.phase = Phase::kStarting;
+bool StartUp(shell::AppState& app, std::string_view command_line) {
+  app.phase = shell::Phase::kStarting;
   RegisterAllCommands(app.interpreter.table);
   records::InstallRecordDecoder(app);
   records::InstallLeaveRecord(app);
@@ -97,15 +98,15 @@ bool StartUp(AppState& app, std::string_view command_line) {
   // is known.
   app.run_flags = ParseCommandLine(command_line, ',').run_flags;
 
-  app.settings_directory = SettingsDirectory(app.environment);
+  app.settings_directory = shell::SettingsDirectory(app.environment);
   // Without any of the variables that place it, settings stay beside the
   // work of this run.
   if (app.settings_directory.empty()) {
     app.settings_directory = app.platform.files->CurrentDirectory();
   }
-  EnsureDirectory(app.settings_directory);
+  shell::EnsureDirectory(app.settings_directory);
   app.log.file_path = LogFilePath(app);
-  if (app.run_flags & (kRunLogFile | kRunLogWindow)) OpenLog(app);
+  if (app.run_flags & (shell::kRunLogFile | shell::kRunLogWindow)) OpenLog(app);
 
   ReadCountrySettings(app);
   BuildWordCharacters(app);
@@ -131,11 +132,12 @@ bool StartUp(AppState& app, std::string_view command_line) {
 
   // Shared mode rests on byte-range locks between programs; the test shows
   // its own message when they do not work here.
-  if ((app.run_flags & kRunShared) && !engine::TestLocking(app)) return false;
+  if ((app.run_flags & shell::kRunShared) && !engine::TestLocking(app))
+    return false;
 
   // The frame's status bar starts with the program's title and version.
   app.frame.status_bar.Initialise(app.program_title);
-  app.phase = Phase::kRunning;
+  app.phase = shell::Phase::kRunning;
 
   std::string command_file = FindStartFile(app, kStartupCommandFile);
   if (app.platform.files->Exists(command_file)) {
@@ -146,33 +148,36 @@ bool StartUp(AppState& app, std::string_view command_line) {
     // The database named on the command line: its extension becomes "tex"
     // and the name is taken against the current directory. Opening it, and
     // running the search text on it, belongs to the database windows.
-    app.startup_database = MakeAbsolute(ChangeExtension(line.database, "tex"),
-                                        app.platform.files->CurrentDirectory());
+    app.startup_database =
+        shell::MakeAbsolute(shell::ChangeExtension(line.database, "tex"),
+                            app.platform.files->CurrentDirectory());
     app.startup_search = line.search;
   }
   return true;
 }
 
-void OpenCommandLineDatabase(AppState& app) {
-  DatabaseWindow* window = commands::OpenStartupDatabase(app);
+void OpenCommandLineDatabase(shell::AppState& app) {
+  shell::DatabaseWindow* window = OpenStartupDatabase(app);
   if (window == nullptr) return;
-  std::string_view search = TrimWhiteSpace(app.startup_search);
+  std::string_view search = shell::TrimWhiteSpace(app.startup_search);
   if (search.empty()) return;
   search::SearchHitList(app, window->database(), search::CombineOp::kFind,
                         search, search::RunStoredSearch);
 }
 
-void SaveOnExit(AppState& app) {
-  auto save_if_changed = [&app](std::optional<WordList>& list,
+void SaveOnExit(shell::AppState& app) {
+  auto save_if_changed = [&app](std::optional<shell::WordList>& list,
                                 unsigned question) {
     if (!list.has_value() || list->read_only) return;
-    if (WordListChecksum(list->block) == list->checksum) return;
-    if (ShowMessage(app, kFrameWindow, kYesNo, question) != kBtnYes) return;
+    if (shell::WordListChecksum(list->block) == list->checksum) return;
+    if (ShowMessage(app, shell::kFrameWindow, shell::kYesNo, question) !=
+        shell::kBtnYes)
+      return;
     if (WriteWordList(app, *list))
-      list->checksum = WordListChecksum(list->block);
+      list->checksum = shell::WordListChecksum(list->block);
   };
-  save_if_changed(app.word_lists.synonyms, kMsgSynonymsChanged);
-  save_if_changed(app.word_lists.glossary, kMsgGlossaryChanged);
+  save_if_changed(app.word_lists.synonyms, shell::kMsgSynonymsChanged);
+  save_if_changed(app.word_lists.glossary, shell::kMsgGlossaryChanged);
   // A history file that could not be loaded is not written over.
   if (app.word_lists.searches.has_value() &&
       !app.word_lists.searches->read_only &&
@@ -183,14 +188,14 @@ void SaveOnExit(AppState& app) {
   WriteSettings(app);
 }
 
-void ShutDown(AppState& app) {
-  app.phase = Phase::kClosing;
+void ShutDown(shell::AppState& app) {
+  app.phase = shell::Phase::kClosing;
   // The export format editor is a window of its own; its changes are
   // offered for saving before anything closes.
   transfer::CloseExportFormatEditorAtExit(app);
   // Every database window closes itself and its files first.
-  commands::CloseAllDatabaseWindows(app);
+  CloseAllDatabaseWindows(app);
   SaveOnExit(app);
 }
 
-}  // namespace lexora::shell
+}  // namespace lexora::program

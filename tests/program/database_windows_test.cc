@@ -1,20 +1,20 @@
-#include "commands/database_windows.h"
+#include "program/database_windows.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 
-#include "commands/database_windows_fixture.h"
 #include "commands/interpreter.h"
 #include "engine/database_state.h"
 #include "engine/tex_header.h"
+#include "program/database_windows_fixture.h"
+#include "program/startup.h"
 #include "records/local_definitions.h"
-#include "shell/startup/startup.h"
 #include "shell/windows/database_window.h"
 #include "shell/windows/frame_model.h"
 
-namespace lexora::commands {
+namespace lexora::program {
 namespace {
 
 using testing::DatabaseWindowsTest;
@@ -42,9 +42,10 @@ class DatabaseWindows : public DatabaseWindowsTest {
 };
 
 TEST_F(DatabaseWindows, OnlyTheActiveDatabaseHoldsOpenFiles) {
-  ASSERT_NE(OpenDatabaseWindow(app, Path("a.tex"), false), nullptr);
-  ASSERT_NE(OpenDatabaseWindow(app, Path("b.tex"), false), nullptr);
-  shell::DatabaseWindow* c = OpenDatabaseWindow(app, Path("c.tex"), false);
+  ASSERT_NE(program::OpenDatabaseWindow(app, Path("a.tex"), false), nullptr);
+  ASSERT_NE(program::OpenDatabaseWindow(app, Path("b.tex"), false), nullptr);
+  shell::DatabaseWindow* c =
+      program::OpenDatabaseWindow(app, Path("c.tex"), false);
   ASSERT_NE(c, nullptr);
   EXPECT_EQ(app.active_database, &c->database());
   EXPECT_FALSE(FilesOpen("a.tex"));
@@ -52,7 +53,7 @@ TEST_F(DatabaseWindows, OnlyTheActiveDatabaseHoldsOpenFiles) {
   EXPECT_TRUE(FilesOpen("c.tex"));
 
   // Switching closes one set and opens the other.
-  ASSERT_TRUE(ActivateDatabaseWindow(app, *Window("a.tex")));
+  ASSERT_TRUE(program::ActivateDatabaseWindow(app, *Window("a.tex")));
   EXPECT_TRUE(FilesOpen("a.tex"));
   EXPECT_FALSE(FilesOpen("c.tex"));
   EXPECT_EQ(app.active_database, &Window("a.tex")->database());
@@ -61,11 +62,11 @@ TEST_F(DatabaseWindows, OnlyTheActiveDatabaseHoldsOpenFiles) {
 }
 
 TEST_F(DatabaseWindows, ClosingTheActiveWindowActivatesThePreviousOne) {
-  OpenDatabaseWindow(app, Path("a.tex"), false);
-  OpenDatabaseWindow(app, Path("b.tex"), false);
-  OpenDatabaseWindow(app, Path("c.tex"), false);
-  ActivateDatabaseWindow(app, *Window("a.tex"));
-  CloseDatabaseWindow(app, *Window("a.tex"));
+  program::OpenDatabaseWindow(app, Path("a.tex"), false);
+  program::OpenDatabaseWindow(app, Path("b.tex"), false);
+  program::OpenDatabaseWindow(app, Path("c.tex"), false);
+  program::ActivateDatabaseWindow(app, *Window("a.tex"));
+  program::CloseDatabaseWindow(app, *Window("a.tex"));
   EXPECT_EQ(Window("a.tex"), nullptr);
   // c was active before a.
   EXPECT_EQ(app.frame.active(), Window("c.tex"));
@@ -76,28 +77,29 @@ TEST_F(DatabaseWindows, ClosingTheActiveWindowActivatesThePreviousOne) {
 }
 
 TEST_F(DatabaseWindows, ClosingKeepsTheWindowPlacementInTheHeader) {
-  shell::DatabaseWindow* a = OpenDatabaseWindow(app, Path("a.tex"), false);
+  shell::DatabaseWindow* a =
+      program::OpenDatabaseWindow(app, Path("a.tex"), false);
   ASSERT_NE(a, nullptr);
   // A new database lets the window system place it.
   EXPECT_FALSE(a->normal_rect.has_value());
   a->normal_rect = shell::Rect{12, 34, 400, 300};
-  CloseDatabaseWindow(app, *a);
+  program::CloseDatabaseWindow(app, *a);
   engine::TexHeader header = DiskHeader("a.tex");
   EXPECT_EQ(header.child_x, 12);
   EXPECT_EQ(header.child_y, 34);
   EXPECT_EQ(header.child_width, 400);
   EXPECT_EQ(header.child_height, 300);
 
-  a = OpenDatabaseWindow(app, Path("a.tex"), false);
+  a = program::OpenDatabaseWindow(app, Path("a.tex"), false);
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(a->normal_rect, (shell::Rect{12, 34, 400, 300}));
 }
 
 TEST_F(DatabaseWindows, CloseAllLeavesNoWindowAndEveryHeaderWritten) {
-  OpenDatabaseWindow(app, Path("a.tex"), false);
-  OpenDatabaseWindow(app, Path("b.tex"), false);
-  OpenDatabaseWindow(app, Path("c.tex"), false);
-  CloseAllDatabaseWindows(app);
+  program::OpenDatabaseWindow(app, Path("a.tex"), false);
+  program::OpenDatabaseWindow(app, Path("b.tex"), false);
+  program::OpenDatabaseWindow(app, Path("c.tex"), false);
+  program::CloseAllDatabaseWindows(app);
   EXPECT_EQ(app.frame.window_count(), 0u);
   EXPECT_EQ(app.active_database, nullptr);
   EXPECT_FALSE(app.frame.client_hidden);
@@ -108,21 +110,21 @@ TEST_F(DatabaseWindows, CloseAllLeavesNoWindowAndEveryHeaderWritten) {
 }
 
 TEST_F(DatabaseWindows, ShutdownClosesEveryWindow) {
-  OpenDatabaseWindow(app, Path("a.tex"), false);
-  OpenDatabaseWindow(app, Path("b.tex"), false);
+  program::OpenDatabaseWindow(app, Path("a.tex"), false);
+  program::OpenDatabaseWindow(app, Path("b.tex"), false);
   app.settings_directory = directory;
-  shell::ShutDown(app);
+  program::ShutDown(app);
   EXPECT_EQ(app.frame.window_count(), 0u);
   EXPECT_EQ(DiskHeader("b.tex").normal_close, engine::kNormalCloseDone);
 }
 
 TEST_F(DatabaseWindows, AFailedOpenLeavesNoWindowAndReactivatesThePrevious) {
-  OpenDatabaseWindow(app, Path("a.tex"), false);
+  program::OpenDatabaseWindow(app, Path("a.tex"), false);
   // Made by a later version: refused.
   std::string bytes = ReadFile("b.tex");
   bytes.replace(8, 5, "Dec99");
   WriteFile("b.tex", bytes);
-  EXPECT_EQ(OpenDatabaseWindow(app, Path("b.tex"), false), nullptr);
+  EXPECT_EQ(program::OpenDatabaseWindow(app, Path("b.tex"), false), nullptr);
   EXPECT_EQ(app.frame.window_count(), 1u);
   EXPECT_EQ(Window("b.tex"), nullptr);
   EXPECT_EQ(app.frame.active(), Window("a.tex"));
@@ -133,11 +135,11 @@ TEST_F(DatabaseWindows, AFailedOpenLeavesNoWindowAndReactivatesThePrevious) {
 }
 
 TEST_F(DatabaseWindows, AWindowWhoseFilesCannotBeReopenedCloses) {
-  OpenDatabaseWindow(app, Path("a.tex"), false);
-  OpenDatabaseWindow(app, Path("b.tex"), false);
+  program::OpenDatabaseWindow(app, Path("a.tex"), false);
+  program::OpenDatabaseWindow(app, Path("b.tex"), false);
   // a's offset table disappears while b is active.
   std::filesystem::remove(Path("a.rot"));
-  EXPECT_FALSE(ActivateDatabaseWindow(app, *Window("a.tex")));
+  EXPECT_FALSE(program::ActivateDatabaseWindow(app, *Window("a.tex")));
   EXPECT_EQ(Window("a.tex"), nullptr);
   EXPECT_EQ(app.frame.active(), Window("b.tex"));
   EXPECT_TRUE(FilesOpen("b.tex"));
@@ -147,7 +149,8 @@ TEST_F(DatabaseWindows, AWindowWhoseFilesCannotBeReopenedCloses) {
 TEST_F(DatabaseWindows, NotWritableOpensReadOnly) {
   headless.files.FailNextOpen(Path("a.tex"),
                               platform::FileError::kAccessDenied);
-  shell::DatabaseWindow* a = OpenDatabaseWindow(app, Path("a.tex"), false);
+  shell::DatabaseWindow* a =
+      program::OpenDatabaseWindow(app, Path("a.tex"), false);
   ASSERT_NE(a, nullptr);
   EXPECT_TRUE(a->database().read_only());
   EXPECT_TRUE(Logged("Extended Message 0101."));
@@ -156,20 +159,21 @@ TEST_F(DatabaseWindows, NotWritableOpensReadOnly) {
 TEST_F(DatabaseWindows, TheDatabasesCommandFileRunsWhenItOpens) {
   WriteFile("a.cmd", "SetFlag(View, 0x40)\n");
   app.settings.view_flags = 0;
-  ASSERT_NE(OpenDatabaseWindow(app, Path("a.tex"), false), nullptr);
+  ASSERT_NE(program::OpenDatabaseWindow(app, Path("a.tex"), false), nullptr);
   EXPECT_EQ(app.settings.view_flags, 0x40u);
   // A command file that closes its own window leaves none to return.
   WriteFile("b.cmd", "FileClose()\n");
-  EXPECT_EQ(OpenDatabaseWindow(app, Path("b.tex"), false), nullptr);
+  EXPECT_EQ(program::OpenDatabaseWindow(app, Path("b.tex"), false), nullptr);
   EXPECT_EQ(Window("b.tex"), nullptr);
   EXPECT_EQ(app.frame.active(), Window("a.tex"));
 }
 
 TEST_F(DatabaseWindows, PostedCommandsRunInTheirWindow) {
-  shell::DatabaseWindow* a = OpenDatabaseWindow(app, Path("a.tex"), false);
-  OpenDatabaseWindow(app, Path("b.tex"), false);
-  PostCommandText(app, a->id(), "Maximize()");
-  RunPostedCommands(app);
+  shell::DatabaseWindow* a =
+      program::OpenDatabaseWindow(app, Path("a.tex"), false);
+  program::OpenDatabaseWindow(app, Path("b.tex"), false);
+  commands::PostCommandText(app, a->id(), "Maximize()");
+  commands::RunPostedCommands(app);
   EXPECT_EQ(app.frame.active(), a);
   EXPECT_TRUE(FilesOpen("a.tex"));
   EXPECT_EQ(a->show_state, shell::ShowState::kMaximized);
@@ -187,7 +191,7 @@ TEST_F(DatabaseWindows, OpeningLoadsTheHitListAndShowsItsRecord) {
     db.current_record.fields.resize(1);
     return true;
   };
-  ASSERT_NE(OpenDatabaseWindow(app, Path("a.tex"), false), nullptr);
+  ASSERT_NE(program::OpenDatabaseWindow(app, Path("a.tex"), false), nullptr);
   EXPECT_EQ(shown, 7);
   EXPECT_EQ(app.frame.status_bar.texts().centre, "2nd of 2");
 }
@@ -198,29 +202,29 @@ TEST_F(DatabaseWindows, ChangedLocalDefinitionsAreAskedAboutOnClosing) {
   ASSERT_TRUE(Run("FileNew(\"" + Path("local") + "\") FileClose()"));
   ASSERT_TRUE(Exists("local.def"));
   shell::DatabaseWindow* window =
-      OpenDatabaseWindow(app, Path("local.tex"), false);
+      program::OpenDatabaseWindow(app, Path("local.tex"), false);
   ASSERT_NE(window, nullptr);
   ASSERT_TRUE(window->database().local_definitions.has_value());
   // Unchanged: nothing is asked.
-  CloseDatabaseWindow(app, *window);
+  program::CloseDatabaseWindow(app, *window);
   EXPECT_TRUE(MessageIds().empty());
 
-  window = OpenDatabaseWindow(app, Path("local.tex"), false);
+  window = program::OpenDatabaseWindow(app, Path("local.tex"), false);
   ASSERT_NE(window, nullptr);
   window->database().local_definitions->record_types.push_back("Extra");
-  CloseDatabaseWindow(app, *window);
+  program::CloseDatabaseWindow(app, *window);
   EXPECT_EQ(MessageIds(), std::vector<unsigned>{427});
 }
 
 TEST_F(DatabaseWindows, StartupDatabaseOpensWhenItExists) {
   app.startup_database = Path("missing.tex");
-  OpenStartupDatabase(app);
+  program::OpenStartupDatabase(app);
   EXPECT_EQ(app.frame.window_count(), 0u);
   EXPECT_FALSE(Exists("missing.tex"));
   app.startup_database = Path("c.tex");
-  OpenStartupDatabase(app);
+  program::OpenStartupDatabase(app);
   EXPECT_NE(Window("c.tex"), nullptr);
 }
 
 }  // namespace
-}  // namespace lexora::commands
+}  // namespace lexora::program

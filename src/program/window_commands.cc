@@ -1,12 +1,12 @@
-#include "commands/window_commands.h"
+#include "program/window_commands.h"
 
 #include <optional>
 #include <string>
 
 #include "commands/command_table.h"
-#include "commands/database_windows.h"
 #include "commands/interpreter.h"
-#include "commands/view_options_model.h"
+#include "program/database_windows.h"
+#include "program/view_options_model.h"
 #include "shell/app_state.h"
 #include "shell/menu_state.h"
 #include "shell/text.h"
@@ -14,18 +14,19 @@
 #include "shell/windows/frame_model.h"
 #include "shell/windows/status_bar.h"
 
-namespace lexora::commands {
+namespace lexora::program {
 namespace {
 
 // A non-zero number in the first argument; without one, Shift held.
 bool ArgumentOrShift(shell::AppState& app) {
-  if (ArgumentCount(app) >= 1)
-    return shell::ParseNumber(*Argument(app, 1)) != 0;
-  return ShiftHeld(app);
+  if (commands::ArgumentCount(app) >= 1)
+    return shell::ParseNumber(*commands::Argument(app, 1)) != 0;
+  return commands::ShiftHeld(app);
 }
 
 bool NonZeroArgument(shell::AppState& app) {
-  return ArgumentCount(app) >= 1 && shell::ParseNumber(*Argument(app, 1)) != 0;
+  return commands::ArgumentCount(app) >= 1 &&
+         shell::ParseNumber(*commands::Argument(app, 1)) != 0;
 }
 
 void Arrange(shell::AppState& app, shell::Arrangement arrangement) {
@@ -75,8 +76,8 @@ void ViewMode(shell::AppState& app) {
   if (window == nullptr ||
       (shell::MenuState(app) & shell::kStateCanChange) == 0)
     return;
-  bool source = ArgumentCount(app) >= 1
-                    ? shell::ParseNumber(*Argument(app, 1)) != 0
+  bool source = commands::ArgumentCount(app) >= 1
+                    ? shell::ParseNumber(*commands::Argument(app, 1)) != 0
                     : !window->source_view();
   SetSourceView(app, source);
 }
@@ -87,10 +88,10 @@ void ViewOptions(shell::AppState& app) {
   if (app.platform.ui->RunDialog(dialog)) dialog.Apply(app);
 }
 
-constexpr CommandRow kWindowCommands[] = {
-    {"Maximize", kNoMenu, 0, &Maximize},
-    {"Minimize", kNoMenu, 0, &Minimize},
-    {"Restore", kNoMenu, 0, &Restore},
+constexpr commands::CommandRow kWindowCommands[] = {
+    {"Maximize", commands::kNoMenu, 0, &Maximize},
+    {"Minimize", commands::kNoMenu, 0, &Minimize},
+    {"Restore", commands::kNoMenu, 0, &Restore},
     {"ViewMode", 1321, 0, &ViewMode},
     {"ViewOptions", 1313, 0, &ViewOptions},
     {"WindowCascade", 1603, 0, &WindowCascade},
@@ -102,6 +103,8 @@ constexpr CommandRow kWindowCommands[] = {
 
 }  // namespace
 
-void RegisterWindowCommands(CommandTable& table) { table.Add(kWindowCommands); }
+void RegisterWindowCommands(commands::CommandTable& table) {
+  table.Add(kWindowCommands);
+}
 
-}  // namespace lexora::commands
+}  // namespace lexora::program

@@ -5,11 +5,11 @@
 
 #include "engine/key_set.h"
 #include "engine/stopwords.h"
+#include "program/startup.h"
 #include "shell/message_numbers.h"
-#include "shell/startup/startup.h"
 #include "startup_fixture.h"
 
-namespace lexora::shell {
+namespace lexora::program {
 namespace {
 
 // Start-up with a stopword list in the program directory.
@@ -26,7 +26,7 @@ class StartupStopwordsTest : public StartupTest {
 
 TEST_F(StartupStopwordsTest, ListBecomesTheGlobalSet) {
   WriteList("The and\r\nOF \xC9t\xE9\r\n");
-  ASSERT_TRUE(StartUp(app_, ""));
+  ASSERT_TRUE(program::StartUp(app_, ""));
   EXPECT_EQ(app_.global_stopwords.bucket_count(),
             engine::KeySet::kStopwordBuckets);
   EXPECT_EQ(app_.global_stopwords.key_count(), 4u);
@@ -37,7 +37,7 @@ TEST_F(StartupStopwordsTest, ListBecomesTheGlobalSet) {
 }
 
 TEST_F(StartupStopwordsTest, MissingListGivesAnEmptySetSilently) {
-  ASSERT_TRUE(StartUp(app_, ""));
+  ASSERT_TRUE(program::StartUp(app_, ""));
   EXPECT_EQ(app_.global_stopwords.key_count(), 0u);
   EXPECT_TRUE(MessageIds().empty());
 }
@@ -46,19 +46,19 @@ TEST_F(StartupStopwordsTest, ListOverTheLimitIsRefused) {
   std::string list;
   while (list.size() <= engine::kMaxStopwordListBytes) list += "word ";
   WriteList(list);
-  ASSERT_TRUE(StartUp(app_, ""));
+  ASSERT_TRUE(program::StartUp(app_, ""));
   EXPECT_EQ(app_.global_stopwords.key_count(), 0u);
-  EXPECT_EQ(MessageIds(), std::vector<unsigned>{kMsgTooBig});
+  EXPECT_EQ(MessageIds(), std::vector<unsigned>{shell::kMsgTooBig});
 }
 
 TEST_F(StartupStopwordsTest, ListAtTheLimitIsLoaded) {
   std::string list = "kept ";
   list.resize(engine::kMaxStopwordListBytes, ' ');
   WriteList(list);
-  ASSERT_TRUE(StartUp(app_, ""));
+  ASSERT_TRUE(program::StartUp(app_, ""));
   EXPECT_TRUE(IsGlobalStopword("kept"));
   EXPECT_TRUE(MessageIds().empty());
 }
 
 }  // namespace
-}  // namespace lexora::shell
+}  // namespace lexora::program

@@ -1,5 +1,5 @@
-#ifndef LEXORA_TESTS_COMMANDS_DATABASE_WINDOWS_FIXTURE_H_
-#define LEXORA_TESTS_COMMANDS_DATABASE_WINDOWS_FIXTURE_H_
+#ifndef LEXORA_TESTS_PROGRAM_DATABASE_WINDOWS_FIXTURE_H_
+#define LEXORA_TESTS_PROGRAM_DATABASE_WINDOWS_FIXTURE_H_
 
 // Database windows on real databases in a temporary directory, with the
 // whole command table and the log going to the log window.
@@ -45,4 +45,4 @@ class DatabaseWindowsTest : public ::testing::Test {
 
 }  // namespace lexora::testing
 
-#endif  // LEXORA_TESTS_COMMANDS_DATABASE_WINDOWS_FIXTURE_H_
+#endif  // LEXORA_TESTS_PROGRAM_DATABASE_WINDOWS_FIXTURE_H_

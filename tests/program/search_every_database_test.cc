@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "commands/database_windows.h"
-#include "commands/database_windows_fixture.h"
 #include "engine/database_state.h"
+#include "program/database_windows.h"
+#include "program/database_windows_fixture.h"
 #include "search/hit_list_search.h"
 #include "search/hit_list_stack.h"
 #include "shell/windows/database_window.h"
 #include "shell/windows/frame_model.h"
 
-namespace lexora::commands {
+namespace lexora::program {
 namespace {
 
 using testing::DatabaseWindowsTest;
@@ -39,10 +39,10 @@ class SearchEveryDatabaseTest : public DatabaseWindowsTest {
       MakeDatabase(name);
     }
     for (const char* name : {"a.tex", "b.tex", "c.tex"}) {
-      ASSERT_NE(OpenDatabaseWindow(app, Path(name), false), nullptr);
+      ASSERT_NE(program::OpenDatabaseWindow(app, Path(name), false), nullptr);
     }
     // Stacked c, b, a from the top; making a active puts it above c.
-    ASSERT_TRUE(ActivateDatabaseWindow(app, *Window("a.tex")));
+    ASSERT_TRUE(program::ActivateDatabaseWindow(app, *Window("a.tex")));
     app.leave_record = LeaveUnlessRefused;
     app.show_record = [](shell::AppState&, engine::DatabaseState&) {
       return true;
@@ -172,4 +172,4 @@ TEST_F(SearchEveryDatabaseTest, TheCommandsSearchEveryDatabase) {
 }
 
 }  // namespace
-}  // namespace lexora::commands
+}  // namespace lexora::program

@@ -1,4 +1,4 @@
-#include "commands/database_windows.h"
+#include "program/database_windows.h"
 
 #include <array>
 #include <memory>
@@ -20,7 +20,7 @@
 #include "shell/windows/mru.h"
 #include "shell/windows/status_bar.h"
 
-namespace lexora::commands {
+namespace lexora::program {
 namespace {
 
 using shell::DatabaseWindow;
@@ -138,7 +138,7 @@ DatabaseWindow* OpenDatabaseWindow(shell::AppState& app,
   if (existed) {
     std::string command_file = shell::ChangeExtension(path, "cmd");
     if (app.platform.files->Exists(command_file)) {
-      RunCommandFile(app, command_file);
+      commands::RunCommandFile(app, command_file);
     }
   }
   // The command file may have closed the window again.
@@ -192,4 +192,4 @@ shell::DatabaseWindow* OpenStartupDatabase(shell::AppState& app) {
   return OpenDatabaseWindow(app, app.startup_database, false);
 }
 
-}  // namespace lexora::commands
+}  // namespace lexora::program

@@ -1,4 +1,4 @@
-#include "shell/startup/startup.h"
+#include "program/startup.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -13,13 +13,13 @@
 #include "shell/run_flags.h"
 #include "startup_fixture.h"
 
-namespace lexora::shell {
+namespace lexora::program {
 namespace {
 
 TEST_F(StartupTest, StartsWithDefaultsWhenNothingIsThere) {
-  ASSERT_TRUE(StartUp(app_, "[L]"));
-  EXPECT_EQ(app_.phase, Phase::kRunning);
-  EXPECT_EQ(app_.run_flags, kRunLogWindow);
+  ASSERT_TRUE(program::StartUp(app_, "[L]"));
+  EXPECT_EQ(app_.phase, shell::Phase::kRunning);
+  EXPECT_EQ(app_.run_flags, shell::kRunLogWindow);
   EXPECT_EQ(app_.home_directory, Path("program") + "/");
   EXPECT_EQ(app_.settings.view_flags, 0x1A9u);
   ASSERT_NE(app_.log.window, nullptr);
@@ -39,8 +39,9 @@ TEST_F(StartupTest, StartsWithDefaultsWhenNothingIsThere) {
 
 TEST_F(StartupTest, HomeDirectoryArgumentAndDatabaseName) {
   std::filesystem::create_directory(Path("home"));
-  ASSERT_TRUE(StartUp(app_, "(q)@" + Path("home") + " notes.old apple pear"));
-  EXPECT_EQ(app_.run_flags, kRunQuickSplash);
+  ASSERT_TRUE(
+      program::StartUp(app_, "(q)@" + Path("home") + " notes.old apple pear"));
+  EXPECT_EQ(app_.run_flags, shell::kRunQuickSplash);
   EXPECT_EQ(app_.home_directory, Path("home") + "/");
   // The extension becomes "tex", taken in the current directory.
   EXPECT_EQ(app_.startup_database, Path("work") + "/notes.tex");
@@ -49,7 +50,7 @@ TEST_F(StartupTest, HomeDirectoryArgumentAndDatabaseName) {
 
 TEST_F(StartupTest, StartupCommandFileIsFoundInTheHomeDirectory) {
   Write("program/qlex.cmd", "# greeting\r\nMessageBox(hello, t, 0)\r\n");
-  ASSERT_TRUE(StartUp(app_, ""));
+  ASSERT_TRUE(program::StartUp(app_, ""));
   ASSERT_EQ(headless_.ui.standard_boxes().size(), 1u);
   EXPECT_EQ(headless_.ui.standard_boxes()[0].text, "hello");
 }
@@ -57,7 +58,7 @@ TEST_F(StartupTest, StartupCommandFileIsFoundInTheHomeDirectory) {
 TEST_F(StartupTest, CommandFileOfTheCurrentDirectoryComesFirst) {
   Write("program/qlex.cmd", "MessageBox(home, t, 0)");
   Write("work/qlex.cmd", "MessageBox(here, t, 0)");
-  ASSERT_TRUE(StartUp(app_, ""));
+  ASSERT_TRUE(program::StartUp(app_, ""));
   ASSERT_EQ(headless_.ui.standard_boxes().size(), 1u);
   EXPECT_EQ(headless_.ui.standard_boxes()[0].text, "here");
 }
@@ -66,11 +67,11 @@ TEST_F(StartupTest, FoldTableOfTheWrongSizeEndsStartUp) {
   Write("settings/qlex.ini", "[options]\r\nFoldTable=fold.bin\r\n");
   for (size_t size : {255u, 257u}) {
     Write("work/fold.bin", std::string(size, 'a'));
-    AppState app;
+    shell::AppState app;
     app.platform = headless_.platform();
     app.environment = app_.environment;
     headless_.ui.ClearLines();
-    EXPECT_FALSE(StartUp(app, "")) << size;
+    EXPECT_FALSE(program::StartUp(app, "")) << size;
     ASSERT_FALSE(headless_.ui.lines().empty());
     EXPECT_EQ(headless_.ui.lines().back(),
               "[356] Cannot read from '" + Path("work") + "/fold.bin'.");
@@ -81,10 +82,10 @@ TEST_F(StartupTest, TheSettingsFileIsNeverTakenForALegacyOne) {
   // With the home directory on the settings directory, the start-up lookup
   // of the old binary settings file finds the text one.
   Write("settings/qlex.ini", "[options]\r\nViewFlags=8\r\n");
-  ASSERT_TRUE(StartUp(app_, "@" + Path("settings")));
+  ASSERT_TRUE(program::StartUp(app_, "@" + Path("settings")));
   EXPECT_EQ(app_.settings.view_flags, 8u);
   EXPECT_TRUE(MessageIds().empty());
-  ShutDown(app_);
+  program::ShutDown(app_);
   EXPECT_NE(Read("settings/qlex.ini").find("ViewFlags=8\r\n"),
             std::string::npos);
 }
@@ -106,7 +107,7 @@ TEST_F(StartupTest, ALegacySettingsFileIsConvertedAndItsDefinitionsUsed) {
   legacy += std::string(1, static_cast<char>(records.size())) + '\0' + records;
   Write("work/qlex.ini", legacy);
 
-  ASSERT_TRUE(StartUp(app_, ""));
+  ASSERT_TRUE(program::StartUp(app_, ""));
   EXPECT_TRUE(MessageIds().empty());
   EXPECT_EQ(app_.settings.view_flags, 8u);
   EXPECT_EQ(app_.definitions_file, Path("work") + "/qlex.def");
@@ -119,8 +120,8 @@ TEST_F(StartupTest, ALegacySettingsFileIsConvertedAndItsDefinitionsUsed) {
 }
 
 TEST_F(StartupTest, SharedModeStartsWhereLocksWork) {
-  ASSERT_TRUE(StartUp(app_, "[n]"));
-  EXPECT_EQ(app_.run_flags, kRunShared);
+  ASSERT_TRUE(program::StartUp(app_, "[n]"));
+  EXPECT_EQ(app_.run_flags, shell::kRunShared);
   // The scratch file of the locking test is gone again.
   for (const auto& entry :
        std::filesystem::directory_iterator(Path("settings"))) {
@@ -131,10 +132,10 @@ TEST_F(StartupTest, SharedModeStartsWhereLocksWork) {
 }
 
 TEST_F(StartupTest, ShutdownWritesTheSettings) {
-  ASSERT_TRUE(StartUp(app_, ""));
+  ASSERT_TRUE(program::StartUp(app_, ""));
   app_.settings.view_flags = 0x1000;
   app_.settings.mru_files[0] = "/data/notes.tex";
-  ShutDown(app_);
+  program::ShutDown(app_);
   std::string ini = Read("settings/qlex.ini");
   EXPECT_NE(ini.find("ViewFlags=4096\r\n"), std::string::npos);
   EXPECT_NE(ini.find("[files]\r\n1=/data/notes.tex\r\n"), std::string::npos);
@@ -145,19 +146,19 @@ TEST_F(StartupTest, ChangedSynonymsAreSavedOnlyWhenTheAnswerIsYes) {
     uint16_t reply;
     bool saved;
   };
-  for (Case c : {Case{kBtnYes, true}, Case{kBtnCancel, false}}) {
+  for (Case c : {Case{shell::kBtnYes, true}, Case{shell::kBtnCancel, false}}) {
     Write("work/synonym.lst", "apple pear\r\n");
-    AppState app;
+    shell::AppState app;
     app.platform = headless_.platform();
     app.environment = app_.environment;
-    ASSERT_TRUE(StartUp(app, ""));
+    ASSERT_TRUE(program::StartUp(app, ""));
     app.word_lists.synonyms->block = std::string("apple pear\0fig\0\0", 16);
     app.messages.reply_value = c.reply;
     headless_.ui.ClearLines();
-    ShutDown(app);
+    program::ShutDown(app);
     ASSERT_FALSE(headless_.ui.lines().empty());
     EXPECT_EQ(headless_.ui.message_boxes().back().message_id,
-              kMsgSynonymsChanged);
+              shell::kMsgSynonymsChanged);
     EXPECT_EQ(Read("work/synonym.lst") == "apple pear\r\nfig\r\n", c.saved)
         << c.reply;
   }
@@ -167,20 +168,20 @@ TEST_F(StartupTest, UnchangedOrReadOnlyListsAreNotAskedAbout) {
   Write("work/synonym.lst", "apple pear\r\n");
   Write("work/glossary.lst", "abbr expansion\r\n");
   ASSERT_EQ(::chmod(Path("work/glossary.lst").c_str(), 0444), 0);
-  ASSERT_TRUE(StartUp(app_, ""));
+  ASSERT_TRUE(program::StartUp(app_, ""));
   if (app_.word_lists.glossary->read_only) {
     app_.word_lists.glossary->block = std::string("changed\0\0", 9);
   }
   size_t boxes = headless_.ui.message_boxes().size();
-  ShutDown(app_);
+  program::ShutDown(app_);
   EXPECT_EQ(headless_.ui.message_boxes().size(), boxes);
 }
 
 TEST_F(StartupTest, SavedSearchesAreWrittenWithoutAskingWhenTheFlagIsSet) {
   Write("settings/qlex.ini", "[options]\r\nSearchFlags=0x34\r\n");
-  ASSERT_TRUE(StartUp(app_, ""));
+  ASSERT_TRUE(program::StartUp(app_, ""));
   app_.word_lists.searches->block = std::string("apple\0\0", 7);
-  ShutDown(app_);
+  program::ShutDown(app_);
   EXPECT_TRUE(MessageIds().empty());
   // A new list goes to the settings directory, not the program's.
   EXPECT_EQ(Read("settings/searches.lst"), "apple\r\n");
@@ -195,20 +196,20 @@ TEST_F(StartupTest, GlobalDefinitionsAreLoadedAndSavedOnlyOnYes) {
       "[records]\r\nBook Title\r\n\r\n[fields]\r\n"
       "Title Font=\"Courier\" Points=10 Type=\"Text\"\r\n"
       "Text Font=\"Courier\" Points=10 Type=\"Text\"\r\n";
-  for (Case c : {Case{kBtnYes, true}, Case{kBtnNo, false}}) {
+  for (Case c : {Case{shell::kBtnYes, true}, Case{shell::kBtnNo, false}}) {
     Write("work/qlex.def", text);
-    AppState app;
+    shell::AppState app;
     app.platform = headless_.platform();
     app.environment = app_.environment;
-    ASSERT_TRUE(StartUp(app, ""));
+    ASSERT_TRUE(program::StartUp(app, ""));
     ASSERT_EQ(app.global_definitions.record_types,
               std::vector<std::string>{"Book Title"});
     ASSERT_EQ(app.global_definitions.fields.size(), 2u);
     app.global_definitions.record_types.push_back("Note Text");
     app.messages.reply_value = c.reply;
-    ShutDown(app);
+    program::ShutDown(app);
     EXPECT_EQ(headless_.ui.message_boxes().back().message_id,
-              kMsgGlobalDefinitionsChanged);
+              shell::kMsgGlobalDefinitionsChanged);
     EXPECT_EQ(Read("work/qlex.def").find("Note Text") != std::string::npos,
               c.saved)
         << c.reply;
@@ -218,18 +219,18 @@ TEST_F(StartupTest, GlobalDefinitionsAreLoadedAndSavedOnlyOnYes) {
 TEST_F(StartupTest, NewGlobalDefinitionsGoToTheSettingsAndComeBack) {
   // No definitions file anywhere; the home directory is the program's.
   for (int run = 0; run < 2; ++run) {
-    AppState app;
+    shell::AppState app;
     app.platform = headless_.platform();
     app.environment = app_.environment;
-    ASSERT_TRUE(StartUp(app, ""));
+    ASSERT_TRUE(program::StartUp(app, ""));
     EXPECT_EQ(app.definitions_file, Path("settings") + "/qlex.def");
     if (run == 0) {
       app.global_definitions.record_types.push_back("Note Text");
-      app.messages.reply_value = kBtnYes;
+      app.messages.reply_value = shell::kBtnYes;
     } else {
       EXPECT_EQ(app.global_definitions.record_types.back(), "Note Text");
     }
-    ShutDown(app);
+    program::ShutDown(app);
   }
   EXPECT_FALSE(std::filesystem::exists(Path("program/qlex.def")));
 }
@@ -237,34 +238,34 @@ TEST_F(StartupTest, NewGlobalDefinitionsGoToTheSettingsAndComeBack) {
 TEST_F(StartupTest, UnchangedOrReadOnlyGlobalDefinitionsAreNotAskedAbout) {
   Write("work/qlex.def", "[fields]\r\nTitle\r\n");
   ASSERT_EQ(::chmod(Path("work/qlex.def").c_str(), 0444), 0);
-  ASSERT_TRUE(StartUp(app_, ""));
+  ASSERT_TRUE(program::StartUp(app_, ""));
   if (app_.global_definitions.read_only) {
     app_.global_definitions.record_types.push_back("Changed");
   }
-  ShutDown(app_);
+  program::ShutDown(app_);
   EXPECT_TRUE(MessageIds().empty());
   EXPECT_EQ(Read("work/qlex.def"), "[fields]\r\nTitle\r\n");
 
   // Without a file the defaults stay, and are not offered for saving.
-  AppState fresh;
+  shell::AppState fresh;
   fresh.platform = headless_.platform();
   fresh.environment = app_.environment;
   ::unlink(Path("work/qlex.def").c_str());
-  ASSERT_TRUE(StartUp(fresh, ""));
+  ASSERT_TRUE(program::StartUp(fresh, ""));
   EXPECT_EQ(fresh.global_definitions.record_types,
             std::vector<std::string>{"Default=Text"});
-  ShutDown(fresh);
+  program::ShutDown(fresh);
   EXPECT_TRUE(MessageIds().empty());
 }
 
 TEST_F(StartupTest, AnUnreadableDefinitionsFileLeavesTheDefaults) {
   std::filesystem::create_directory(Path("program/qlex.def"));
-  ASSERT_TRUE(StartUp(app_, ""));
-  EXPECT_EQ(MessageIds(), std::vector<unsigned>{kMsgCannotOpen});
+  ASSERT_TRUE(program::StartUp(app_, ""));
+  EXPECT_EQ(MessageIds(), std::vector<unsigned>{shell::kMsgCannotOpen});
   EXPECT_EQ(app_.global_definitions.fields.size(), 1u);
   EXPECT_EQ(app_.global_definitions.record_types,
             std::vector<std::string>{"Default=Text"});
 }
 
 }  // namespace
-}  // namespace lexora::shell
+}  // namespace lexora::program
