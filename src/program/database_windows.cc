@@ -186,6 +186,11 @@ void CloseAllDatabaseWindows(shell::AppState& app) {
   shell::RefreshStatus(app);
 }
 
+void InstallDatabaseWindows(shell::AppState& app) {
+  app.activate_database_window = ActivateDatabaseWindow;
+  app.resize_database_window = ResizeDatabaseWindow;
+}
+
 shell::DatabaseWindow* OpenStartupDatabase(shell::AppState& app) {
   if (app.startup_database.empty()) return nullptr;
   if (!engine::DatabaseExists(app, app.startup_database)) return nullptr;

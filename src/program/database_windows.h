@@ -48,6 +48,10 @@ void CloseDatabaseWindow(shell::AppState& app, shell::DatabaseWindow& window);
 // Closes every database window, with the client area hidden meanwhile.
 void CloseAllDatabaseWindows(shell::AppState& app);
 
+// Gives the floors below the steps they take on database windows
+// (AppState's activate_database_window and resize_database_window).
+void InstallDatabaseWindows(shell::AppState& app);
+
 // The database named on the command line, opened as a window when it was
 // given and exists; its window, or null.
 shell::DatabaseWindow* OpenStartupDatabase(shell::AppState& app);

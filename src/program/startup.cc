@@ -93,6 +93,7 @@ bool StartUp(shell::AppState& app, std::string_view command_line) {
   app.load_hit_list = search::LoadAutomaticHitList;
   records::InstallLocalDefinitionsMaker(app);
   records::InstallRecordView(app);
+  InstallDatabaseWindows(app);
 
   // The switch group; the rest of the line is read once the list separator
   // is known.

@@ -155,6 +155,18 @@ struct AppState {
   // The database of the active window, or none; FrameModel's active window
   // keeps it in step (SetActiveWindow).
   engine::DatabaseState* active_database = nullptr;
+  // The steps that join a database window to its database belong to the
+  // program's composition; the command language and the searches over every
+  // window reach them here. Installed at start-up; without them a window is
+  // neither activated nor resized.
+  // Makes `window` the active one, its files open; false when they could
+  // not be opened and the window is gone.
+  bool (*activate_database_window)(AppState& app,
+                                   DatabaseWindow& window) = nullptr;
+  // Places the window's bars and viewport in its new inside, `client`
+  // large, and lays out the current record again.
+  void (*resize_database_window)(AppState& app, DatabaseWindow& window,
+                                 Size client) = nullptr;
 
   // The database named on the command line (absolute, extension "tex") and
   // the search text after it, for the database windows to open and run.

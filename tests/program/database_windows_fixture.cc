@@ -11,6 +11,7 @@
 #include "engine/database_state.h"
 #include "engine/word_chars.h"
 #include "platform/files.h"
+#include "program/database_windows.h"
 #include "program/register_commands.h"
 #include "shell/checksum.h"
 #include "shell/fold_table.h"
@@ -34,6 +35,7 @@ DatabaseWindowsTest::DatabaseWindowsTest() {
   app.run_flags = shell::kRunLogWindow;
   app.log.window = std::make_unique<shell::LogWindowModel>();
   program::RegisterAllCommands(app.interpreter.table);
+  program::InstallDatabaseWindows(app);
   app.fold_table = shell::BuiltInFoldTable();
   engine::RemoveExtraChars(app);
 
