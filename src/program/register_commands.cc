@@ -2,6 +2,7 @@
 
 #include "commands/command_table.h"
 #include "commands/control_commands.h"
+#include "commands/log_commands.h"
 #include "engine/maintenance_commands.h"
 #include "program/file_commands.h"
 #include "program/window_commands.h"
@@ -10,7 +11,6 @@
 #include "records/record_commands.h"
 #include "search/hit_list_commands.h"
 #include "search/search_dialog_commands.h"
-#include "shell/log_commands.h"
 #include "transfer/export_commands.h"
 #include "transfer/import_command.h"
 
@@ -21,7 +21,7 @@ void RegisterAllCommands(commands::CommandTable& table) {
   commands::RegisterControlCommands(table);
   RegisterFileCommands(table);
   RegisterWindowCommands(table);
-  shell::RegisterLogCommands(table);
+  commands::RegisterLogCommands(table);
   records::RegisterRecordCommands(table);
   records::RegisterKinCommands(table);
   records::RegisterFieldButtonCommands(table);

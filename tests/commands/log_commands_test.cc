@@ -1,16 +1,16 @@
-#include "shell/log_commands.h"
+#include "commands/log_commands.h"
 
 #include <string>
 
-#include "fake_messages_app.h"
 #include "gtest/gtest.h"
+#include "shell/fake_messages_app.h"
 #include "shell/log_options_dialog.h"
 #include "shell/run_flags.h"
 
-namespace lexora::shell {
+namespace lexora::commands {
 namespace {
 
-using message_doubles::FakeApp;
+using shell::message_doubles::FakeApp;
 
 class LogCommandsTest : public ::testing::Test {
  protected:
@@ -21,11 +21,11 @@ class LogCommandsTest : public ::testing::Test {
     handler(app_);
   }
   uint16_t Destinations() const {
-    return app_.run_flags & (kRunLogFile | kRunLogWindow);
+    return app_.run_flags & (shell::kRunLogFile | shell::kRunLogWindow);
   }
 
   FakeApp fake_;
-  AppState& app_ = fake_.app;
+  shell::AppState& app_ = fake_.app;
 };
 
 TEST(LogCommandRows, FourSortedRowsWithoutMenuOrFlags) {
@@ -49,9 +49,13 @@ TEST_F(LogCommandsTest, LogOnChoosesTheDestinationByItsArgument) {
     std::optional<std::string> argument;
     uint16_t destination;
   } cases[] = {
-      {std::nullopt, kRunLogWindow}, {"0", kRunLogWindow}, {"", kRunLogWindow},
-      {" ", kRunLogWindow},          {"1", kRunLogFile},   {"2", kRunLogFile},
-      {"0x10", kRunLogFile},
+      {std::nullopt, shell::kRunLogWindow},
+      {"0", shell::kRunLogWindow},
+      {"", shell::kRunLogWindow},
+      {" ", shell::kRunLogWindow},
+      {"1", shell::kRunLogFile},
+      {"2", shell::kRunLogFile},
+      {"0x10", shell::kRunLogFile},
   };
   for (const Case& c : cases) {
     app_.run_flags = 0;
@@ -64,7 +68,7 @@ TEST_F(LogCommandsTest, LogOnOneEmptiesAnExistingLogFile) {
   fake_.files.AddFile(app_.log.file_path, "old lines\r\n");
   Run(LogOnCommand, "1");
   EXPECT_EQ(fake_.log_file(), "2:05PM '/cfg/qlexlog.txt' created '1/2/94'\r\n");
-  LogLine(app_, "next");
+  shell::LogLine(app_, "next");
   EXPECT_EQ(fake_.log_file(),
             "2:05PM '/cfg/qlexlog.txt' created '1/2/94'\r\n2:05PM next\r\n");
 }
@@ -72,24 +76,24 @@ TEST_F(LogCommandsTest, LogOnOneEmptiesAnExistingLogFile) {
 TEST_F(LogCommandsTest, LogOnForTheWindowLeavesTheFileBeingWritten) {
   fake_.files.AddFile(app_.log.file_path, "");
   Run(LogOnCommand, "1");
-  LogLine(app_, "kept");
+  shell::LogLine(app_, "kept");
   std::string before = fake_.log_file();
   Run(LogOnCommand);
-  EXPECT_EQ(Destinations(), kRunLogFile | kRunLogWindow);
+  EXPECT_EQ(Destinations(), shell::kRunLogFile | shell::kRunLogWindow);
   EXPECT_EQ(fake_.log_file(), before);
   ASSERT_NE(app_.log.window, nullptr);
 }
 
 TEST_F(LogCommandsTest, LogOnAfterTheWindowWasClosedMakesANewOne) {
   Run(LogOnCommand);
-  LogWindowModel* first = app_.log.window.get();
+  shell::LogWindowModel* first = app_.log.window.get();
   first->Close();
-  LogLine(app_, "lost");
+  shell::LogLine(app_, "lost");
   EXPECT_EQ(Destinations(), 0);
   Run(LogOnCommand);
   EXPECT_NE(app_.log.window.get(), nullptr);
   EXPECT_TRUE(app_.log.window->is_open());
-  EXPECT_EQ(Destinations(), kRunLogWindow);
+  EXPECT_EQ(Destinations(), shell::kRunLogWindow);
   EXPECT_EQ(fake_.ui.opened.size(), 2u);
 }
 
@@ -102,7 +106,7 @@ TEST_F(LogCommandsTest, LogOffStopsBothAndLeavesTheWindowOpen) {
   ASSERT_NE(app_.log.window, nullptr);
   EXPECT_TRUE(app_.log.window->is_open());
   std::string text = app_.log.window->text();
-  LogLine(app_, "unseen");
+  shell::LogLine(app_, "unseen");
   EXPECT_EQ(app_.log.window->text(), text);
   EXPECT_TRUE(fake_.ui.closed.empty());
 }
@@ -111,10 +115,10 @@ TEST_F(LogCommandsTest, LogClearEmptiesTheWindowWhenThereIsOne) {
   Run(LogClearCommand);  // no window: nothing happens
   EXPECT_EQ(app_.log.window, nullptr);
   Run(LogOnCommand);
-  LogLine(app_, "some text");
+  shell::LogLine(app_, "some text");
   Run(LogClearCommand);
   EXPECT_EQ(app_.log.window->text(), "");
-  EXPECT_EQ(Destinations(), kRunLogWindow);
+  EXPECT_EQ(Destinations(), shell::kRunLogWindow);
 }
 
 TEST_F(LogCommandsTest, LogOptionsWithAnArgumentSetsTheFlags) {
@@ -135,10 +139,10 @@ TEST_F(LogCommandsTest, LogOptionsWithAnArgumentSetsTheFlags) {
 }
 
 TEST_F(LogCommandsTest, LogOptionsDialogStartsFromTheFlags) {
-  app_.settings.log_flags = kLogCommands | kLogMetrics | 0x10000;
+  app_.settings.log_flags = shell::kLogCommands | shell::kLogMetrics | 0x10000;
   std::vector<bool> seen;
   fake_.ui.on_dialog = [&](platform::DialogModel& model) {
-    auto& dialog = dynamic_cast<LogOptionsDialog&>(model);
+    auto& dialog = dynamic_cast<shell::LogOptionsDialog&>(model);
     for (int id = 6101; id <= 6110; ++id) seen.push_back(dialog.checked(id));
     return false;
   };
@@ -147,13 +151,14 @@ TEST_F(LogCommandsTest, LogOptionsDialogStartsFromTheFlags) {
   EXPECT_EQ(seen, (std::vector<bool>{true, false, false, false, false, false,
                                      false, false, true, false}));
   // Cancel changes nothing.
-  EXPECT_EQ(app_.settings.log_flags, kLogCommands | kLogMetrics | 0x10000);
+  EXPECT_EQ(app_.settings.log_flags,
+            shell::kLogCommands | shell::kLogMetrics | 0x10000);
 }
 
 TEST_F(LogCommandsTest, LogOptionsDialogOkClearsBitsWithoutABox) {
   app_.settings.log_flags = 0xFFFFFF7B;
   fake_.ui.on_dialog = [&](platform::DialogModel& model) {
-    auto& dialog = dynamic_cast<LogOptionsDialog&>(model);
+    auto& dialog = dynamic_cast<shell::LogOptionsDialog&>(model);
     dialog.SetChecked(6101, false);  // Commands
     dialog.SetChecked(6103, true);   // Import Scanning
     dialog.SetChecked(6099, true);   // not a check box
@@ -163,14 +168,5 @@ TEST_F(LogCommandsTest, LogOptionsDialogOkClearsBitsWithoutABox) {
   EXPECT_EQ(app_.settings.log_flags, 0x37Eu);
 }
 
-TEST(LogOptionsDialog, LabelsInCategoryOrder) {
-  EXPECT_STREQ(LogOptionsDialog::Label(6101), "Commands");
-  EXPECT_STREQ(LogOptionsDialog::Label(6103), "Import Scanning");
-  EXPECT_STREQ(LogOptionsDialog::Label(6110), "Log File");
-  EXPECT_EQ(LogOptionsDialog::Label(6111), nullptr);
-  EXPECT_EQ(LogOptionsDialog(0xFFFFFFFF).LogFlags(), 0x3FFu);
-  EXPECT_EQ(LogOptionsDialog(0).LogFlags(), 0u);
-}
-
 }  // namespace
-}  // namespace lexora::shell
+}  // namespace lexora::commands
