@@ -12,6 +12,7 @@
 #include "records/global_definitions.h"
 #include "records/kin_rename.h"
 #include "records/leave_record.h"
+#include "records/legacy_definitions.h"
 #include "records/local_definitions.h"
 #include "records/record_body.h"
 #include "records/record_view_show.h"
@@ -20,7 +21,6 @@
 #include "shell/app_state.h"
 #include "shell/country_file.h"
 #include "shell/fold_table.h"
-#include "shell/legacy_settings.h"
 #include "shell/log.h"
 #include "shell/message_numbers.h"
 #include "shell/messages.h"
@@ -62,7 +62,7 @@ void LoadDefinitions(shell::AppState& app) {
   // The text settings file has the same name; it is never a legacy file.
   if (legacy == SettingsFilePath(app)) return;
   if (!app.platform.files->Exists(legacy)) return;
-  if (!ConvertLegacySettings(app, legacy)) return;
+  if (!records::ConvertLegacySettings(app, legacy)) return;
   // The converted definitions are the global ones from now on.
   std::string converted =
       shell::JoinPath(shell::DirectoryPart(legacy), kDefinitionsFile);
