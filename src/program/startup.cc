@@ -9,6 +9,7 @@
 #include "program/command_line.h"
 #include "program/database_windows.h"
 #include "program/register_commands.h"
+#include "records/database_menu_state.h"
 #include "records/global_definitions.h"
 #include "records/kin_rename.h"
 #include "records/leave_record.h"
@@ -93,6 +94,7 @@ bool StartUp(shell::AppState& app, std::string_view command_line) {
   app.load_hit_list = search::LoadAutomaticHitList;
   records::InstallLocalDefinitionsMaker(app);
   records::InstallRecordView(app);
+  records::InstallDatabaseMenuState(app);
   InstallDatabaseWindows(app);
 
   // The switch group; the rest of the line is read once the list separator

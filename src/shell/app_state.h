@@ -131,6 +131,11 @@ struct AppState {
   // Displays the record at the hit list's position (the record view
   // installs it); without it the record is only loaded.
   bool (*show_record)(AppState& app, engine::DatabaseState& db) = nullptr;
+  // The menu state bits of the active database, its current record and
+  // field (the records subsystem installs it); without it MenuState holds
+  // only kStateDatabaseActive of them.
+  uint32_t (*database_menu_state)(AppState& app,
+                                  const engine::DatabaseState& db) = nullptr;
   // Makes a new database's local definitions from the global ones.
   bool (*create_local_definitions)(AppState& app,
                                    engine::DatabaseState& db) = nullptr;

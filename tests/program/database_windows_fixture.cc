@@ -13,6 +13,7 @@
 #include "platform/files.h"
 #include "program/database_windows.h"
 #include "program/register_commands.h"
+#include "records/database_menu_state.h"
 #include "shell/checksum.h"
 #include "shell/fold_table.h"
 #include "shell/log_window.h"
@@ -36,6 +37,7 @@ DatabaseWindowsTest::DatabaseWindowsTest() {
   app.log.window = std::make_unique<shell::LogWindowModel>();
   program::RegisterAllCommands(app.interpreter.table);
   program::InstallDatabaseWindows(app);
+  records::InstallDatabaseMenuState(app);
   app.fold_table = shell::BuiltInFoldTable();
   engine::RemoveExtraChars(app);
 
