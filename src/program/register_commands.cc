@@ -3,7 +3,7 @@
 #include "commands/command_table.h"
 #include "commands/control_commands.h"
 #include "commands/log_commands.h"
-#include "engine/maintenance_commands.h"
+#include "commands/maintenance_commands.h"
 #include "program/file_commands.h"
 #include "program/window_commands.h"
 #include "records/field_button_commands.h"
@@ -25,7 +25,7 @@ void RegisterAllCommands(commands::CommandTable& table) {
   records::RegisterRecordCommands(table);
   records::RegisterKinCommands(table);
   records::RegisterFieldButtonCommands(table);
-  engine::RegisterMaintenanceCommands(table);
+  commands::RegisterMaintenanceCommands(table);
   search::RegisterHitListCommands(table);
   search::RegisterSearchDialogCommands(table);
   transfer::RegisterExportCommands(table);

@@ -1,4 +1,4 @@
-#include "engine/maintenance_commands.h"
+#include "commands/maintenance_commands.h"
 
 #include <optional>
 #include <string>
@@ -17,48 +17,48 @@
 #include "shell/paths.h"
 #include "shell/text.h"
 
-namespace lexora::engine {
+namespace lexora::commands {
 namespace {
 
-DatabaseState* Usable(shell::AppState& app) {
-  DatabaseState* db = app.active_database;
+engine::DatabaseState* Usable(shell::AppState& app) {
+  engine::DatabaseState* db = app.active_database;
   if (db == nullptr || db->abandoned()) return nullptr;
   return db;
 }
 
-constexpr uint16_t kExclusive = commands::kCommandExclusive;
+constexpr uint16_t kExclusive = kCommandExclusive;
 
-constexpr commands::CommandRow kMaintenanceRows[] = {
-    {"FileOptions", 1012, 0, RunFileOptionsDialog},
+constexpr CommandRow kMaintenanceRows[] = {
+    {"FileOptions", 1012, 0, engine::RunFileOptionsDialog},
     {"FilePassword", 1011, kExclusive, FilePasswordCommand},
     {"FileReindex", 1007, kExclusive, FileReindexCommand},
-    {"ModifyTexHeader", commands::kNoMenu, commands::kCommandHidden,
-     ModifyTexHeaderCommand},
+    {"ModifyTexHeader", kNoMenu, kCommandHidden, ModifyTexHeaderCommand},
     {"RecordUndelete", 1509, kExclusive, RecordUndeleteCommand},
 };
 
 }  // namespace
 
-void RegisterMaintenanceCommands(commands::CommandTable& table) {
+void RegisterMaintenanceCommands(CommandTable& table) {
   table.Add(kMaintenanceRows);
 }
 
 void FilePasswordCommand(shell::AppState& app) {
-  if (DatabaseState* db = Usable(app)) RunChangePassword(app, *db);
+  if (engine::DatabaseState* db = Usable(app))
+    engine::RunChangePassword(app, *db);
 }
 
 void RecordUndeleteCommand(shell::AppState& app) {
-  DatabaseState* db = Usable(app);
-  if (db == nullptr || !db->free_space || !CanChange(app, *db)) return;
+  engine::DatabaseState* db = Usable(app);
+  if (db == nullptr || !db->free_space || !engine::CanChange(app, *db)) return;
   std::optional<int> choice;
-  if (std::optional<std::string> argument = commands::FirstArgument(app)) {
+  if (std::optional<std::string> argument = FirstArgument(app)) {
     choice = shell::ParseSigned(*argument);
   }
-  RunUndelete(app, *db, choice);
+  engine::RunUndelete(app, *db, choice);
 }
 
 void ModifyTexHeaderCommand(shell::AppState& app) {
-  std::optional<std::string> argument = commands::FirstArgument(app);
+  std::optional<std::string> argument = FirstArgument(app);
   // Choosing the file in the Open dialog belongs to the file dialogs; the
   // command works on a path it is given.
   if (!argument || app.platform.files == nullptr) return;
@@ -71,24 +71,25 @@ void ModifyTexHeaderCommand(shell::AppState& app) {
     }
     return;
   }
-  RunModifyTexHeader(app, path, false);
+  engine::RunModifyTexHeader(app, path, false);
 }
 
 void FileReindexCommand(shell::AppState& app) {
-  DatabaseState* db = Usable(app);
-  if (db == nullptr || !ConfirmReindex(app, *db)) return;
+  engine::DatabaseState* db = Usable(app);
+  if (db == nullptr || !engine::ConfirmReindex(app, *db)) return;
   if (app.leave_record != nullptr && !app.leave_record(app, *db)) return;
-  CloseDatabase(app, *db);
-  if (FileReindex(app, *db) || db->tex_file != nullptr || db->abandoned()) {
+  engine::CloseDatabase(app, *db);
+  if (engine::FileReindex(app, *db) || db->tex_file != nullptr ||
+      db->abandoned()) {
     return;
   }
   // Nothing was renamed: the database is still there, as it was.
   const std::string path = db->path;
   const shell::WindowId window = db->window;
-  *db = DatabaseState{};
+  *db = engine::DatabaseState{};
   db->path = path;
   db->window = window;
-  OpenDatabase(app, *db);
+  engine::OpenDatabase(app, *db);
 }
 
-}  // namespace lexora::engine
+}  // namespace lexora::commands

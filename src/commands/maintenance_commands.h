@@ -1,18 +1,16 @@
-#ifndef LEXORA_ENGINE_MAINTENANCE_COMMANDS_H_
-#define LEXORA_ENGINE_MAINTENANCE_COMMANDS_H_
-
-namespace lexora::commands {
-class CommandTable;
-}
+#ifndef LEXORA_COMMANDS_MAINTENANCE_COMMANDS_H_
+#define LEXORA_COMMANDS_MAINTENANCE_COMMANDS_H_
 
 namespace lexora::shell {
 struct AppState;
 }
 
-namespace lexora::engine {
+namespace lexora::commands {
+
+class CommandTable;
 
 // FilePassword, FileReindex, RecordUndelete and the hidden ModifyTexHeader.
-void RegisterMaintenanceCommands(commands::CommandTable& table);
+void RegisterMaintenanceCommands(CommandTable& table);
 
 // FilePassword: the Change Password dialog on the active database.
 void FilePasswordCommand(shell::AppState& app);
@@ -28,6 +26,6 @@ void ModifyTexHeaderCommand(shell::AppState& app);
 // in place and left open.
 void FileReindexCommand(shell::AppState& app);
 
-}  // namespace lexora::engine
+}  // namespace lexora::commands
 
-#endif  // LEXORA_ENGINE_MAINTENANCE_COMMANDS_H_
+#endif  // LEXORA_COMMANDS_MAINTENANCE_COMMANDS_H_

@@ -1,4 +1,4 @@
-#include "engine/maintenance_commands.h"
+#include "commands/maintenance_commands.h"
 
 #include <string>
 #include <vector>
@@ -6,11 +6,11 @@
 #include "commands/interpreter.h"
 #include "engine/change_password_model.h"
 #include "engine/database_lifecycle.h"
+#include "engine/engine_fixture.h"
 #include "engine/tex_header_model.h"
+#include "engine/text_body.h"
 #include "engine/undelete_model.h"
-#include "engine_fixture.h"
 #include "gtest/gtest.h"
-#include "text_body.h"
 
 namespace lexora::engine {
 namespace {
@@ -25,10 +25,11 @@ class MaintenanceCommandsTest : public EngineTest {
         platform::WriteWholeFile(files(), app_.word_lists.stopword_path, ""));
     ASSERT_TRUE(engine::CreateDatabase(app_, db_));
     for (const char* text : {"a", "b", "c"}) {
-      ASSERT_TRUE(PrepareTextBody(app_, text));
-      int64_t offset = StoreNewRecord(app_, db_);
+      ASSERT_TRUE(engine::PrepareTextBody(app_, text));
+      int64_t offset = engine::StoreNewRecord(app_, db_);
       ASSERT_GE(offset, 0);
-      ASSERT_GE(AssignRecordNumber(db_.offsets, static_cast<uint32_t>(offset)),
+      ASSERT_GE(engine::AssignRecordNumber(db_.offsets,
+                                           static_cast<uint32_t>(offset)),
                 0);
     }
     app_.active_database = &db_;
@@ -36,7 +37,7 @@ class MaintenanceCommandsTest : public EngineTest {
   }
   void TearDown() override {
     app_.active_database = nullptr;
-    CloseDatabase(app_, db_);
+    engine::CloseDatabase(app_, db_);
   }
   bool Run(const std::string& text) {
     return commands::RunCommandText(app_, text);
@@ -45,23 +46,23 @@ class MaintenanceCommandsTest : public EngineTest {
 };
 
 TEST_F(MaintenanceCommandsTest, RecordUndeleteWithAnIndexNeedsNoDialog) {
-  ASSERT_TRUE(DeleteRecord(app_, db_, 1));
+  ASSERT_TRUE(engine::DeleteRecord(app_, db_, 1));
   ASSERT_TRUE(Run("RecordUndelete(0)"));
   EXPECT_TRUE(Dialogs().empty());
   EXPECT_GT(OffsetOf(1), 0);
-  EXPECT_TRUE(db_.record_flags & kRecordModified);
+  EXPECT_TRUE(db_.record_flags & engine::kRecordModified);
 
-  ASSERT_TRUE(DeleteRecord(app_, db_, 1));
+  ASSERT_TRUE(engine::DeleteRecord(app_, db_, 1));
   ASSERT_TRUE(Run("RecordUndelete()"));  // the dialog, cancelled headless
-  EXPECT_EQ(Dialogs(), std::vector<int>{UndeleteModel::kDialogId});
+  EXPECT_EQ(Dialogs(), std::vector<int>{engine::UndeleteModel::kDialogId});
   EXPECT_LT(OffsetOf(1), 0);
 }
 
 TEST_F(MaintenanceCommandsTest, RefusedWhenTheDatabaseCannotBeChanged) {
-  ASSERT_TRUE(DeleteRecord(app_, db_, 1));
-  db_.state_flags |= kStateReadOnly;
+  ASSERT_TRUE(engine::DeleteRecord(app_, db_, 1));
+  db_.state_flags |= engine::kStateReadOnly;
   ASSERT_TRUE(Run("RecordUndelete(0) FileReindex()"));
-  db_.state_flags &= ~kStateReadOnly;
+  db_.state_flags &= ~engine::kStateReadOnly;
   EXPECT_LT(OffsetOf(1), 0);
   EXPECT_TRUE(TakeMessages().empty());  // no question either
 
@@ -76,11 +77,12 @@ TEST_F(MaintenanceCommandsTest, RefusedWhenTheDatabaseCannotBeChanged) {
 
 TEST_F(MaintenanceCommandsTest, FilePasswordRunsItsDialog) {
   ASSERT_TRUE(Run("FilePassword()"));
-  EXPECT_EQ(Dialogs(), std::vector<int>{ChangePasswordModel::kDialogId});
+  EXPECT_EQ(Dialogs(),
+            std::vector<int>{engine::ChangePasswordModel::kDialogId});
 }
 
 TEST_F(MaintenanceCommandsTest, FileReindexAsksThenRebuildsInPlace) {
-  ASSERT_TRUE(DeleteRecord(app_, db_, 0));
+  ASSERT_TRUE(engine::DeleteRecord(app_, db_, 0));
   app_.messages.reply_value = shell::kBtnNo;
   ASSERT_TRUE(Run("FileReindex()"));
   EXPECT_EQ(TakeMessages(), std::vector<unsigned>{436});
@@ -110,10 +112,10 @@ TEST_F(MaintenanceCommandsTest, AReindexThatCannotRenameReopensTheDatabase) {
 }
 
 TEST_F(MaintenanceCommandsTest, ModifyTexHeaderTakesAPathOfAClosedDatabase) {
-  TexHeader other = NewHeader();
+  engine::TexHeader other = engine::NewHeader();
   other.recno_base = 77;
   auto file = files().Open(dir_.File("other.tex"), platform::OpenMode::kCreate);
-  ASSERT_TRUE(WriteTexHeader(app_, *file, &other));
+  ASSERT_TRUE(engine::WriteTexHeader(app_, *file, &other));
   file.reset();
   std::string seen;
   platform_.ui.SetDialogHandler(
