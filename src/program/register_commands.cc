@@ -7,9 +7,9 @@
 #include "program/file_commands.h"
 #include "program/window_commands.h"
 #include "records/field_button_commands.h"
-#include "records/kin_commands.h"
 #include "records/record_commands.h"
 #include "search/hit_list_commands.h"
+#include "search/kin_commands.h"
 #include "search/search_dialog_commands.h"
 #include "transfer/export_commands.h"
 #include "transfer/import_command.h"
@@ -23,7 +23,7 @@ void RegisterAllCommands(commands::CommandTable& table) {
   RegisterWindowCommands(table);
   commands::RegisterLogCommands(table);
   records::RegisterRecordCommands(table);
-  records::RegisterKinCommands(table);
+  search::RegisterKinCommands(table);
   records::RegisterFieldButtonCommands(table);
   commands::RegisterMaintenanceCommands(table);
   search::RegisterHitListCommands(table);

@@ -1,4 +1,4 @@
-#include "records/kin_commands.h"
+#include "search/kin_commands.h"
 
 #include <optional>
 #include <string>
@@ -9,21 +9,20 @@
 #include "engine/database_state.h"
 #include "records/choose_dialogs.h"
 #include "records/kin_dialogs.h"
-#include "records/kin_find.h"
 #include "records/kin_links.h"
 #include "records/kin_lists.h"
 #include "records/shown_record.h"
-#include "search/hit_list_stack.h"
+#include "search/find_kin.h"
 #include "search/hit_list_steps.h"
 #include "shell/app_state.h"
 
-namespace lexora::records {
+namespace lexora::search {
 namespace {
 
 // The active database while it shows a record.
 engine::DatabaseState* RecordDatabase(shell::AppState& app) {
   engine::DatabaseState* db = app.active_database;
-  if (db == nullptr || !HasCurrentRecord(*db)) return nullptr;
+  if (db == nullptr || !records::HasCurrentRecord(*db)) return nullptr;
   return db;
 }
 
@@ -40,9 +39,9 @@ engine::DatabaseState* LinkDatabase(shell::AppState& app) {
 void FindOwnKin(shell::AppState& app, bool parents) {
   engine::DatabaseState* db = RecordDatabase(app);
   if (db == nullptr) return;
-  const CurrentRecord& record = db->current_record;
+  const records::CurrentRecord& record = db->current_record;
   std::vector<std::string> names =
-      KinNames(parents ? record.parents : record.children);
+      records::KinNames(parents ? record.parents : record.children);
   if (names.empty()) return;
   FindKin(app, *db, names);
 }
@@ -53,7 +52,7 @@ void FindAllKin(shell::AppState& app, bool parents) {
     return;
   }
   std::vector<std::string> names;
-  if (!CollectHitListKin(app, *db, parents, &names)) return;
+  if (!records::CollectHitListKin(app, *db, parents, &names)) return;
   FindKin(app, *db, names);
 }
 
@@ -65,13 +64,14 @@ void KinFindAllChildrenCommand(shell::AppState& app) { FindAllKin(app, false); }
 void KinBegetChildCommand(shell::AppState& app) {
   engine::DatabaseState* db = LinkDatabase(app);
   if (db == nullptr) return;
-  std::optional<std::string> type = search::FirstArgument(app);
-  if (!type) type = ChooseRecordType(app, db, db->current_record.record_type);
+  std::optional<std::string> type = FirstArgument(app);
+  if (!type)
+    type = records::ChooseRecordType(app, db, db->current_record.record_type);
   if (!type) return;
-  BegetChild(app, *db, *type);
+  records::BegetChild(app, *db, *type);
 }
 
-void OpenLinkDialog(shell::AppState& app, KinSide side) {
+void OpenLinkDialog(shell::AppState& app, records::KinSide side) {
   engine::DatabaseState* db = LinkDatabase(app);
   if (app.kin_link_dialog != nullptr) {
     // Only brought forward, with a beep, whatever the active database.
@@ -82,37 +82,38 @@ void OpenLinkDialog(shell::AppState& app, KinSide side) {
     return;
   }
   if (db == nullptr) return;
-  std::optional<uint32_t> number = CurrentRecordNumber(*db);
+  std::optional<uint32_t> number = records::CurrentRecordNumber(*db);
   if (!number) return;
-  KinOrigin origin{*number, EnsureRecordName(app, *db)};
-  ShowKinLinkDialog(app, *db, origin, side);
+  records::KinOrigin origin{*number, records::EnsureRecordName(app, *db)};
+  records::ShowKinLinkDialog(app, *db, origin, side);
 }
 
 void KinAdoptCommand(shell::AppState& app) {
-  OpenLinkDialog(app, KinSide::kChild);
+  OpenLinkDialog(app, records::KinSide::kChild);
 }
 void KinImprintCommand(shell::AppState& app) {
-  OpenLinkDialog(app, KinSide::kParent);
+  OpenLinkDialog(app, records::KinSide::kParent);
 }
 
 void Abandon(shell::AppState& app, bool children) {
   engine::DatabaseState* db = LinkDatabase(app);
   if (db == nullptr) return;
-  const CurrentRecord& record = db->current_record;
-  if (KinNames(children ? record.children : record.parents).empty()) return;
+  const records::CurrentRecord& record = db->current_record;
+  if (records::KinNames(children ? record.children : record.parents).empty())
+    return;
   std::vector<uint32_t> numbers;
   std::vector<std::string> names;
-  if (!FoundKin(app, *db, children, &numbers, &names)) return;
-  if (search::EndRequested(app)) {
-    BreakLinks(app, *db, children, numbers);
+  if (!records::FoundKin(app, *db, children, &numbers, &names)) return;
+  if (EndRequested(app)) {
+    records::BreakLinks(app, *db, children, numbers);
     return;
   }
-  KinChooseModel dialog(names);
+  records::KinChooseModel dialog(names);
   if (app.platform.ui == nullptr || !app.platform.ui->RunDialog(dialog) ||
       dialog.selected() < 0) {
     return;
   }
-  BreakLinks(app, *db, children, {numbers[dialog.selected()]});
+  records::BreakLinks(app, *db, children, {numbers[dialog.selected()]});
 }
 
 void KinAbandonChildCommand(shell::AppState& app) { Abandon(app, true); }
@@ -125,7 +126,7 @@ void ModifyKinCommand(shell::AppState& app) {
   if (db == nullptr) return;
   const std::optional<std::string>& parents = commands::Argument(app, 1);
   const std::optional<std::string>& children = commands::Argument(app, 2);
-  ModifyKinModel dialog(*db);
+  records::ModifyKinModel dialog(*db);
   if (parents || children) {
     if (parents) dialog.SetParents(*parents);
     if (children) dialog.SetChildren(*children);
@@ -159,4 +160,4 @@ void RegisterKinCommands(commands::CommandTable& table) {
   table.Add(kKinCommandRows);
 }
 
-}  // namespace lexora::records
+}  // namespace lexora::search
