@@ -38,7 +38,7 @@ void LogOnCommand(shell::AppState& app) {
   app.run_flags |= destination;
   // Only the destination just asked for is opened: opening the file again
   // would empty a log that file logging is still writing.
-  OpenLogDestinations(app, destination);
+  shell::OpenLogDestinations(app, destination);
 }
 
 void LogOffCommand(shell::AppState& app) {
@@ -57,7 +57,7 @@ void LogOptionsCommand(shell::AppState& app) {
     app.settings.log_flags = shell::ParseNumber(*argument);
     return;
   }
-  RunLogOptionsDialog(app);
+  shell::RunLogOptionsDialog(app);
 }
 
 std::span<const CommandRow> LogCommandRows() { return kLogCommandRows; }

@@ -51,17 +51,17 @@ void BuildWordCharacters(shell::AppState& app) {
 // The global definitions: their file, or the binary settings file of an
 // earlier release converted into one.
 void LoadDefinitions(shell::AppState& app) {
-  app.definitions_file = FindStartFile(app, kDefinitionsFile);
+  app.definitions_file = shell::FindStartFile(app, kDefinitionsFile);
   if (app.platform.files->Exists(app.definitions_file)) {
     records::LoadGlobalDefinitions(app);
     return;
   }
   // Definitions saved at the end go where the program may write, never
   // into its own directory.
-  app.definitions_file = WritableStartFile(app, app.definitions_file);
-  std::string legacy = FindStartFile(app, kLegacySettingsFile);
+  app.definitions_file = shell::WritableStartFile(app, app.definitions_file);
+  std::string legacy = shell::FindStartFile(app, kLegacySettingsFile);
   // The text settings file has the same name; it is never a legacy file.
-  if (legacy == SettingsFilePath(app)) return;
+  if (legacy == shell::SettingsFilePath(app)) return;
   if (!app.platform.files->Exists(legacy)) return;
   if (!records::ConvertLegacySettings(app, legacy)) return;
   // The converted definitions are the global ones from now on.
@@ -108,27 +108,28 @@ bool StartUp(shell::AppState& app, std::string_view command_line) {
     app.settings_directory = app.platform.files->CurrentDirectory();
   }
   shell::EnsureDirectory(app.settings_directory);
-  app.log.file_path = LogFilePath(app);
-  if (app.run_flags & (shell::kRunLogFile | shell::kRunLogWindow)) OpenLog(app);
+  app.log.file_path = shell::LogFilePath(app);
+  if (app.run_flags & (shell::kRunLogFile | shell::kRunLogWindow))
+    shell::OpenLog(app);
 
-  ReadCountrySettings(app);
+  shell::ReadCountrySettings(app);
   BuildWordCharacters(app);
 
   CommandLine line =
       ParseCommandLine(command_line, app.country.list_separator());
-  ResolveHomeAndHelp(app, line.home_directory.value_or(""));
+  shell::ResolveHomeAndHelp(app, line.home_directory.value_or(""));
   app.work_buffer.reserve(kWorkBufferSize);
 
-  ReadSettings(app);
+  shell::ReadSettings(app);
   LoadDefinitions(app);
 
-  if (!SelectFoldTable(app)) return false;
+  if (!shell::SelectFoldTable(app)) return false;
   DeleteRefusedMenuItems(app);
 
   if (app.settings.max_line > 16384) {
     app.work_buffer.reserve(size_t{app.settings.max_line} + 32);
   }
-  LoadStartupWordLists(app);
+  shell::LoadStartupWordLists(app);
   // A missing stopword list means no stopwords, without a word to the user.
   app.global_stopwords = engine::LoadStopwordList(
       app, app.word_lists.stopword_path, engine::KeySet::kStopwordBuckets);
@@ -142,7 +143,7 @@ bool StartUp(shell::AppState& app, std::string_view command_line) {
   app.frame.status_bar.Initialise(app.program_title);
   app.phase = shell::Phase::kRunning;
 
-  std::string command_file = FindStartFile(app, kStartupCommandFile);
+  std::string command_file = shell::FindStartFile(app, kStartupCommandFile);
   if (app.platform.files->Exists(command_file)) {
     commands::RunCommandFile(app, command_file);
   }
@@ -176,7 +177,7 @@ void SaveOnExit(shell::AppState& app) {
     if (ShowMessage(app, shell::kFrameWindow, shell::kYesNo, question) !=
         shell::kBtnYes)
       return;
-    if (WriteWordList(app, *list))
+    if (shell::WriteWordList(app, *list))
       list->checksum = shell::WordListChecksum(list->block);
   };
   save_if_changed(app.word_lists.synonyms, shell::kMsgSynonymsChanged);
@@ -185,10 +186,10 @@ void SaveOnExit(shell::AppState& app) {
   if (app.word_lists.searches.has_value() &&
       !app.word_lists.searches->read_only &&
       (app.settings.search_flags & 0x20)) {
-    WriteWordList(app, *app.word_lists.searches);
+    shell::WriteWordList(app, *app.word_lists.searches);
   }
   records::SaveGlobalDefinitionsOnExit(app);
-  WriteSettings(app);
+  shell::WriteSettings(app);
 }
 
 void ShutDown(shell::AppState& app) {
