@@ -6,11 +6,16 @@
 #include <filesystem>
 #include <string>
 
+#include "commands/interpreter.h"
+#include "commands/window_hooks.h"
 #include "records/definitions.h"
 #include "shell/app_state.h"
 #include "shell/buttons.h"
+#include "shell/menu_state.h"
 #include "shell/message_numbers.h"
 #include "shell/run_flags.h"
+#include "shell/windows/database_window.h"
+#include "shell/windows/frame_model.h"
 #include "startup_fixture.h"
 
 namespace lexora::program {
@@ -35,6 +40,25 @@ TEST_F(StartupTest, StartsWithDefaultsWhenNothingIsThere) {
   EXPECT_TRUE(app_.word_lists.synonyms.has_value());
   EXPECT_TRUE(app_.word_lists.glossary.has_value());
   EXPECT_TRUE(app_.word_lists.searches.has_value());
+}
+
+// The floors below reach the database windows and the records through the
+// hooks that start-up installs.
+TEST_F(StartupTest, TheLowerFloorsReachTheWindowsAfterStartUp) {
+  ASSERT_TRUE(program::StartUp(app_, ""));
+  ASSERT_TRUE(commands::RunCommandText(
+      app_, "FileNew(\"" + Path("work/a.tex") + "\")"));
+  ASSERT_TRUE(commands::RunCommandText(
+      app_, "FileNew(\"" + Path("work/b.tex") + "\")"));
+  ASSERT_EQ(app_.frame.window_count(), 2u);
+  shell::DatabaseWindow* first = app_.frame.windows().front().get();
+  ASSERT_NE(app_.frame.active(), first);
+
+  commands::ActivateWindowForCommand(app_, first->id());
+  EXPECT_EQ(app_.frame.active(), first);
+  EXPECT_EQ(app_.active_database, &first->database());
+  EXPECT_NE(shell::MenuState(app_) & shell::kStateCanChange, 0u);
+  program::ShutDown(app_);
 }
 
 TEST_F(StartupTest, HomeDirectoryArgumentAndDatabaseName) {
