@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "commands/database_windows.h"
 #include "commands/interpreter.h"
 #include "engine/database_lifecycle.h"
 #include "engine/database_state.h"
@@ -10,12 +9,13 @@
 #include "platform/charset_1252.h"
 #include "platform/environment.h"
 #include "platform/files.h"
+#include "program/database_windows.h"
+#include "program/startup.h"
 #include "records/field_def.h"
 #include "records/field_id.h"
 #include "records/type_word.h"
 #include "search/clause.h"
 #include "search/run_search.h"
-#include "shell/startup/startup.h"
 
 namespace lexora::bench {
 namespace {
@@ -66,7 +66,7 @@ LexoraSide::LexoraSide() {
 }
 
 LexoraSide::~LexoraSide() {
-  if (started_) shell::ShutDown(app_);
+  if (started_) program::ShutDown(app_);
 }
 
 bool LexoraSide::Prepare(const std::vector<CookieRecord>& records,
@@ -78,7 +78,7 @@ bool LexoraSide::Prepare(const std::vector<CookieRecord>& records,
   app_.environment = platform::ProcessEnvironment("search_fts5_bench");
   app_.environment.variables.insert(app_.environment.variables.begin(),
                                     {"LEXORA_WINDIR", dir_.File("settings")});
-  started_ = shell::StartUp(app_, "");
+  started_ = program::StartUp(app_, "");
   if (!started_) {
     *error = "start-up failed. " + TakeMessages();
     return false;
@@ -106,7 +106,7 @@ bool LexoraSide::Prepare(const std::vector<CookieRecord>& records,
 }
 
 void LexoraSide::Discard() {
-  commands::CloseAllDatabaseWindows(app_);
+  program::CloseAllDatabaseWindows(app_);
   if (engine::DatabaseExists(app_, database_path_)) {
     engine::DeleteDatabaseFiles(app_, database_path_);
   }

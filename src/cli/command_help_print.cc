@@ -7,8 +7,8 @@
 #include "commands/command_help.h"
 #include "commands/command_table.h"
 #include "platform/charset_1252.h"
+#include "program/register_commands.h"
 #include "shell/app_state.h"
-#include "shell/startup/register_commands.h"
 
 namespace lexora::cli {
 namespace {
@@ -47,7 +47,7 @@ std::string Wrapped(std::string_view text, size_t width,
 bool PrintCommandHelp(const std::string& name, std::FILE* out,
                       std::FILE* errors) {
   shell::AppState app;
-  shell::RegisterAllCommands(app.interpreter.table);
+  program::RegisterAllCommands(app.interpreter.table);
   std::string wanted = platform::Utf8ToWindows1252(name);
   // "Find(" and "Find()" name Find too.
   if (size_t paren = wanted.find('('); paren != std::string::npos) {
@@ -74,7 +74,7 @@ bool PrintCommandHelp(const std::string& name, std::FILE* out,
 
 void PrintCommandNames(std::FILE* out) {
   shell::AppState app;
-  shell::RegisterAllCommands(app.interpreter.table);
+  program::RegisterAllCommands(app.interpreter.table);
   std::string text;
   size_t column = 0;
   for (const commands::CommandRow& row : app.interpreter.table.rows()) {

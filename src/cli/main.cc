@@ -23,9 +23,9 @@
 #include "platform/headless/memory_clipboard.h"
 #include "platform/posix/posix_files.h"
 #include "platform/posix/system_clock.h"
+#include "program/register_commands.h"
+#include "program/startup.h"
 #include "shell/app_state.h"
-#include "shell/startup/register_commands.h"
-#include "shell/startup/startup.h"
 #include "shell/string_table.h"
 
 namespace lexora::cli {
@@ -44,7 +44,7 @@ void PrintLine(const std::string& line) {
 
 void PrintCommandTable() {
   shell::AppState app;
-  shell::RegisterAllCommands(app.interpreter.table);
+  program::RegisterAllCommands(app.interpreter.table);
   for (const commands::CommandRow& row : app.interpreter.table.rows()) {
     std::printf("%s\t%d\t0x%04x\n", row.name, row.menu, row.flags);
   }
@@ -94,10 +94,11 @@ int Run(const Options& options, const char* argv0) {
     }
   });
 
-  if (!shell::StartUp(app, platform::Utf8ToWindows1252(options.command_line))) {
+  if (!program::StartUp(app,
+                        platform::Utf8ToWindows1252(options.command_line))) {
     return 1;
   }
-  shell::OpenCommandLineDatabase(app);
+  program::OpenCommandLineDatabase(app);
   bool ok = true;
   for (const Action& action : options.actions) {
     ok &= RunAction(app, options, action);
@@ -107,7 +108,7 @@ int Run(const Options& options, const char* argv0) {
   if (!app.quit_requested && WantsInteractive(options, isatty(0) != 0)) {
     ok &= RunInteractive(app, options.find_output);
   }
-  shell::ShutDown(app);
+  program::ShutDown(app);
   // A failure shown as an error message fails the run even when the
   // command text went on.
   return ok && app.messages.errors_raised == 0 ? 0 : 1;

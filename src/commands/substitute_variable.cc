@@ -139,7 +139,8 @@ std::string Value(shell::AppState& app, Variable variable, long count,
       if (!position) return {};
       return shell::FormatText(
           "%ld%s of %ld",
-          {position->first, OrdinalSuffix(position->first), position->second});
+          {position->first, shell::OrdinalSuffix(position->first),
+           position->second});
     }
     case Variable::kRecno: {
       std::optional<long> number = CurrentRecordNumber(app);
@@ -176,23 +177,6 @@ size_t SubstituteVariable(shell::AppState& app, std::string_view text,
   if (WantsCapitals(name)) value = shell::ToUpper(value);
   output->append(value);
   return value.size();
-}
-
-const char* OrdinalSuffix(long n) {
-  unsigned long magnitude = n < 0 ? 0ul - static_cast<unsigned long>(n)
-                                  : static_cast<unsigned long>(n);
-  unsigned long last_two = magnitude % 100;
-  if (last_two >= 11 && last_two <= 13) return "th";
-  switch (magnitude % 10) {
-    case 1:
-      return "st";
-    case 2:
-      return "nd";
-    case 3:
-      return "rd";
-    default:
-      return "th";
-  }
 }
 
 }  // namespace lexora::commands

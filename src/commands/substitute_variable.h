@@ -24,9 +24,6 @@ size_t SubstituteVariable(shell::AppState& app, std::string_view text,
                           std::string* output, size_t size, long count,
                           long page);
 
-// "st", "nd", "rd" or "th" as English writes it after `n`.
-const char* OrdinalSuffix(long n);
-
 }  // namespace lexora::commands
 
 #endif  // LEXORA_COMMANDS_SUBSTITUTE_VARIABLE_H_

@@ -1,6 +1,5 @@
 #include "commands/window_hooks.h"
 
-#include "commands/database_windows.h"
 #include "shell/app_state.h"
 #include "shell/windows/database_window.h"
 #include "shell/windows/frame_model.h"
@@ -12,8 +11,9 @@ void RefreshStatusBar(shell::AppState& app) { shell::RefreshStatus(app); }
 
 void ActivateWindowForCommand(shell::AppState& app, shell::WindowId window) {
   shell::DatabaseWindow* target = app.frame.Find(window);
-  if (target != nullptr && target != app.frame.active()) {
-    ActivateDatabaseWindow(app, *target);
+  if (target != nullptr && target != app.frame.active() &&
+      app.activate_database_window != nullptr) {
+    app.activate_database_window(app, *target);
   }
 }
 
@@ -33,7 +33,9 @@ void LayOutWindowsAgain(shell::AppState& app) {
     // The record starts from the top again, in the ranges the new bars
     // give, before its fields widen the vertical one.
     window->viewport().ShowRecord(view_flags);
-    ResizeDatabaseWindow(app, *window, size);
+    if (app.resize_database_window != nullptr) {
+      app.resize_database_window(app, *window, size);
+    }
   }
   shell::RefreshStatus(app);
 }

@@ -12,10 +12,6 @@
 #include "records/leave_record.h"
 #include "records/record_terms.h"
 #include "records/shown_record.h"
-#include "search/hit_list_ops.h"
-#include "search/hit_list_options.h"
-#include "search/hit_list_stack.h"
-#include "search/hit_list_steps.h"
 #include "shell/app_state.h"
 #include "shell/buttons.h"
 
@@ -48,25 +44,6 @@ std::vector<uint32_t> KinRecords(shell::AppState& app,
   }
   engine::UnlockIndex(app, db, /*read_only=*/true);
   return found;
-}
-
-bool StackHasRoom(shell::AppState& app, const engine::DatabaseState& db) {
-  if (search::StackAutomatically(app.settings.view_flags)) return true;
-  return search::StackedCount(app, db.hit_list) < engine::kHitListStackSlots;
-}
-
-bool FindKin(shell::AppState& app, engine::DatabaseState& db,
-             const std::vector<std::string>& names) {
-  if (!StackHasRoom(app, db)) return false;
-  if (!LeaveRecord(app, db, /*validate=*/true)) return false;
-  std::vector<uint32_t> found = KinRecords(app, db, names);
-  engine::HitListState& hits = db.hit_list;
-  if (!hits.empty()) search::PushHitList(app, hits);
-  search::NewHitList(hits);
-  hits.list = std::move(found);
-  search::BringPositionInside(app, hits);
-  search::ShowHitListRecord(app, db);
-  return true;
 }
 
 bool ChangeRecord(shell::AppState& app, engine::DatabaseState& db,

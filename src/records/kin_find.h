@@ -25,16 +25,6 @@ std::vector<uint32_t> KinRecords(shell::AppState& app,
                                  engine::DatabaseState& db,
                                  const std::vector<std::string>& names);
 
-// Whether the hit list stack can take one more list.
-bool StackHasRoom(shell::AppState& app, const engine::DatabaseState& db);
-
-// Makes db's hit list the records with the names and shows it: leaves the
-// current record (false when it must stay), pushes the hit list on the
-// stack and puts the kin in a new list. Refused, changing nothing, when the
-// stack is full.
-bool FindKin(shell::AppState& app, engine::DatabaseState& db,
-             const std::vector<std::string>& names);
-
 // Loads record `number` on its own, lets `change` edit it and stores it
 // (marked modified); db's current record must have been left, and its hit
 // list is as it was afterwards, with no record shown. False when the record

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "commands/database_windows.h"
 #include "engine/database_state.h"
 #include "search/hit_list_ops.h"
 #include "search/hit_list_options.h"
@@ -101,7 +100,10 @@ void SearchEveryDatabase(shell::AppState& app, CombineOp op,
     }
     // A window whose files cannot be opened again is destroyed, after
     // the engine's message.
-    if (!commands::ActivateDatabaseWindow(app, *window)) continue;
+    if (app.activate_database_window == nullptr ||
+        !app.activate_database_window(app, *window)) {
+      continue;
+    }
     SearchWithoutStacking(app, window->database(), op, text, run);
   }
 }

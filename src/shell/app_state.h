@@ -131,6 +131,11 @@ struct AppState {
   // Displays the record at the hit list's position (the record view
   // installs it); without it the record is only loaded.
   bool (*show_record)(AppState& app, engine::DatabaseState& db) = nullptr;
+  // The menu state bits of the active database, its current record and
+  // field (the records subsystem installs it); without it MenuState holds
+  // only kStateDatabaseActive of them.
+  uint32_t (*database_menu_state)(AppState& app,
+                                  const engine::DatabaseState& db) = nullptr;
   // Makes a new database's local definitions from the global ones.
   bool (*create_local_definitions)(AppState& app,
                                    engine::DatabaseState& db) = nullptr;
@@ -155,6 +160,18 @@ struct AppState {
   // The database of the active window, or none; FrameModel's active window
   // keeps it in step (SetActiveWindow).
   engine::DatabaseState* active_database = nullptr;
+  // The steps that join a database window to its database belong to the
+  // program's composition; the command language and the searches over every
+  // window reach them here. Installed at start-up; without them a window is
+  // neither activated nor resized.
+  // Makes `window` the active one, its files open; false when they could
+  // not be opened and the window is gone.
+  bool (*activate_database_window)(AppState& app,
+                                   DatabaseWindow& window) = nullptr;
+  // Places the window's bars and viewport in its new inside, `client`
+  // large, and lays out the current record again.
+  void (*resize_database_window)(AppState& app, DatabaseWindow& window,
+                                 Size client) = nullptr;
 
   // The database named on the command line (absolute, extension "tex") and
   // the search text after it, for the database windows to open and run.

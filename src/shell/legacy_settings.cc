@@ -8,11 +8,8 @@
 #include <utility>
 
 #include "platform/byte_order.h"
-#include "records/definitions_file.h"
-#include "records/field_def.h"
 #include "shell/app_state.h"
 #include "shell/buttons.h"
-#include "shell/log.h"
 #include "shell/message_numbers.h"
 #include "shell/messages.h"
 #include "shell/paths.h"
@@ -246,33 +243,6 @@ bool ReadLegacySettings(AppState& app, const std::string& path,
       outcome == Outcome::kCorrupt ? kMsgMissingOrCorrupt : kMsgCannotRead,
       {path});
   return false;
-}
-
-std::string LegacyDefinitionsText(const LegacyConversion& conversion) {
-  records::Definitions defs;
-  defs.record_types = conversion.record_lines;
-  for (const std::string& name : conversion.field_names) {
-    defs.fields.push_back(records::FieldDefLike(records::TextFieldDef(), name));
-  }
-  return records::DefinitionsText(defs);
-}
-
-bool ConvertLegacySettings(AppState& app, const std::string& path) {
-  LegacyConversion conversion;
-  if (!ReadLegacySettings(app, path, &conversion)) return false;
-  platform::Files& files = *app.platform.files;
-  const std::string definitions =
-      JoinPath(DirectoryPart(path), kLegacyDefinitionsName);
-  bool definitions_written = platform::WriteWholeFile(
-      files, definitions, LegacyDefinitionsText(conversion));
-  app.settings = std::move(conversion.settings);
-  bool settings_written = WriteSettings(app);
-  // The legacy file goes only once what it held is on disk elsewhere.
-  if (definitions_written && settings_written && files.Exists(definitions)) {
-    LogEvent(app, kLogMessages, kLineDeleting, {path});
-    files.Remove(path);
-  }
-  return true;
 }
 
 }  // namespace lexora::shell

@@ -24,8 +24,6 @@ struct LegacyConversion {
   std::vector<std::string> record_lines;
 };
 
-inline constexpr char kLegacyDefinitionsName[] = "qlex.def";
-
 // True when `path` begins with the legacy file's mark. Shows nothing; for
 // telling the binary file from a text settings file of the same name.
 bool IsLegacySettingsFile(platform::Files& files, const std::string& path);
@@ -36,17 +34,6 @@ bool IsLegacySettingsFile(platform::Files& files, const std::string& path);
 // and `out` not to be used.
 bool ReadLegacySettings(AppState& app, const std::string& path,
                         LegacyConversion* out);
-
-// The converted definitions in the definitions file format: section
-// "[records]", an empty line, section "[fields]"; lines end with CR LF.
-std::string LegacyDefinitionsText(const LegacyConversion& conversion);
-
-// Reads the legacy file; on success writes the definitions to qlex.def in
-// its directory, puts the settings in use and writes them with
-// WriteSettings, and, when both were written, deletes the legacy file
-// (logging message 562 under Messages). False, with nothing changed, when
-// the file could not be read (one message shown).
-bool ConvertLegacySettings(AppState& app, const std::string& path);
 
 }  // namespace lexora::shell
 

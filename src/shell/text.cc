@@ -124,4 +124,21 @@ int32_t ParseSigned(std::string_view text, bool* had_digits) {
   return static_cast<int32_t>(ParseNumber(text, had_digits));
 }
 
+const char* OrdinalSuffix(long n) {
+  unsigned long magnitude = n < 0 ? 0ul - static_cast<unsigned long>(n)
+                                  : static_cast<unsigned long>(n);
+  unsigned long last_two = magnitude % 100;
+  if (last_two >= 11 && last_two <= 13) return "th";
+  switch (magnitude % 10) {
+    case 1:
+      return "st";
+    case 2:
+      return "nd";
+    case 3:
+      return "rd";
+    default:
+      return "th";
+  }
+}
+
 }  // namespace lexora::shell

@@ -37,6 +37,9 @@ uint32_t ParseNumber(std::string_view text, bool* had_digits = nullptr);
 // As ParseNumber, read as a signed 32-bit value.
 int32_t ParseSigned(std::string_view text, bool* had_digits = nullptr);
 
+// "st", "nd", "rd" or "th" as English writes it after `n`.
+const char* OrdinalSuffix(long n);
+
 }  // namespace lexora::shell
 
 #endif  // LEXORA_SHELL_TEXT_H_

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "commands/command_table.h"
-#include "shell/startup/register_commands.h"
+#include "program/register_commands.h"
 #include "shell/text.h"
 
 namespace lexora::commands {
@@ -15,7 +15,7 @@ namespace {
 // The command table as the programs build it.
 class CommandHelpTest : public ::testing::Test {
  protected:
-  void SetUp() override { shell::RegisterAllCommands(table_); }
+  void SetUp() override { program::RegisterAllCommands(table_); }
 
   CommandTable table_;
 };

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "commands/control_commands.h"
-#include "shell/log_commands.h"
+#include "commands/log_commands.h"
 #include "shell/text.h"
 
 namespace lexora::commands {
@@ -126,7 +126,7 @@ TEST(CommandTableTest, ControlCommandRows) {
 TEST(CommandTableTest, SubsystemRowsSealTogether) {
   CommandTable table;
   RegisterControlCommands(table);
-  shell::RegisterLogCommands(table);
+  commands::RegisterLogCommands(table);
   table.Seal();
   EXPECT_NE(table.Find("logon"), nullptr);
   EXPECT_NE(table.Find("Repeat"), nullptr);

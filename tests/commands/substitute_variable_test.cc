@@ -14,22 +14,7 @@
 namespace lexora::testing {
 namespace {
 
-using commands::OrdinalSuffix;
 using commands::SubstituteVariable;
-
-TEST(OrdinalSuffixTest, EnglishSuffixes) {
-  struct Case {
-    long n;
-    const char* suffix;
-  };
-  const Case cases[] = {{0, "th"},   {1, "st"},    {2, "nd"},     {3, "rd"},
-                        {4, "th"},   {10, "th"},   {11, "th"},    {12, "th"},
-                        {13, "th"},  {14, "th"},   {21, "st"},    {22, "nd"},
-                        {23, "rd"},  {101, "st"},  {111, "th"},   {112, "th"},
-                        {113, "th"}, {1001, "st"}, {16300, "th"}, {-1, "st"},
-                        {-11, "th"}};
-  for (const Case& c : cases) EXPECT_STREQ(OrdinalSuffix(c.n), c.suffix) << c.n;
-}
 
 class SubstituteTest : public CommandsTest {
  protected:

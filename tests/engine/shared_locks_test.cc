@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/database_fixture.h"
+#include "program/startup.h"
 #include "records/field_id.h"
 #include "shell/message_numbers.h"
-#include "shell/startup/startup.h"
 #include "shell/user_name.h"
 
 namespace lexora::engine {
@@ -225,7 +225,7 @@ TEST(SharedStartUpTest, StartUpEndsWhereLockingFails) {
   app.platform = platform.platform();
   app.environment.variables = {{"LEXORA_WINDIR", dir.path()},
                                {"TMPDIR", dir.File("absent")}};
-  EXPECT_FALSE(shell::StartUp(app, "[n]"));
+  EXPECT_FALSE(program::StartUp(app, "[n]"));
   ASSERT_FALSE(platform.ui.message_boxes().empty());
   EXPECT_EQ(platform.ui.message_boxes().back().message_id,
             shell::kMsgNoNetworkLocks);

@@ -5,9 +5,9 @@
 
 #include "gtest/gtest.h"
 #include "records/field_id.h"
+#include "records/legacy_definitions.h"
 #include "records/names.h"
 #include "shell/fakes.h"
-#include "shell/legacy_settings.h"
 #include "shell/message_numbers.h"
 
 namespace lexora::records {
@@ -253,7 +253,7 @@ TEST_F(DefinitionsFileTest, ReadsWhatTheSettingsConversionWrites) {
   shell::LegacyConversion conversion;
   conversion.field_names = {"Text", "Title"};
   conversion.record_lines = {"Default=Text", "Book Title"};
-  Definitions defs = Load(shell::LegacyDefinitionsText(conversion));
+  Definitions defs = Load(LegacyDefinitionsText(conversion));
   EXPECT_EQ(defs.record_types, conversion.record_lines);
   ASSERT_EQ(defs.fields.size(), 2u);
   EXPECT_TRUE(SameDefinition(defs.fields[0], TextFieldDef()));

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "commands/interpreter.h"
+#include "program/register_commands.h"
 #include "records/record_view_fixture.h"
 #include "records/record_view_focus.h"
-#include "shell/startup/register_commands.h"
 
 namespace lexora::records {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 class FieldButtonCommandsTest : public RecordViewTest {
  protected:
   FieldButtonCommandsTest() {
-    shell::RegisterAllCommands(app.interpreter.table);
+    program::RegisterAllCommands(app.interpreter.table);
     AddField("Notes", kTypeText, "");
     FieldSlot& sizes = AddField("Size", kTypeText, "");
     sizes.editor->SetButtons(

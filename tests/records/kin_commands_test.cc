@@ -11,6 +11,7 @@
 #include "records/kin_find.h"
 #include "records/kin_lists.h"
 #include "records/kin_rename.h"
+#include "search/find_kin.h"
 #include "search/hit_list_stack.h"
 #include "shell/message_numbers.h"
 #include "shell/text.h"
@@ -129,7 +130,7 @@ TEST_F(KinTest, FindKinIsRefusedOnAFullStack) {
   EXPECT_EQ(db().hit_list.list, before);
   EXPECT_EQ(CurrentNumber(), current);
   EXPECT_EQ(record().record_name, "Series");
-  EXPECT_FALSE(FindKin(app_, db(), {"Vol_A"}));
+  EXPECT_FALSE(search::FindKin(app_, db(), {"Vol_A"}));
   EXPECT_EQ(db().hit_list.list, before);
 }
 

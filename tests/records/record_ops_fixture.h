@@ -13,6 +13,7 @@
 #include "engine/database_fixture.h"
 #include "engine/offset_table.h"
 #include "engine/record_file.h"
+#include "program/register_commands.h"
 #include "records/field_def.h"
 #include "records/field_id.h"
 #include "records/index_check.h"
@@ -20,7 +21,6 @@
 #include "records/record_body.h"
 #include "records/shown_record.h"
 #include "records/type_word.h"
-#include "shell/startup/register_commands.h"
 
 namespace lexora::records {
 
@@ -29,7 +29,7 @@ class RecordOpsTest : public engine::DatabaseTest {
   RecordOpsTest() {
     InstallRecordDecoder(app_);
     InstallLeaveRecord(app_);
-    shell::RegisterAllCommands(app_.interpreter.table);
+    program::RegisterAllCommands(app_.interpreter.table);
     app_.settings_directory = dir_.path();
     WriteFile(dir_.File("system.ini"), "[network]\r\nusername=Tess\r\n");
     platform_.settable_clock.SetLocalTime({1994, 7, 15, 10, 30, 5});

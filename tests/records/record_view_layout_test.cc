@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "commands/database_windows.h"
+#include "program/database_windows.h"
 #include "records/record_view_fixture.h"
 #include "records/record_view_lines.h"
 
@@ -141,10 +141,10 @@ TEST_F(RecordViewLayoutTest, WrappedTextWrapsAgainToANewWidth) {
 
 TEST_F(RecordViewLayoutTest, ResizingTheWindowLaysTheFieldsOutAgain) {
   AddField("Notes", kTypeWrappedText, "aaaa bbbb cccc dddd eeee f");
-  commands::ResizeDatabaseWindow(app, *window, {85 + 6 + 8 * 26, 200});
+  program::ResizeDatabaseWindow(app, *window, {85 + 6 + 8 * 26, 200});
   EXPECT_EQ(RectOf(0), (shell::Rect{85, 4, 6 + 8 * 26, 16}));
 
-  commands::ResizeDatabaseWindow(app, *window, {85 + 6 + 8 * 13, 200});
+  program::ResizeDatabaseWindow(app, *window, {85 + 6 + 8 * 13, 200});
   EXPECT_EQ(viewport().size(), (shell::Size{85 + 6 + 8 * 13, 200}));
   EXPECT_EQ(RectOf(0), (shell::Rect{85, 4, 6 + 8 * 13, 48}));
   EXPECT_EQ(VerticalMax(), 4 + 48 + 4);

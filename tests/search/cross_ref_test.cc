@@ -7,11 +7,11 @@
 
 #include "commands/interpreter.h"
 #include "gtest/gtest.h"
+#include "program/register_commands.h"
 #include "search/hit_list_options.h"
 #include "search/hit_list_stack.h"
 #include "search/search_fixture.h"
 #include "shell/message_numbers.h"
-#include "shell/startup/register_commands.h"
 
 namespace lexora::search {
 namespace {
@@ -182,7 +182,7 @@ TEST_F(CrossRefTest, RefusedWithoutAListARecordOrRoom) {
 }
 
 TEST_F(CrossRefTest, TheCommandTakesItsArgumentOrTheSelection) {
-  shell::RegisterAllCommands(app_.interpreter.table);
+  program::RegisterAllCommands(app_.interpreter.table);
   auto searched = [this] {
     std::string log = app_.log.window->text();
     size_t at = log.rfind("Search for '");

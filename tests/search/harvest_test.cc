@@ -6,11 +6,11 @@
 
 #include "commands/interpreter.h"
 #include "gtest/gtest.h"
+#include "program/register_commands.h"
 #include "search/hit_list_options.h"
 #include "search/hit_list_stack.h"
 #include "search/search_fixture.h"
 #include "shell/message_numbers.h"
-#include "shell/startup/register_commands.h"
 
 namespace lexora::search {
 namespace {
@@ -31,7 +31,7 @@ class HarvestTest : public SearchTest {
  protected:
   void SetUp() override {
     BuildPetRecords();
-    shell::RegisterAllCommands(app_.interpreter.table);
+    program::RegisterAllCommands(app_.interpreter.table);
 
     db_.current_record.record_type = "Book";
     // Two Title fields, so that an occurrence picks the second.

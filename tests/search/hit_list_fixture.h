@@ -10,8 +10,8 @@
 
 #include "commands/interpreter.h"
 #include "engine/engine_fixture.h"
+#include "program/register_commands.h"
 #include "search/hit_list_options.h"
-#include "shell/startup/register_commands.h"
 
 namespace lexora::search {
 
@@ -20,7 +20,7 @@ class HitListTest : public engine::EngineTest {
   static constexpr int kRecords = 12;
 
   HitListTest() {
-    shell::RegisterAllCommands(app_.interpreter.table);
+    program::RegisterAllCommands(app_.interpreter.table);
     app_.home_directory = dir_.path() + "/";
     app_.settings.view_flags &= ~kHitListOptionBits;
   }

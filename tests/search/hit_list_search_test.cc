@@ -5,12 +5,12 @@
 
 #include "commands/interpreter.h"
 #include "gtest/gtest.h"
+#include "program/register_commands.h"
 #include "search/hit_list_commands.h"
 #include "search/hit_list_options.h"
 #include "search/hit_list_stack.h"
 #include "search/search_dialog.h"
 #include "search/search_fixture.h"
-#include "shell/startup/register_commands.h"
 
 namespace lexora::search {
 namespace {
@@ -146,7 +146,7 @@ TEST_F(HitListSearchTest, TheCommandAsksThroughTheSearchDialog) {
   app_.settings.search_flags |= 0x40;
   app_.word_lists.searches =
       shell::WordList{std::string("old\0\0", 5), "", false, 0};
-  shell::RegisterAllCommands(app_.interpreter.table);
+  program::RegisterAllCommands(app_.interpreter.table);
   std::string caption;
   platform_.ui.SetDialogHandler(700, [&caption](platform::DialogModel& d) {
     auto& dialog = static_cast<SearchDialog&>(d);

@@ -9,6 +9,8 @@
 #include "gtest/gtest.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/temp_dir.h"
+#include "program/startup.h"
+#include "program/startup_fixture.h"
 #include "search/search_history.h"
 #include "search/search_options.h"
 #include "search/synonym_dialogs.h"
@@ -16,8 +18,6 @@
 #include "shell/app_state.h"
 #include "shell/buttons.h"
 #include "shell/message_numbers.h"
-#include "shell/startup/startup.h"
-#include "shell/startup_fixture.h"
 #include "shell/word_lists.h"
 
 namespace lexora::search {
@@ -26,7 +26,7 @@ namespace {
 using namespace std::string_literals;
 
 // Runs of the program from start-up to shutdown on real files.
-class ListFileTest : public shell::StartupTest {
+class ListFileTest : public program::StartupTest {
  protected:
   // A run of the program from start-up to shutdown; `during` acts in it.
   void Run(uint16_t reply,
@@ -34,11 +34,11 @@ class ListFileTest : public shell::StartupTest {
     shell::AppState app;
     app.platform = headless_.platform();
     app.environment = app_.environment;
-    ASSERT_TRUE(shell::StartUp(app, ""));
+    ASSERT_TRUE(program::StartUp(app, ""));
     during(app);
     app.messages.reply_value = reply;
     headless_.ui.ClearLines();
-    shell::ShutDown(app);
+    program::ShutDown(app);
   }
 
   size_t Asked(unsigned id) const {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "records/legacy_definitions.h"
 #include "settings_fakes.h"
 #include "shell/log.h"
 #include "shell/profile.h"
@@ -137,7 +138,7 @@ TEST(LegacySettingsTest, ConvertsDefinitionsAndSettingsThenDeletesTheFile) {
   TestApp t;
   t.app.settings = Before();
   t.files.AddFile(kLegacy, LegacyFile().bytes());
-  ASSERT_TRUE(ConvertLegacySettings(t.app, kLegacy));
+  ASSERT_TRUE(records::ConvertLegacySettings(t.app, kLegacy));
 
   EXPECT_TRUE(t.MessageIds().empty());
   EXPECT_TRUE(t.app.settings == Converted());
@@ -205,12 +206,12 @@ TEST(LegacySettingsTest, FileWithoutTheMarkIsRefused) {
     TestApp t;
     t.files.AddFile(kLegacy, c.bytes);
     EXPECT_FALSE(IsLegacySettingsFile(t.files, kLegacy)) << c.what;
-    EXPECT_FALSE(ConvertLegacySettings(t.app, kLegacy)) << c.what;
+    EXPECT_FALSE(records::ConvertLegacySettings(t.app, kLegacy)) << c.what;
     EXPECT_EQ(t.MessageIds(), std::vector<unsigned>{309}) << c.what;
     EXPECT_EQ(t.files.Paths(), std::vector<std::string>{kLegacy}) << c.what;
   }
   TestApp missing;
-  EXPECT_FALSE(ConvertLegacySettings(missing.app, kLegacy));
+  EXPECT_FALSE(records::ConvertLegacySettings(missing.app, kLegacy));
   EXPECT_EQ(missing.MessageIds(), std::vector<unsigned>{309});
 }
 
@@ -220,7 +221,7 @@ TEST(LegacySettingsTest, MarkIsCaseBlind) {
   file.Text(0, "QLEX");
   t.files.AddFile(kLegacy, file.bytes());
   EXPECT_TRUE(IsLegacySettingsFile(t.files, kLegacy));
-  EXPECT_TRUE(ConvertLegacySettings(t.app, kLegacy));
+  EXPECT_TRUE(records::ConvertLegacySettings(t.app, kLegacy));
 }
 
 // The file cut at every length: never a crash, always one message, and
@@ -231,7 +232,7 @@ TEST(LegacySettingsTest, FileCutAnywhereConvertsNothing) {
     TestApp t;
     t.app.settings = Before();
     t.files.AddFile(kLegacy, whole.substr(0, length));
-    ASSERT_FALSE(ConvertLegacySettings(t.app, kLegacy)) << length;
+    ASSERT_FALSE(records::ConvertLegacySettings(t.app, kLegacy)) << length;
     EXPECT_EQ(t.MessageIds(), std::vector<unsigned>{length < 5 ? 309u : 356u})
         << length;
     EXPECT_TRUE(t.app.settings == Before()) << length;
@@ -240,7 +241,7 @@ TEST(LegacySettingsTest, FileCutAnywhereConvertsNothing) {
   }
   TestApp t;
   t.files.AddFile(kLegacy, whole);
-  EXPECT_TRUE(ConvertLegacySettings(t.app, kLegacy));
+  EXPECT_TRUE(records::ConvertLegacySettings(t.app, kLegacy));
 }
 
 TEST(LegacySettingsTest, CountsAndLengthsBeyondTheFileAreShortReads) {
@@ -265,7 +266,7 @@ TEST(LegacySettingsTest, CountsAndLengthsBeyondTheFileAreShortReads) {
   for (const Case& c : cases) {
     TestApp t;
     t.files.AddFile(kLegacy, c.bytes);
-    EXPECT_FALSE(ConvertLegacySettings(t.app, kLegacy)) << c.what;
+    EXPECT_FALSE(records::ConvertLegacySettings(t.app, kLegacy)) << c.what;
     EXPECT_EQ(t.MessageIds(), std::vector<unsigned>{356}) << c.what;
     EXPECT_TRUE(t.app.settings == Settings()) << c.what;
   }
@@ -298,7 +299,7 @@ TEST(LegacySettingsTest, LegacyFileStaysUntilBothFilesAreWritten) {
     t.app.settings = Before();
     t.files.AddFile(kLegacy, LegacyFile().bytes());
     c.fault(t.files);
-    EXPECT_TRUE(ConvertLegacySettings(t.app, kLegacy)) << c.what;
+    EXPECT_TRUE(records::ConvertLegacySettings(t.app, kLegacy)) << c.what;
     EXPECT_TRUE(t.app.settings == Converted()) << c.what;
     EXPECT_TRUE(t.files.HasFile(kLegacy)) << c.what;
     for (const std::string& line : t.LogLines()) {

@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
+#include "commands/log_commands.h"
 #include "gtest/gtest.h"
 #include "platform/headless/headless_platform.h"
 #include "shell/app_state.h"
 #include "shell/log.h"
-#include "shell/log_commands.h"
 #include "shell/messages.h"
 #include "shell/run_flags.h"
 
@@ -47,7 +47,7 @@ class LogOnDiskTest : public ::testing::Test {
   void LogOnFile() {
     app_.interpreter.slots = {};
     app_.interpreter.slots[0] = "1";
-    LogOnCommand(app_);
+    commands::LogOnCommand(app_);
   }
 
   std::string directory_;

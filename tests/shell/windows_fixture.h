@@ -12,6 +12,7 @@
 
 #include "engine/database_state.h"
 #include "platform/headless/headless_platform.h"
+#include "records/database_menu_state.h"
 #include "records/type_word.h"
 #include "shell/app_state.h"
 #include "shell/windows/database_window.h"
@@ -25,6 +26,7 @@ class WindowsTest : public ::testing::Test {
     app.platform = headless.platform();
     app.settings.view_flags = 0;
     app.settings.search_flags = 0;
+    records::InstallDatabaseMenuState(app);
   }
 
   // A window made active, its database of a recent format that may be

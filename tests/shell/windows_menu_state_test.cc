@@ -114,6 +114,7 @@ TEST_F(MenuStateBits, EachBitFromItsSource) {
     fresh.platform = headless.platform();
     fresh.settings.view_flags = 0;
     fresh.settings.search_flags = 0;
+    records::InstallDatabaseMenuState(fresh);
     headless.clipboard.SetText("");
     DatabaseWindow& window = fresh.frame.AddWindow("/d/a.tex", false);
     engine::DatabaseState& db = window.database();
@@ -170,6 +171,7 @@ TEST_F(MenuStateBits, WhatTakesTheRightToChangeAway) {
     SCOPED_TRACE(c.name);
     AppState fresh;
     fresh.platform = headless.platform();
+    records::InstallDatabaseMenuState(fresh);
     DatabaseWindow& window = fresh.frame.AddWindow("/d/a.tex", false);
     window.database().version = 9407;
     SetActiveWindow(fresh, &window);

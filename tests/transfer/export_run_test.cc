@@ -11,10 +11,10 @@
 
 #include "commands/interpreter.h"
 #include "gtest/gtest.h"
+#include "program/register_commands.h"
 #include "records/index_fixture.h"
 #include "shell/buttons.h"
 #include "shell/message_numbers.h"
-#include "shell/startup/register_commands.h"
 #include "transfer/export_commands.h"
 #include "transfer/export_dialog.h"
 #include "transfer/natural_scramble.h"
@@ -410,7 +410,7 @@ TEST_F(ExportRunTest, StandardOutputAndDevicesAskNothing) {
 
 class ExportCommandTest : public ExportRunTest {
  protected:
-  ExportCommandTest() { shell::RegisterAllCommands(app_.interpreter.table); }
+  ExportCommandTest() { program::RegisterAllCommands(app_.interpreter.table); }
   bool Command(const std::string& text) {
     return commands::RunCommandText(app_, text);
   }

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <utility>
 
-#include "commands/substitute_variable.h"
 #include "engine/database_state.h"
 #include "shell/app_state.h"
 #include "shell/format.h"
 #include "shell/menu_state.h"
 #include "shell/message_numbers.h"
 #include "shell/string_table.h"
+#include "shell/text.h"
 #include "shell/windows/frame_model.h"
 
 namespace lexora::shell {
@@ -103,9 +103,8 @@ StatusTexts ComputeStatusTexts(AppState& app) {
   }
 
   long position = static_cast<long>(hits.position) + 1;
-  texts.centre +=
-      FormatText("%ld%s of %ld", {position, commands::OrdinalSuffix(position),
-                                  static_cast<long>(hits.count())});
+  texts.centre += FormatText("%ld%s of %ld", {position, OrdinalSuffix(position),
+                                              static_cast<long>(hits.count())});
   if (!busy) {
     const records::CurrentRecord& record = db->current_record;
     texts.left = std::string(1, app.settings.record_char) + record.record_type;
