@@ -7,7 +7,7 @@
 
 #include "app/qt_font_metrics.h"
 #include "app/text.h"
-#include "commands/database_windows.h"
+#include "program/database_windows.h"
 #include "editor/field_editor.h"
 #include "engine/database_state.h"
 #include "records/record_view_lines.h"
@@ -94,7 +94,7 @@ void DatabaseView::resizeEvent(QResizeEvent* event) {
   shell::DatabaseWindow* window = app_.frame.Find(id_);
   if (window == nullptr) return;
   QSize inside = viewport()->size();
-  commands::ResizeDatabaseWindow(app_, *window,
+  program::ResizeDatabaseWindow(app_, *window,
                                  shell::Size{inside.width(), inside.height()});
   Sync();
 }

@@ -12,7 +12,7 @@
 
 #include "app/database_view.h"
 #include "app/text.h"
-#include "commands/database_windows.h"
+#include "program/database_windows.h"
 #include "commands/interpreter.h"
 #include "shell/app_state.h"
 #include "shell/windows/accelerators.h"
@@ -34,7 +34,7 @@ class DatabaseSubWindow : public QMdiSubWindow {
   void closeEvent(QCloseEvent* event) override {
     event->ignore();
     if (shell::DatabaseWindow* window = app_.frame.Find(id_)) {
-      commands::CloseDatabaseWindow(app_, *window);
+      program::CloseDatabaseWindow(app_, *window);
     }
     frame_.Sync();
   }
@@ -160,7 +160,7 @@ void FrameWindow::RunMenu(int menu) {
   const auto& windows = app_.frame.windows();
   int index = menu - shell::kFirstWindowMenuItem;
   if (index >= 0 && index < static_cast<int>(windows.size())) {
-    commands::ActivateDatabaseWindow(app_, *windows[index]);
+    program::ActivateDatabaseWindow(app_, *windows[index]);
   } else {
     commands::RunMenuCommand(app_, menu);
   }
@@ -217,7 +217,7 @@ void FrameWindow::OnSubWindowActivated(QMdiSubWindow* sub) {
     if (child != sub) continue;
     shell::DatabaseWindow* window = app_.frame.Find(id);
     if (window != nullptr && window != app_.frame.active()) {
-      commands::ActivateDatabaseWindow(app_, *window);
+      program::ActivateDatabaseWindow(app_, *window);
       Sync();
     }
     return;

@@ -21,7 +21,7 @@
 #include "shell/app_state.h"
 #include "shell/paths.h"
 #include "shell/settings_file.h"
-#include "shell/startup/startup.h"
+#include "program/startup.h"
 #include "shell/windows/splash.h"
 
 namespace {
@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
   state.environment = platform::ProcessEnvironment(argv[0]);
 
   // A failed start-up has shown its message.
-  if (!shell::StartUp(state, CommandLine(QApplication::arguments()))) {
+  if (!program::StartUp(state, CommandLine(QApplication::arguments()))) {
     return 1;
   }
   for (const std::string& directory : shell::ResourceDirectories(state)) {
@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
     // The database of the command line opens inside the event loop, so
     // that its questions, and a request to end, are handled as any other.
     QTimer::singleShot(0, &frame, [&state, &frame] {
-      shell::OpenCommandLineDatabase(state);
+      program::OpenCommandLineDatabase(state);
       frame.Sync();
     });
     status = QApplication::exec();
@@ -89,6 +89,6 @@ int main(int argc, char** argv) {
         normal.x(), normal.y(), normal.width(), normal.height());
     ui.set_frame(nullptr);
   }
-  shell::ShutDown(state);
+  program::ShutDown(state);
   return status;
 }

@@ -18,7 +18,7 @@
 #include "platform/headless/headless_platform.h"
 #include "platform/temp_dir.h"
 #include "shell/app_state.h"
-#include "shell/startup/startup.h"
+#include "program/startup.h"
 #include "shell/windows/database_window.h"
 
 namespace lexora::app {
@@ -33,14 +33,14 @@ class FrameWindowTest : public ::testing::Test {
     app_.platform.font_metrics = &metrics_;
     app_.environment.variables = {{"LEXORA_WINDIR", dir_.File("")}};
     app_.environment.program_directory = dir_.path();
-    EXPECT_TRUE(shell::StartUp(app_, ""));
+    EXPECT_TRUE(program::StartUp(app_, ""));
     EXPECT_TRUE(Run("FileNew(\"" + Path() +
                     "\") RecordCreate(Default) Insert(\"the cat sat\") Save() "
                     "RecordCreate(Default) Insert(\"a dog\") Save() "
                     "RecordCreate(Default) Insert(\"a cat and a dog\") "
                     "Save()"));
   }
-  ~FrameWindowTest() override { shell::ShutDown(app_); }
+  ~FrameWindowTest() override { program::ShutDown(app_); }
 
   bool Run(const std::string& text) {
     bool ok = commands::RunCommandText(app_, text);

@@ -15,7 +15,7 @@
 #include "shell/app_state.h"
 #include "shell/buttons.h"
 #include "shell/progress.h"
-#include "shell/startup/startup.h"
+#include "program/startup.h"
 
 namespace lexora::app {
 namespace {
@@ -63,7 +63,7 @@ TEST(ProgressView, StopEndsAnImportAfterOneQuestion) {
   app.platform = headless.platform();
   app.platform.ui = &ui;
   app.environment.variables = {{"LEXORA_WINDIR", dir.File("")}};
-  ASSERT_TRUE(shell::StartUp(app, ""));
+  ASSERT_TRUE(program::StartUp(app, ""));
   app.messages.reply_value = shell::kBtnYes;  // "Do you want to stop?"
   ASSERT_TRUE(commands::RunCommandText(
       app, "FileNew(\"" + dir.File("notes.tex") + "\") Import(7, \"" +
@@ -75,7 +75,7 @@ TEST(ProgressView, StopEndsAnImportAfterOneQuestion) {
   size_t imported = app.active_database->hit_list.count();
   EXPECT_GT(imported, 0u);
   EXPECT_LT(imported, 3000u);
-  shell::ShutDown(app);
+  program::ShutDown(app);
 }
 
 }  // namespace
