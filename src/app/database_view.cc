@@ -7,9 +7,9 @@
 
 #include "app/qt_font_metrics.h"
 #include "app/text.h"
-#include "program/database_windows.h"
 #include "editor/field_editor.h"
 #include "engine/database_state.h"
+#include "program/database_windows.h"
 #include "records/record_view_lines.h"
 #include "records/record_view_state.h"
 #include "shell/app_state.h"
@@ -95,7 +95,7 @@ void DatabaseView::resizeEvent(QResizeEvent* event) {
   if (window == nullptr) return;
   QSize inside = viewport()->size();
   program::ResizeDatabaseWindow(app_, *window,
-                                 shell::Size{inside.width(), inside.height()});
+                                shell::Size{inside.width(), inside.height()});
   Sync();
 }
 

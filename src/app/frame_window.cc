@@ -2,18 +2,23 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QUrl>
 #include <set>
 
 #include "app/database_view.h"
 #include "app/text.h"
-#include "program/database_windows.h"
 #include "commands/interpreter.h"
+#include "program/database_windows.h"
+#include "program/file_commands.h"
 #include "shell/app_state.h"
 #include "shell/windows/accelerators.h"
 #include "shell/windows/frame_model.h"
@@ -49,6 +54,7 @@ class DatabaseSubWindow : public QMdiSubWindow {
 
 FrameWindow::FrameWindow(shell::AppState& app) : app_(app) {
   setWindowTitle(ToQt(app.program_title));
+  setAcceptDrops(true);
   mdi_ = new QMdiArea(this);
   mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -222,6 +228,29 @@ void FrameWindow::OnSubWindowActivated(QMdiSubWindow* sub) {
     }
     return;
   }
+}
+
+std::vector<std::string> FrameWindow::DroppedDatabases(
+    const QMimeData* data) const {
+  std::vector<std::string> paths;
+  for (const QUrl& url : data->urls()) {
+    if (url.isLocalFile()) paths.push_back(FromQt(url.toLocalFile()));
+  }
+  return program::DroppedDatabases(paths);
+}
+
+void FrameWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DroppedDatabases(event->mimeData()).empty()) {
+    event->acceptProposedAction();
+  }
+}
+
+void FrameWindow::dropEvent(QDropEvent* event) {
+  for (const std::string& path : DroppedDatabases(event->mimeData())) {
+    program::OpenDatabaseFile(app_, path, false);
+  }
+  event->acceptProposedAction();
+  Sync();
 }
 
 void FrameWindow::closeEvent(QCloseEvent* event) {

@@ -13,6 +13,7 @@ class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QMimeData;
 
 namespace lexora::shell {
 struct AppState;
@@ -49,6 +50,9 @@ class FrameWindow : public QMainWindow, public platform::ModelObserver {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Databases dragged from a file manager open in windows of their own.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void BuildMenus();
@@ -56,6 +60,8 @@ class FrameWindow : public QMainWindow, public platform::ModelObserver {
                 uint32_t state);
   void AddAccelerators();
   void OnSubWindowActivated(QMdiSubWindow* sub);
+  // The dropped databases of a drag's data.
+  std::vector<std::string> DroppedDatabases(const QMimeData* data) const;
 
   shell::AppState& app_;
   QMdiArea* mdi_;

@@ -18,10 +18,10 @@
 #include "platform/environment.h"
 #include "platform/posix/posix_files.h"
 #include "platform/posix/system_clock.h"
+#include "program/startup.h"
 #include "shell/app_state.h"
 #include "shell/paths.h"
 #include "shell/settings_file.h"
-#include "program/startup.h"
 #include "shell/windows/splash.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "program/file_commands.h"
 
 #include <optional>
+#include <string_view>
 
 #include "commands/command_table.h"
 #include "commands/file_dialog.h"
@@ -78,6 +79,34 @@ void FileNew(shell::AppState& app) {
   OpenDatabaseWindow(app, path, false);
 }
 
+}  // namespace
+
+bool OpenDatabaseFile(shell::AppState& app, const std::string& path,
+                      bool read_only) {
+  if (BringOpenDatabaseToTop(app, path, true)) return true;
+  if (!engine::CheckDatabaseFile(app, path)) return false;
+  return OpenDatabaseWindow(app, path, read_only) != nullptr;
+}
+
+std::vector<std::string> DroppedDatabases(
+    const std::vector<std::string>& paths) {
+  constexpr std::string_view kExtension = ".tex";
+  std::vector<std::string> databases;
+  for (const std::string& path : paths) {
+    // A name that is all extension (".tex") has none: its dot leads it.
+    std::string_view name(path);
+    if (size_t slash = name.rfind('/'); slash != std::string_view::npos) {
+      name.remove_prefix(slash + 1);
+    }
+    if (name.size() > kExtension.size() && name.ends_with(kExtension)) {
+      databases.push_back(path);
+    }
+  }
+  return databases;
+}
+
+namespace {
+
 void FileOpen(shell::AppState& app) {
   std::string path;
   bool read_only = false;
@@ -86,9 +115,7 @@ void FileOpen(shell::AppState& app) {
     return;
   }
   if (commands::ArgumentCount(app) >= 2) read_only = NumberArgument(app, 2);
-  if (BringOpenDatabaseToTop(app, path, true)) return;
-  if (!engine::CheckDatabaseFile(app, path)) return;
-  OpenDatabaseWindow(app, path, read_only);
+  OpenDatabaseFile(app, path, read_only);
 }
 
 void OpenRecentFile(shell::AppState& app, int slot) {

@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QStatusBar>
+#include <QUrl>
 #include <cstdlib>
 #include <string>
 
@@ -17,8 +22,8 @@
 #include "commands/interpreter.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/temp_dir.h"
-#include "shell/app_state.h"
 #include "program/startup.h"
+#include "shell/app_state.h"
 #include "shell/windows/database_window.h"
 
 namespace lexora::app {
@@ -164,6 +169,37 @@ TEST_F(FrameWindowTest, ClosingAWindowSavesItsChangedRecord) {
   DatabaseView* view = frame.ViewOf(app_.frame.active()->id());
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->FieldTexts(), std::vector<QString>{"not saved by hand"});
+}
+
+TEST_F(FrameWindowTest, ADroppedDatabaseOpensInAWindow) {
+  ASSERT_TRUE(Run("FileClose()"));
+  FrameWindow frame(app_);
+  frame.Sync();
+  ASSERT_TRUE(frame.mdi_area()->subWindowList().isEmpty());
+  QMimeData data;
+  data.setUrls(
+      {QUrl::fromLocalFile(QString::fromStdString(Path())),
+       QUrl::fromLocalFile(QString::fromStdString(dir_.File("x.txt")))});
+  QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton,
+                        Qt::NoModifier);
+  QApplication::sendEvent(&frame, &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton,
+                  Qt::NoModifier);
+  QApplication::sendEvent(&frame, &drop);
+  QList<QMdiSubWindow*> windows = frame.mdi_area()->subWindowList();
+  ASSERT_EQ(windows.size(), 1);
+  EXPECT_EQ(windows[0]->windowTitle().toStdString(), Path());
+
+  // Nothing that is no database is taken.
+  QMimeData text;
+  text.setUrls(
+      {QUrl::fromLocalFile(QString::fromStdString(dir_.File("x.txt")))});
+  QDragEnterEvent other(QPoint(10, 10), Qt::CopyAction, &text, Qt::LeftButton,
+                        Qt::NoModifier);
+  other.setAccepted(false);
+  QApplication::sendEvent(&frame, &other);
+  EXPECT_FALSE(other.isAccepted());
 }
 
 }  // namespace

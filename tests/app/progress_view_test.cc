@@ -12,10 +12,10 @@
 #include "engine/database_state.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/temp_dir.h"
+#include "program/startup.h"
 #include "shell/app_state.h"
 #include "shell/buttons.h"
 #include "shell/progress.h"
-#include "program/startup.h"
 
 namespace lexora::app {
 namespace {

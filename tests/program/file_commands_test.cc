@@ -1,3 +1,5 @@
+#include "program/file_commands.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -291,6 +293,13 @@ TEST_F(FileCommands, DeleteWithoutTheTexFileAsksNothing) {
   EXPECT_TRUE(MessageIds().empty());
   EXPECT_FALSE(Exists("half.rot"));
   EXPECT_FALSE(Exists("half.trm"));
+}
+
+TEST(DroppedDatabases, TakesTheRecordFilesOnly) {
+  EXPECT_EQ(DroppedDatabases({"/d/notes.tex", "/d/notes.rot", "/d/a.TEX",
+                              "/d/.tex", "/d/b.tex.bak", "/d/b.tex"}),
+            (std::vector<std::string>{"/d/notes.tex", "/d/b.tex"}));
+  EXPECT_TRUE(DroppedDatabases({}).empty());
 }
 
 }  // namespace
