@@ -3,6 +3,7 @@
 // follows when the frame has closed.
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QIcon>
 #include <QTimer>
@@ -13,6 +14,7 @@
 #include "app/qt_font_metrics.h"
 #include "app/qt_ui.h"
 #include "app/quit_on_signal.h"
+#include "app/single_instance.h"
 #include "app/splash_view.h"
 #include "app/text.h"
 #include "platform/environment.h"
@@ -32,6 +34,22 @@ namespace {
 std::string CommandLine(const QStringList& arguments) {
   QStringList rest = arguments.mid(1);
   return lexora::app::FromQt(rest.join(' '));
+}
+
+// A later start's command line, taken when no question is open here.
+void TakeOver(lexora::shell::AppState& state, lexora::app::FrameWindow& frame,
+              std::string directory, std::string line) {
+  if (QApplication::activeModalWidget() != nullptr) {
+    QTimer::singleShot(200, &frame, [&state, &frame, directory, line] {
+      TakeOver(state, frame, directory, line);
+    });
+    return;
+  }
+  lexora::program::TakeOverCommandLine(state, line, directory);
+  frame.Sync();
+  if (frame.isMinimized()) frame.showNormal();
+  frame.raise();
+  frame.activateWindow();
 }
 
 }  // namespace
@@ -55,6 +73,15 @@ int main(int argc, char** argv) {
                     .font_metrics = &font_metrics};
   state.environment = platform::ProcessEnvironment(argv[0]);
 
+  // One program for each settings directory: a later start hands its
+  // command line to the first and ends.
+  app::SingleInstance instance(app::SingleInstance::SocketPath(
+      app::ToQt(shell::SettingsDirectory(state.environment))));
+  if (instance.HandOver(QDir::currentPath(),
+                        QApplication::arguments().mid(1).join(' '))) {
+    return 0;
+  }
+
   // A failed start-up has shown its message.
   if (!program::StartUp(state, CommandLine(QApplication::arguments()))) {
     return 1;
@@ -76,6 +103,10 @@ int main(int argc, char** argv) {
         splash.milliseconds > 0) {
       (new app::SplashView(splash, &frame))->show();
     }
+    instance.Listen(
+        [&state, &frame](const QString& directory, const QString& line) {
+          TakeOver(state, frame, app::FromQt(directory), app::FromQt(line));
+        });
     // The database of the command line opens inside the event loop, so
     // that its questions, and a request to end, are handled as any other.
     QTimer::singleShot(0, &frame, [&state, &frame] {

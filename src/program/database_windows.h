@@ -53,7 +53,8 @@ void CloseAllDatabaseWindows(shell::AppState& app);
 void InstallDatabaseWindows(shell::AppState& app);
 
 // The database named on the command line, opened as a window when it was
-// given and exists; its window, or null.
+// given and exists (a window it has already comes to the top); its window,
+// or null.
 shell::DatabaseWindow* OpenStartupDatabase(shell::AppState& app);
 
 }  // namespace lexora::program

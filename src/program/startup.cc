@@ -148,16 +148,29 @@ bool StartUp(shell::AppState& app, std::string_view command_line) {
     commands::RunCommandFile(app, command_file);
   }
 
-  if (!line.database.empty()) {
-    // The database named on the command line: its extension becomes "tex"
-    // and the name is taken against the current directory. Opening it, and
-    // running the search text on it, belongs to the database windows.
-    app.startup_database =
-        shell::MakeAbsolute(shell::ChangeExtension(line.database, "tex"),
-                            app.platform.files->CurrentDirectory());
-    app.startup_search = line.search;
-  }
+  TakeCommandLineDatabase(app, line, app.platform.files->CurrentDirectory());
   return true;
+}
+
+void TakeCommandLineDatabase(shell::AppState& app, const CommandLine& line,
+                             std::string_view current_directory) {
+  app.startup_database.clear();
+  app.startup_search.clear();
+  if (line.database.empty()) return;
+  // Its extension becomes "tex" and the name is taken against the current
+  // directory. Opening it, and running the search text on it, belongs to
+  // the database windows.
+  app.startup_database = shell::MakeAbsolute(
+      shell::ChangeExtension(line.database, "tex"), current_directory);
+  app.startup_search = line.search;
+}
+
+void TakeOverCommandLine(shell::AppState& app, std::string_view command_line,
+                         std::string_view current_directory) {
+  TakeCommandLineDatabase(
+      app, ParseCommandLine(command_line, app.country.list_separator()),
+      current_directory);
+  OpenCommandLineDatabase(app);
 }
 
 void OpenCommandLineDatabase(shell::AppState& app) {

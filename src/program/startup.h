@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "program/command_line.h"
+
 namespace lexora::shell {
 struct AppState;
 }
@@ -21,6 +23,18 @@ bool StartUp(shell::AppState& app, std::string_view command_line);
 // search text that followed its name run on it as Find runs it. Nothing
 // when no database was named or it does not exist.
 void OpenCommandLineDatabase(shell::AppState& app);
+
+// The database and search text of `line`, made absolute against
+// `current_directory`, as the ones OpenCommandLineDatabase opens.
+void TakeCommandLineDatabase(shell::AppState& app, const CommandLine& line,
+                             std::string_view current_directory);
+
+// A second start of the program handed its command line over: its database
+// opens here (or comes to the top when it is open already) and its search
+// text runs on it. The switches and home directory of that line have no
+// effect on a program that runs already.
+void TakeOverCommandLine(shell::AppState& app, std::string_view command_line,
+                         std::string_view current_directory);
 
 // The orderly end: closes the databases, asks about changed word lists and
 // definitions, writes them and the settings. Never cancels.

@@ -226,5 +226,29 @@ TEST_F(DatabaseWindows, StartupDatabaseOpensWhenItExists) {
   EXPECT_NE(Window("c.tex"), nullptr);
 }
 
+TEST_F(DatabaseWindows, ASecondStartsCommandLineOpensOrRaisesItsDatabase) {
+  ASSERT_TRUE(
+      Run("FileNew(\"" + Path("d.tex") +
+          "\") RecordCreate(Default) Insert(\"a cat\") Save() "
+          "RecordCreate(Default) Insert(\"a dog\") Save() FileClose()"));
+  ASSERT_EQ(app.frame.window_count(), 0u);
+  // Named relative to the second start's own directory, with a search.
+  TakeOverCommandLine(app, "[n] d cat", directory);
+  shell::DatabaseWindow* window = Window("d.tex");
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(app.frame.active(), window);
+  EXPECT_EQ(window->database().hit_list.count(), 1u);
+  EXPECT_EQ(app.run_flags & 0x0002, 0);  // its switches change nothing here
+
+  // Again: the same window, now with the new search's hits.
+  TakeOverCommandLine(app, "d.tex cat | dog", directory);
+  EXPECT_EQ(app.frame.window_count(), 1u);
+  EXPECT_EQ(app.frame.active(), window);
+  EXPECT_EQ(window->database().hit_list.count(), 2u);
+  // Without a database nothing opens.
+  TakeOverCommandLine(app, "", directory);
+  EXPECT_EQ(app.frame.window_count(), 1u);
+}
+
 }  // namespace
 }  // namespace lexora::program
