@@ -27,6 +27,9 @@
 namespace lexora::app {
 namespace {
 
+// The view options' bit that hides the menu bar.
+constexpr uint32_t kMenuBarHidden = 0x1000;
+
 // A database's MDI window: closing it closes the database window of the
 // model, which takes the MDI window away at the next sync.
 class DatabaseSubWindow : public QMdiSubWindow {
@@ -72,8 +75,7 @@ FrameWindow::FrameWindow(shell::AppState& app) : app_(app) {
 
   BuildMenus();
   AddAccelerators();
-  // The menu bar can be hidden by the view options.
-  menuBar()->setVisible((app_.settings.view_flags & 0x1000) == 0);
+  Sync();
 
   const shell::WindowPos& pos = app_.settings.window_pos;
   if (pos.width && pos.height) {
@@ -114,6 +116,9 @@ void FrameWindow::BuildMenus() {
       menu->clear();
       FillMenu(menu, shell::ShownEntries(entries, context), init.state);
     });
+    // The help line of the item last pointed at gives way to the status.
+    connect(menu, &QMenu::aboutToHide, this,
+            [this] { shell::RefreshStatus(app_); });
   }
 }
 
@@ -213,6 +218,7 @@ void FrameWindow::Sync() {
   for (auto& [id, sub] : children_) {
     static_cast<DatabaseView*>(sub->widget())->Sync();
   }
+  menuBar()->setVisible((app_.settings.view_flags & kMenuBarHidden) == 0);
   shell::RefreshStatus(app_);
   syncing_ = false;
 }
