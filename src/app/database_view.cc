@@ -1,5 +1,6 @@
 #include "app/database_view.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
@@ -10,6 +11,7 @@
 #include "editor/field_editor.h"
 #include "engine/database_state.h"
 #include "program/database_windows.h"
+#include "records/record_view_column.h"
 #include "records/record_view_lines.h"
 #include "records/record_view_state.h"
 #include "shell/app_state.h"
@@ -18,36 +20,91 @@
 
 namespace lexora::app {
 
-// The field-name column, its divider and the place of the editors.
+// The field area: it draws the field-name column as the record view model
+// paints it and hands the mouse in it to the model.
 class FieldArea : public QWidget {
  public:
-  explicit FieldArea(QWidget* parent) : QWidget(parent) {
+  FieldArea(shell::AppState& app, shell::WindowId id, QWidget* parent)
+      : QWidget(parent), app_(app), id_(id) {
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Base);
+    setMouseTracking(true);
   }
 
-  int column = 0;
-  std::vector<std::pair<int, QString>> names;  // y of each shown name
+  engine::DatabaseState* Database() const {
+    shell::DatabaseWindow* window = app_.frame.Find(id_);
+    return window != nullptr ? &window->database() : nullptr;
+  }
 
  protected:
   void paintEvent(QPaintEvent*) override {
+    engine::DatabaseState* db = Database();
+    if (db == nullptr) return;
     QPainter painter(this);
-    QRect bar(0, 0, column, height());
-    painter.fillRect(bar, palette().color(QPalette::Button));
-    painter.setPen(palette().color(QPalette::ButtonText));
-    const int inset = records::kEditorInset;
-    for (const auto& [y, name] : names) {
-      QRect place(inset, y,
-                  std::max(0, column - records::kDividerWidth - 2 * inset),
-                  fontMetrics().height());
-      painter.drawText(
-          place, Qt::AlignLeft | Qt::AlignVCenter,
-          fontMetrics().elidedText(name, Qt::ElideRight, place.width()));
+    painter.fillRect(QRect(0, 0, records::FieldBarWidth(*db), height()),
+                     palette().color(QPalette::Button));
+    for (const records::DrawOp& op : records::PaintFieldNameColumn(app_, *db)) {
+      painter.setPen(ColorOf(op.color));
+      if (op.kind == records::DrawOp::Kind::kLine) {
+        painter.drawLine(op.left, op.top, op.right, op.bottom);
+      } else {
+        QRect place(op.left, op.top, op.right - op.left, op.bottom - op.top);
+        painter.drawText(place,
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                         ToQt(op.text));
+      }
     }
-    painter.fillRect(QRect(column - records::kDividerWidth, 0,
-                           records::kDividerWidth, height()),
-                     palette().color(QPalette::Mid));
   }
+  void mousePressEvent(QMouseEvent* event) override {
+    if (engine::DatabaseState* db = Database()) {
+      records::FieldAreaMouseDown(app_, *db, event->position().x(),
+                                  event->position().y(), false);
+      AfterMouse(*db);
+    }
+  }
+  void mouseDoubleClickEvent(QMouseEvent* event) override {
+    if (engine::DatabaseState* db = Database()) {
+      records::FieldAreaMouseDown(app_, *db, event->position().x(),
+                                  event->position().y(), true);
+      AfterMouse(*db);
+    }
+  }
+  void mouseMoveEvent(QMouseEvent* event) override {
+    if (engine::DatabaseState* db = Database()) {
+      records::FieldAreaMouseMove(app_, *db, event->position().x());
+      AfterMouse(*db);
+    }
+  }
+  void mouseReleaseEvent(QMouseEvent*) override {
+    if (engine::DatabaseState* db = Database()) {
+      records::FieldAreaMouseUp(app_, *db);
+      AfterMouse(*db);
+    }
+  }
+
+ private:
+  QColor ColorOf(records::ButtonColor color) const {
+    switch (color) {
+      case records::ButtonColor::kShadow:
+        return palette().color(QPalette::Dark);
+      case records::ButtonColor::kHighlight:
+        return palette().color(QPalette::Light);
+      case records::ButtonColor::kText:
+        break;
+    }
+    return palette().color(QPalette::ButtonText);
+  }
+  // The cursor and the capture follow the model.
+  void AfterMouse(const engine::DatabaseState& db) {
+    const records::RecordViewState& view = db.record_view;
+    setCursor(view.cursor == records::ViewCursor::kColumnResize
+                  ? Qt::SplitHCursor
+                  : Qt::ArrowCursor);
+    update();
+  }
+
+  shell::AppState& app_;
+  shell::WindowId id_;
 };
 
 namespace {
@@ -72,7 +129,7 @@ QString EditorText(const std::string& text) {
 
 DatabaseView::DatabaseView(shell::AppState& app, shell::WindowId id)
     : app_(app), id_(id) {
-  area_ = new FieldArea(this);
+  area_ = new FieldArea(app, id, this);
   setWidget(area_);
   setWidgetResizable(false);
   setFrameShape(QFrame::NoFrame);
@@ -120,9 +177,8 @@ void DatabaseView::Sync() {
     editors_.push_back(editor);
   }
 
-  area_->column = db.header.field_bar_width;
-  area_->names.clear();
-  int right = area_->column;
+  const int column = records::FieldBarWidth(db);
+  int right = column;
   int bottom = 0;
   for (size_t i = 0; i < fields.size(); ++i) {
     QPlainTextEdit* editor = editors_[i];
@@ -143,7 +199,6 @@ void DatabaseView::Sync() {
     int width = std::max(rect.width + 2 * records::kEditorInset, 40);
     editor->setGeometry(rect.x, rect.y, width, rect.height + 2);
     editor->show();
-    area_->names.emplace_back(rect.y, ToQt(fields[i].def.name));
     right = std::max(right, rect.x + width);
     bottom = std::max(bottom, rect.y + rect.height + records::kFieldGap);
   }
@@ -154,7 +209,11 @@ void DatabaseView::Sync() {
 
 std::vector<QString> DatabaseView::FieldNames() const {
   std::vector<QString> names;
-  for (const auto& [y, name] : area_->names) names.push_back(name);
+  engine::DatabaseState* db = area_->Database();
+  if (db == nullptr) return names;
+  for (const records::DrawOp& op : records::PaintFieldNameColumn(app_, *db)) {
+    if (op.kind == records::DrawOp::Kind::kText) names.push_back(ToQt(op.text));
+  }
   return names;
 }
 
