@@ -15,7 +15,9 @@
 #include "app/message_box_view.h"
 #include "app/progress_view.h"
 #include "app/text.h"
+#include "app/view_options_view.h"
 #include "commands/file_dialog.h"
+#include "program/view_options_model.h"
 #include "shell/app_state.h"
 #include "shell/log_window.h"
 #include "shell/progress.h"
@@ -108,6 +110,10 @@ bool QtUi::RunInputBox(platform::InputBoxModel* box) {
 bool QtUi::RunDialog(platform::DialogModel& dialog) {
   if (auto* file = dynamic_cast<commands::FileDialogModel*>(&dialog)) {
     return RunFileDialog(*file, Parent());
+  }
+  if (auto* options = dynamic_cast<program::ViewOptionsModel*>(&dialog)) {
+    ViewOptionsView view(app_, *options, Parent());
+    return view.exec() == QDialog::Accepted;
   }
   // Every dialog gets its window with the views of the dialogs; until then
   // the person is told, and the dialog ends as cancelled.

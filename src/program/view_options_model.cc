@@ -12,6 +12,27 @@
 #include "shell/windows/status_bar.h"
 
 namespace lexora::program {
+
+namespace {
+
+constexpr ViewOptionBox kViewOptionBoxes[] = {
+    {0x0001, "&Button Bars"},
+    {0x0008, "&Status Bar"},
+    {kViewMenuBarHidden, "M&enu"},
+    {0x0010, "&Horizontal Scroll Bar"},
+    {0x0020, "&Vertical Scroll Bar"},
+    {0x0004, "&Draft Display"},
+    {0x0800, "Hide Empty &Fields"},
+    {0x0040, "&Pilcrows in Wrapped Fields"},
+    {0x20000, "Show &Invisible Characters"},
+    {0x0200, "&Justify Numbers"},
+    {0x2000, "Always Show Fr&actions"},
+    {0x0080, "&Centre Dialogs"},
+};
+
+}  // namespace
+
+std::span<const ViewOptionBox> ViewOptionBoxes() { return kViewOptionBoxes; }
 namespace {
 
 void Cut(std::string& text, size_t limit) {

@@ -2,6 +2,7 @@
 #define LEXORA_PROGRAM_VIEW_OPTIONS_MODEL_H_
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "platform/model.h"
@@ -18,6 +19,15 @@ inline constexpr uint32_t kViewOptionBits = 0x0001 | 0x0004 | 0x0008 | 0x0010 |
                                             0x0800 | 0x1000 | 0x2000 | 0x20000;
 // The menu bar is hidden while this bit is set; the dialog's box shows it.
 inline constexpr uint32_t kViewMenuBarHidden = 0x1000;
+
+// One check box of the dialog: the ViewFlags bit it edits and its text.
+// The menu bar's box ("M&enu") shows the bit the other way round.
+struct ViewOptionBox {
+  uint32_t bit;
+  const char* text;
+};
+// Every box, in the order the dialog shows them.
+std::span<const ViewOptionBox> ViewOptionBoxes();
 
 // The View Options dialog: the display options of ViewFlags, the units of
 // measurement, the hit colours, the mouse-button commands, and for the

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <set>
+#include <string_view>
+
 #include "engine/database_state.h"
 #include "platform/headless/headless_platform.h"
 #include "program/view_options_model.h"
@@ -118,6 +122,28 @@ TEST(ViewOptionsNameFormat, OpensItsDialogOnlyWithTheNamesList) {
   with.ChooseNameFormat(app);
   EXPECT_EQ(headless.ui.dialogs_run(),
             std::vector<int>{records::ChooseNameFormatDialog::kDialogId});
+}
+
+}  // namespace
+}  // namespace lexora::program
+
+namespace lexora::program {
+namespace {
+
+TEST(ViewOptionBoxes, EachEditableBitHasOneBoxWithItsOwnKey) {
+  uint32_t bits = 0;
+  std::set<char> keys;
+  for (const ViewOptionBox& box : ViewOptionBoxes()) {
+    EXPECT_EQ(bits & box.bit, 0u) << box.text;
+    bits |= box.bit;
+    std::string_view text = box.text;
+    size_t amp = text.find('&');
+    ASSERT_NE(amp, std::string_view::npos) << text;
+    EXPECT_TRUE(
+        keys.insert(static_cast<char>(std::tolower(text[amp + 1]))).second)
+        << text;
+  }
+  EXPECT_EQ(bits, kViewOptionBits);
 }
 
 }  // namespace
