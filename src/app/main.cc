@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QIcon>
 #include <QTimer>
+#include <memory>
 #include <string>
 
 #include "app/frame_window.h"
@@ -82,10 +83,6 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  // A failed start-up has shown its message.
-  if (!program::StartUp(state, CommandLine(QApplication::arguments()))) {
-    return 1;
-  }
   for (const std::string& directory : shell::ResourceDirectories(state)) {
     QString icon = app::ToQt(shell::JoinPath(directory, "lexora.svg"));
     if (QFile::exists(icon)) {
@@ -93,33 +90,40 @@ int main(int argc, char** argv) {
       break;
     }
   }
-  int status = 0;
-  {
-    app::FrameWindow frame(state);
-    ui.set_frame(&frame);
-    app::CloseFrameOnSignals(&frame);
-    frame.show();
+  std::unique_ptr<app::FrameWindow> frame;
+  auto make_frame = [&state, &ui, &frame] {
+    frame = std::make_unique<app::FrameWindow>(state);
+    ui.set_frame(frame.get());
+    app::CloseFrameOnSignals(frame.get());
+    frame->show();
     if (shell::SplashModel splash = shell::MakeSplash(state);
         splash.milliseconds > 0) {
-      (new app::SplashView(splash, &frame))->show();
+      (new app::SplashView(splash, frame.get()))->show();
     }
-    instance.Listen(
-        [&state, &frame](const QString& directory, const QString& line) {
-          TakeOver(state, frame, app::FromQt(directory), app::FromQt(line));
-        });
-    // The database of the command line opens inside the event loop, so
-    // that its questions, and a request to end, are handled as any other.
-    QTimer::singleShot(0, &frame, [&state, &frame] {
-      program::OpenCommandLineDatabase(state);
-      frame.Sync();
-    });
-    status = QApplication::exec();
-    // The frame's restored place and size are the WindowPos setting.
-    QRect normal = frame.normalGeometry();
-    state.settings.window_pos = shell::MakeWindowPos(
-        normal.x(), normal.y(), normal.width(), normal.height());
-    ui.set_frame(nullptr);
+    return true;
+  };
+  // A failed start-up has shown its message.
+  if (!program::StartUp(state, CommandLine(QApplication::arguments()),
+                        make_frame)) {
+    return 1;
   }
+  instance.Listen(
+      [&state, &frame](const QString& directory, const QString& line) {
+        TakeOver(state, *frame, app::FromQt(directory), app::FromQt(line));
+      });
+  // The database of the command line opens inside the event loop, so that
+  // its questions, and a request to end, are handled as any other.
+  QTimer::singleShot(0, frame.get(), [&state, &frame] {
+    program::OpenCommandLineDatabase(state);
+    frame->Sync();
+  });
+  int status = QApplication::exec();
+  // The frame's restored place and size are the WindowPos setting.
+  QRect normal = frame->normalGeometry();
+  state.settings.window_pos = shell::MakeWindowPos(
+      normal.x(), normal.y(), normal.width(), normal.height());
+  ui.set_frame(nullptr);
+  frame.reset();
   program::ShutDown(state);
   return status;
 }

@@ -84,7 +84,8 @@ void DeleteRefusedMenuItems(shell::AppState& app) {
 
 }  // namespace
 
-bool StartUp(shell::AppState& app, std::string_view command_line) {
+bool StartUp(shell::AppState& app, std::string_view command_line,
+             const std::function<bool()>& make_frame) {
   app.phase = shell::Phase::kStarting;
   RegisterAllCommands(app.interpreter.table);
   records::InstallRecordDecoder(app);
@@ -122,6 +123,7 @@ bool StartUp(shell::AppState& app, std::string_view command_line) {
 
   shell::ReadSettings(app);
   LoadDefinitions(app);
+  if (make_frame && !make_frame()) return false;
 
   if (!shell::SelectFoldTable(app)) return false;
   DeleteRefusedMenuItems(app);

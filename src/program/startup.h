@@ -1,6 +1,7 @@
 #ifndef LEXORA_PROGRAM_STARTUP_H_
 #define LEXORA_PROGRAM_STARTUP_H_
 
+#include <functional>
 #include <string_view>
 
 #include "program/command_line.h"
@@ -15,9 +16,13 @@ namespace lexora::program {
 // line: switches, log, country settings, home directory, settings,
 // definitions, fold table, word lists, the start-up command file and the
 // database named on the command line. app.platform and app.environment must
-// be filled in. Returns false when a step ended start-up; that step has shown
-// its message. On success the process is running.
-bool StartUp(shell::AppState& app, std::string_view command_line);
+// be filled in. A program with windows makes its frame through `make_frame`
+// once the settings and definitions are read, before anything else can show
+// a message or open a window; false from it ends start-up. Returns false
+// when a step ended start-up; that step has shown its message. On success
+// the process is running.
+bool StartUp(shell::AppState& app, std::string_view command_line,
+             const std::function<bool()>& make_frame = {});
 
 // The database named on the command line, in a window of its own, with the
 // search text that followed its name run on it as Find runs it. Nothing
