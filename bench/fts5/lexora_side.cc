@@ -15,6 +15,7 @@
 #include "records/type_word.h"
 #include "search/clause.h"
 #include "search/run_search.h"
+#include "shell/message_numbers.h"
 #include "shell/startup/startup.h"
 
 namespace lexora::bench {
@@ -122,6 +123,14 @@ bool LexoraSide::Build(std::string* error) {
   }
   commands::RunCommandText(app_, "Import(1, \"" + natural_path_ +
                                      "\", \"\", \"" + kRecordType + "\")");
+  // A clean import ends with its one report line of the records imported;
+  // any other message is a fault.
+  const std::string report = platform::MessageBoxLine(
+      shell::kMsgImportedFromFile,
+      std::to_string(expected_records_) + " record(s) imported");
+  std::erase_if(messages_, [&](const std::string& line) {
+    return line.starts_with(report);
+  });
   const int64_t stored = engine::CountRecords(db->offsets);
   if (stored != static_cast<int64_t>(expected_records_) || !messages_.empty()) {
     *error = "the import stored " + std::to_string(stored) + " of " +
