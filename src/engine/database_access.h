@@ -49,6 +49,10 @@ bool OpenOtherFiles(shell::AppState& app, DatabaseState& db);
 // codes; on failure neither stays open.
 bool OpenIndexFiles(shell::AppState& app, DatabaseState& db, bool read_only,
                     bool shared);
+// Keeps what the occurrence file and the term index file hold in memory
+// (platform::KeptFile): only while this program has them to itself, open
+// for writing and not shared.
+void KeepIndexFiles(DatabaseState& db);
 
 // Closes every file of db, writing back the offset table and the term
 // index as their closing does.

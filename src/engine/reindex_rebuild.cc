@@ -16,6 +16,7 @@
 #include "engine/term_index.h"
 #include "engine/term_page_cache.h"
 #include "engine/tex_header.h"
+#include "platform/kept_file.h"
 #include "records/record_body.h"
 #include "records/record_index.h"
 #include "shell/app_state.h"
@@ -86,7 +87,9 @@ class Rebuild {
 
 bool Rebuild::Open() {
   platform::Files& files = *app_.platform.files;
-  tex_ = files.Open(backup_, platform::OpenMode::kRead);
+  // The backup is this reindex's alone: its blocks are read once each, in
+  // file order, a chunk at a time.
+  tex_ = platform::KeepFile(files.Open(backup_, platform::OpenMode::kRead));
   if (tex_ == nullptr) {
     shell::ShowMessage(app_, Owner(db_), shell::kBtnOk, shell::kMsgCannotOpen,
                        {backup_});
