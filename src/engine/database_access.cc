@@ -114,6 +114,7 @@ bool OpenIndexFiles(shell::AppState& app, DatabaseState& db, bool read_only,
 
 void KeepIndexFiles(DatabaseState& db) {
   db.occurrences.file = platform::KeepFile(std::move(db.occurrences.file));
+  db.occurrences.keep_tails = true;
   db.term_index.trm = platform::KeepFile(std::move(db.term_index.trm));
 }
 

@@ -15,6 +15,8 @@ void Reset(OccurrenceFile& occ, const std::string& path, int version_number) {
   occ.file.reset();
   occ.free_table.reset();
   occ.packed = ListsArePacked(version_number);
+  occ.keep_tails = false;
+  occ.tails.Clear();
 }
 
 }  // namespace
@@ -58,6 +60,8 @@ void CloseOccurrenceFile(shell::AppState& /*app*/, OccurrenceFile& occ,
   occ.file.reset();
   occ.block_buffer = {};
   occ.record_list = {};
+  occ.keep_tails = false;
+  occ.tails.Clear();
 }
 
 bool ScanFreeListBlocks(shell::AppState& app, OccurrenceFile& occ,
