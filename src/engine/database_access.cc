@@ -113,9 +113,11 @@ bool OpenIndexFiles(shell::AppState& app, DatabaseState& db, bool read_only,
 }
 
 void KeepIndexFiles(DatabaseState& db) {
-  db.occurrences.file = platform::KeepFile(std::move(db.occurrences.file));
+  db.occurrences.file =
+      platform::KeepFile(std::move(db.occurrences.file), /*hold_writes=*/true);
   db.occurrences.keep_tails = true;
-  db.term_index.trm = platform::KeepFile(std::move(db.term_index.trm));
+  db.term_index.trm =
+      platform::KeepFile(std::move(db.term_index.trm), /*hold_writes=*/true);
 }
 
 void CloseDatabaseFiles(shell::AppState& app, DatabaseState& db) {

@@ -3,6 +3,7 @@
 #include "engine/occurrence_block.h"
 #include "shell/app_state.h"
 #include "shell/buttons.h"
+#include "shell/log.h"
 #include "shell/message_numbers.h"
 #include "shell/messages.h"
 #include "shell/progress.h"
@@ -53,8 +54,15 @@ bool OpenOccurrenceFile(shell::AppState& app, OccurrenceFile& occ,
   return true;
 }
 
-void CloseOccurrenceFile(shell::AppState& /*app*/, OccurrenceFile& occ,
+bool FlushOccurrenceFile(shell::AppState& app, OccurrenceFile& occ) {
+  if (occ.file == nullptr || occ.file->Flush()) return true;
+  shell::LogExtended(app, shell::kExtOccListUnwritten);
+  return false;
+}
+
+void CloseOccurrenceFile(shell::AppState& app, OccurrenceFile& occ,
                          bool shared) {
+  FlushOccurrenceFile(app, occ);
   occ.free_table.reset();
   if (occ.file != nullptr && shared) occ.file->Commit();
   occ.file.reset();

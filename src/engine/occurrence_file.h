@@ -54,8 +54,12 @@ bool CreateOccurrenceFile(shell::AppState& app, OccurrenceFile& occ,
 bool OpenOccurrenceFile(shell::AppState& app, OccurrenceFile& occ,
                         const std::string& path, int version_number,
                         bool read_only);
-// Frees the table and closes the file; in shared mode the file is first
-// committed, so that the other users read what was written.
+// Writes what the file holds in memory (see KeepIndexFiles); false after
+// logging extended message 114 when that fails, keeping it held.
+bool FlushOccurrenceFile(shell::AppState& app, OccurrenceFile& occ);
+// Frees the table and closes the file, flushing it first; in shared mode
+// the file is also committed, so that the other users read what was
+// written.
 void CloseOccurrenceFile(shell::AppState& app, OccurrenceFile& occ,
                          bool shared);
 

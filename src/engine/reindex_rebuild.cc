@@ -8,6 +8,7 @@
 
 #include "engine/current_record.h"
 #include "engine/database_state.h"
+#include "engine/occurrence_file.h"
 #include "engine/offset_table.h"
 #include "engine/read_record_block.h"
 #include "engine/record_block.h"
@@ -265,6 +266,11 @@ bool Rebuild::Run() {
   bool complete = rot_ != nullptr ? WalkOffsetTable() : WalkFile();
   shell::EndProgress(app_);
   if (has_index && !SetCacheSize(app_, db_.term_index, kNormalCacheSlots)) {
+    complete = false;
+  }
+  // The index is on the disk when the reindex ends, not only at the close.
+  if (!FlushTermIndex(app_, db_.term_index) ||
+      !FlushOccurrenceFile(app_, db_.occurrences)) {
     complete = false;
   }
   // Records taken in after the table's walk have lower numbers than some

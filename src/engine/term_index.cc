@@ -76,6 +76,11 @@ bool WriteAll(shell::AppState& app, TermIndex& index) {
     shell::LogExtended(app, shell::kExtTermHeaderWrite);
     ok = false;
   }
+  // Pages held in memory by the file itself go to the disk now.
+  if (!index.trm->Flush()) {
+    shell::LogExtended(app, shell::kExtTermPagesAtClose);
+    ok = false;
+  }
   if (index.shared && !index.trm->Commit()) ok = false;
   return ok;
 }

@@ -15,22 +15,29 @@ namespace {
 
 constexpr size_t kChunk = KeptFile::kChunkBytes;
 
+// The calls that reached a file.
+struct Counts {
+  int reads = 0;
+  int writes = 0;
+  int sizes = 0;
+};
+
 // Forwards to a real file and counts the calls that reach it.
 class CountingFile : public File {
  public:
-  explicit CountingFile(std::unique_ptr<File> inner)
-      : inner_(std::move(inner)) {}
+  CountingFile(std::unique_ptr<File> inner, Counts& counts)
+      : inner_(std::move(inner)), counts_(counts) {}
 
   int64_t ReadAt(uint64_t offset, std::span<uint8_t> data) override {
-    ++reads;
+    ++counts_.reads;
     return inner_->ReadAt(offset, data);
   }
   bool WriteAt(uint64_t offset, std::span<const uint8_t> data) override {
-    ++writes;
+    ++counts_.writes;
     return inner_->WriteAt(offset, data);
   }
   int64_t Size() override {
-    ++sizes;
+    ++counts_.sizes;
     return inner_->Size();
   }
   bool Truncate(uint64_t length) override { return inner_->Truncate(length); }
@@ -44,12 +51,9 @@ class CountingFile : public File {
   FileError error() const override { return inner_->error(); }
   const std::string& path() const override { return inner_->path(); }
 
-  int reads = 0;
-  int writes = 0;
-  int sizes = 0;
-
  private:
   std::unique_ptr<File> inner_;
+  Counts& counts_;
 };
 
 std::vector<uint8_t> Read(File& file, uint64_t offset, size_t count) {
@@ -71,63 +75,76 @@ class KeptFileTest : public ::testing::Test {
 
 // A long random run of writes (past the end too, leaving gaps), truncates
 // and reads, with room for only a few chunks so that they are dropped and
-// read again: every read, and the file itself, matches a plain model of the
-// bytes.
+// read again, with the writes going to the file or held and flushed now
+// and then: every read, and the file after each flush, matches a plain
+// model of the bytes.
 TEST_F(KeptFileTest, ReadsWhatTheFileHoldsThroughAnyMixOfChanges) {
-  for (size_t max_bytes : {3 * kChunk, size_t{64} * kChunk}) {
-    SCOPED_TRACE(max_bytes);
-    KeptFile file(Create("model"), max_bytes);
-    std::vector<uint8_t> model;
-    std::mt19937 random(7);
-    auto below = [&](size_t n) {
-      return std::uniform_int_distribution<size_t>(0, n - 1)(random);
-    };
-    for (int step = 0; step < 3000; ++step) {
-      const size_t at = below(12 * kChunk);
-      switch (below(8)) {
-        case 0:
-        case 1:
-        case 2: {
-          std::vector<uint8_t> data(below(3 * kChunk));
-          for (uint8_t& b : data) b = static_cast<uint8_t>(below(255) + 1);
-          ASSERT_TRUE(file.WriteAt(at, data));
-          if (!data.empty() && model.size() < at + data.size()) {
-            model.resize(at + data.size(), 0);
+  for (bool hold : {false, true}) {
+    for (size_t max_bytes : {3 * kChunk, size_t{64} * kChunk}) {
+      SCOPED_TRACE(testing::Message() << max_bytes << (hold ? " held" : ""));
+      KeptFile file(Create("model"), hold, max_bytes);
+      std::vector<uint8_t> model;
+      std::mt19937 random(7);
+      auto below = [&](size_t n) {
+        return std::uniform_int_distribution<size_t>(0, n - 1)(random);
+      };
+      auto on_disk = [&] {
+        std::string contents;
+        EXPECT_TRUE(ReadWholeFile(posix_, dir_.File("model"), &contents));
+        return std::vector<uint8_t>(contents.begin(), contents.end());
+      };
+      for (int step = 0; step < 3000; ++step) {
+        const size_t at = below(12 * kChunk);
+        switch (below(9)) {
+          case 0:
+          case 1:
+          case 2: {
+            std::vector<uint8_t> data(below(3 * kChunk));
+            for (uint8_t& b : data) b = static_cast<uint8_t>(below(255) + 1);
+            ASSERT_TRUE(file.WriteAt(at, data));
+            if (!data.empty() && model.size() < at + data.size()) {
+              model.resize(at + data.size(), 0);
+            }
+            std::copy(data.begin(), data.end(), model.begin() + at);
+            break;
           }
-          std::copy(data.begin(), data.end(), model.begin() + at);
-          break;
-        }
-        case 3: {
-          ASSERT_TRUE(file.Truncate(at));
-          model.resize(at, 0);
-          break;
-        }
-        default: {
-          const size_t count = below(3 * kChunk);
-          std::vector<uint8_t> expected;
-          if (at < model.size()) {
-            expected.assign(model.begin() + at,
-                            model.begin() + std::min(model.size(), at + count));
+          case 3: {
+            ASSERT_TRUE(file.Truncate(at));
+            model.resize(at, 0);
+            break;
           }
-          ASSERT_EQ(Read(file, at, count), expected) << "step " << step;
-          break;
+          case 4: {
+            ASSERT_TRUE(file.Flush());
+            EXPECT_EQ(file.held_bytes(), 0u);
+            ASSERT_EQ(on_disk(), model) << "step " << step;
+            break;
+          }
+          default: {
+            const size_t count = below(3 * kChunk);
+            std::vector<uint8_t> expected;
+            if (at < model.size()) {
+              expected.assign(
+                  model.begin() + at,
+                  model.begin() + std::min(model.size(), at + count));
+            }
+            ASSERT_EQ(Read(file, at, count), expected) << "step " << step;
+            break;
+          }
         }
+        ASSERT_EQ(file.Size(), static_cast<int64_t>(model.size()));
+        ASSERT_LE(file.kept_bytes(), max_bytes);
       }
-      ASSERT_EQ(file.Size(), static_cast<int64_t>(model.size()));
-      ASSERT_LE(file.kept_bytes(), max_bytes);
+      ASSERT_TRUE(file.Flush());
+      EXPECT_EQ(on_disk(), model);
     }
-    std::string contents;
-    ASSERT_TRUE(ReadWholeFile(posix_, dir_.File("model"), &contents));
-    EXPECT_EQ(std::vector<uint8_t>(contents.begin(), contents.end()), model);
   }
 }
 
 TEST_F(KeptFileTest, AsksTheFileOnlyWhatItDoesNotKnow) {
   ASSERT_TRUE(Create("known")->WriteAt(0, std::vector<uint8_t>(5 * kChunk, 1)));
-  auto counting = std::make_unique<CountingFile>(
-      posix_.Open(dir_.File("known"), OpenMode::kReadWrite));
-  CountingFile& inner = *counting;
-  KeptFile file(std::move(counting));
+  Counts inner;
+  KeptFile file(std::make_unique<CountingFile>(
+      posix_.Open(dir_.File("known"), OpenMode::kReadWrite), inner));
 
   // Three chunks not yet kept come in one read; reading them again, or
   // asking the size, reaches the file no more.
@@ -167,6 +184,55 @@ TEST_F(KeptFileTest, FailedWriteForgetsWhatItKnew) {
   std::vector<uint8_t> expected(50, 1);
   expected.resize(130, 2);
   EXPECT_EQ(Read(file, 0, 200), expected);
+}
+
+// Held, the writes of a run reach the file only when flushed: each changed
+// chunk once, neighbouring ones in one call.
+TEST_F(KeptFileTest, HeldWritesReachTheFileOnceWhenFlushed) {
+  Counts inner;
+  {
+    KeptFile file(std::make_unique<CountingFile>(Create("held"), inner),
+                  /*hold_writes=*/true);
+    for (int round = 0; round < 50; ++round) {
+      for (uint64_t at : {uint64_t{0}, 2 * kChunk, 3 * kChunk + 7}) {
+        ASSERT_TRUE(file.WriteAt(at + round, std::vector<uint8_t>(10, 5)));
+      }
+    }
+    EXPECT_EQ(inner.writes, 0);
+    EXPECT_EQ(file.Size(), static_cast<int64_t>(3 * kChunk + 7 + 59));
+    ASSERT_TRUE(file.Flush());
+    EXPECT_EQ(inner.writes, 2);  // chunk 0, then chunks 2 and 3
+    ASSERT_TRUE(file.Flush());
+    EXPECT_EQ(inner.writes, 2);
+    ASSERT_TRUE(file.WriteAt(kChunk, std::vector<uint8_t>(3, 6)));
+    EXPECT_EQ(inner.writes, 2);
+  }
+  // Closing flushes.
+  EXPECT_EQ(inner.writes, 3);
+  std::string contents;
+  ASSERT_TRUE(ReadWholeFile(posix_, dir_.File("held"), &contents));
+  EXPECT_EQ(contents.size(), 3 * kChunk + 7 + 59);
+  EXPECT_EQ(contents.substr(kChunk, 3), "\x06\x06\x06");
+}
+
+// A flush that fails on a full disk keeps what it could not write, and the
+// next one writes it.
+TEST_F(KeptFileTest, AFailedFlushKeepsTheHeldWrites) {
+  FaultInjectingFiles faulty(posix_);
+  KeptFile file(faulty.Open(dir_.File("full"), OpenMode::kCreate),
+                /*hold_writes=*/true);
+  std::vector<uint8_t> data(3 * kChunk);
+  for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<uint8_t>(i);
+  ASSERT_TRUE(file.WriteAt(0, data));
+  faulty.set_free_space(kChunk);
+  EXPECT_FALSE(file.Flush());
+  EXPECT_EQ(file.error(), FileError::kDiskFull);
+  EXPECT_EQ(Read(file, 0, data.size()), data);
+  faulty.clear_disk_full();
+  ASSERT_TRUE(file.Flush());
+  std::string contents;
+  ASSERT_TRUE(ReadWholeFile(posix_, dir_.File("full"), &contents));
+  EXPECT_EQ(std::vector<uint8_t>(contents.begin(), contents.end()), data);
 }
 
 }  // namespace
