@@ -118,6 +118,7 @@ void KeepIndexFiles(DatabaseState& db) {
   db.occurrences.keep_tails = true;
   db.term_index.trm =
       platform::KeepFile(std::move(db.term_index.trm), /*hold_writes=*/true);
+  db.term_index.kept = true;
 }
 
 void CloseDatabaseFiles(shell::AppState& app, DatabaseState& db) {

@@ -32,6 +32,8 @@ void Reset(TermIndex& index) {
   index.page_count = 0;
   index.cursors = {};
   index.saved_cursors = {};
+  index.kept = false;
+  index.sound_pages.clear();
 }
 
 bool WriteHeader(TermIndex& index) {
