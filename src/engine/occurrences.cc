@@ -120,8 +120,7 @@ bool AddOccurrence(shell::AppState& app, OccurrenceFile& occ, TermEntry& term,
     return MoveToNewBlock(app, occ, term, records, nullptr, 0);
   }
   if (const ListTail* tail = occ.keep_tails ? occ.tails.Find(datum) : nullptr;
-      tail != nullptr && tail->packed == occ.packed &&
-      record >= tail->last) {
+      tail != nullptr && tail->packed == occ.packed && record >= tail->last) {
     if (record == tail->last) return true;
     int appended = AppendToList(app, occ, datum, *tail, record);
     if (appended != 0) return appended > 0;
