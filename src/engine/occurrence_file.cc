@@ -1,5 +1,6 @@
 #include "engine/occurrence_file.h"
 
+#include "engine/held_writes.h"
 #include "engine/occurrence_block.h"
 #include "shell/app_state.h"
 #include "shell/buttons.h"
@@ -55,9 +56,8 @@ bool OpenOccurrenceFile(shell::AppState& app, OccurrenceFile& occ,
 }
 
 bool FlushOccurrenceFile(shell::AppState& app, OccurrenceFile& occ) {
-  if (occ.file == nullptr || occ.file->Flush()) return true;
-  shell::LogExtended(app, shell::kExtOccListUnwritten);
-  return false;
+  return occ.file == nullptr ||
+         FlushHeldWrites(app, *occ.file, shell::kExtOccListUnwritten);
 }
 
 void CloseOccurrenceFile(shell::AppState& app, OccurrenceFile& occ,

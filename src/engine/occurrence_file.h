@@ -54,8 +54,9 @@ bool CreateOccurrenceFile(shell::AppState& app, OccurrenceFile& occ,
 bool OpenOccurrenceFile(shell::AppState& app, OccurrenceFile& occ,
                         const std::string& path, int version_number,
                         bool read_only);
-// Writes what the file holds in memory (see KeepIndexFiles); false after
-// logging extended message 114 when that fails, keeping it held.
+// Writes what the file holds in memory (see KeepIndexFiles); when that
+// fails, FlushHeldWrites logs extended message 114 (and asks 329 on a full
+// disk) and false leaves it held.
 bool FlushOccurrenceFile(shell::AppState& app, OccurrenceFile& occ);
 // Frees the table and closes the file, flushing it first; in shared mode
 // the file is also committed, so that the other users read what was

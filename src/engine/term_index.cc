@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <new>
 
+#include "engine/held_writes.h"
 #include "shell/app_state.h"
 #include "shell/disk_full.h"
 #include "shell/log.h"
@@ -79,8 +80,7 @@ bool WriteAll(shell::AppState& app, TermIndex& index) {
     ok = false;
   }
   // Pages held in memory by the file itself go to the disk now.
-  if (!index.trm->Flush()) {
-    shell::LogExtended(app, shell::kExtTermPagesAtClose);
+  if (!FlushHeldWrites(app, *index.trm, shell::kExtTermPagesAtClose)) {
     ok = false;
   }
   if (index.shared && !index.trm->Commit()) ok = false;
