@@ -1,5 +1,7 @@
 #include "fts5/lexora_side.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "commands/interpreter.h"
@@ -16,6 +18,7 @@
 #include "records/type_word.h"
 #include "search/clause.h"
 #include "search/run_search.h"
+#include "shell/message_numbers.h"
 
 namespace lexora::bench {
 namespace {
@@ -94,13 +97,22 @@ bool LexoraSide::Prepare(const std::vector<CookieRecord>& records,
     return false;
   }
 
-  natural_path_ = dir_.File("cookies.txt");
   database_path_ = dir_.File("cookies.tex");
-  if (!platform::WriteWholeFile(files_, natural_path_, NaturalText(records))) {
-    *error = "cannot write " + natural_path_;
-    return false;
+  records_ = records.size();
+  std::vector<size_t> counts(std::begin(kBuildSizes), std::end(kBuildSizes));
+  counts.push_back(records.size());
+  for (size_t count : counts) {
+    count = std::min(count, records.size());
+    const std::string path =
+        dir_.File("cookies-" + std::to_string(count) + ".txt");
+    const std::vector<CookieRecord> first(records.begin(),
+                                          records.begin() + count);
+    if (!platform::WriteWholeFile(files_, path, NaturalText(first))) {
+      *error = "cannot write " + path;
+      return false;
+    }
+    natural_paths_[count] = path;
   }
-  expected_records_ = records.size();
   messages_.clear();
   return true;
 }
@@ -113,18 +125,52 @@ void LexoraSide::Discard() {
   messages_.clear();
 }
 
-bool LexoraSide::Build(std::string* error) {
+bool LexoraSide::Build(std::string* error, size_t count) {
+  if (count == 0 || count > records_) count = records_;
+  auto natural = natural_paths_.find(count);
+  if (natural == natural_paths_.end()) {
+    *error = "no Natural file of " + std::to_string(count) + " records";
+    return false;
+  }
+  expected_records_ = count;
   commands::RunCommandText(app_, "FileNew(\"" + database_path_ + "\")");
   engine::DatabaseState* db = app_.active_database;
   if (db == nullptr) {
     *error = "FileNew made no database. " + TakeMessages();
     return false;
   }
-  commands::RunCommandText(app_, "Import(1, \"" + natural_path_ +
+  commands::RunCommandText(app_, "Import(1, \"" + natural->second +
                                      "\", \"\", \"" + kRecordType + "\")");
+  // A clean import ends with its one report line of the records imported;
+  // any other message is a fault.
+  const std::string report = platform::MessageBoxLine(
+      shell::kMsgImportedFromFile,
+      std::to_string(expected_records_) + " record(s) imported");
+  std::erase_if(messages_, [&](const std::string& line) {
+    return line.starts_with(report);
+  });
   const int64_t stored = engine::CountRecords(db->offsets);
   if (stored != static_cast<int64_t>(expected_records_) || !messages_.empty()) {
     *error = "the import stored " + std::to_string(stored) + " of " +
+             std::to_string(expected_records_) + " records. " + TakeMessages();
+    return false;
+  }
+  return true;
+}
+
+bool LexoraSide::Reindex(std::string* error) {
+  messages_.clear();
+  // Reply answers the question before the reindex with Yes.
+  commands::RunCommandText(app_, "Reply(32) FileReindex()");
+  // The question itself is shown (and answered) as a message box.
+  std::erase_if(messages_, [](const std::string& line) {
+    return line.starts_with(
+        platform::MessageBoxLine(shell::kMsgConfirmReindex, ""));
+  });
+  engine::DatabaseState* db = app_.active_database;
+  const int64_t stored = db == nullptr ? -1 : engine::CountRecords(db->offsets);
+  if (stored != static_cast<int64_t>(expected_records_) || !messages_.empty()) {
+    *error = "the reindex kept " + std::to_string(stored) + " of " +
              std::to_string(expected_records_) + " records. " + TakeMessages();
     return false;
   }

@@ -7,6 +7,7 @@
 // storing and indexing each one.
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@
 #include "shell/app_state.h"
 
 namespace lexora::bench {
+
+// The smaller builds timed besides the whole corpus, to show the cost of a
+// record as the database grows.
+inline constexpr size_t kBuildSizes[] = {1000, 4000};
 
 class LexoraSide {
  public:
@@ -33,9 +38,13 @@ class LexoraSide {
 
   // Closes the database of an earlier build, removing its files.
   void Discard();
-  // Creates the database and imports every record; false, with `error`
-  // naming the messages shown, when it did not end with all of them stored.
-  bool Build(std::string* error);
+  // Creates the database and imports the first `count` records (0: every
+  // one; others must be among kBuildSizes); false, with `error` naming the
+  // messages shown, when it did not end with all of them stored.
+  bool Build(std::string* error, size_t count = 0);
+  // Rebuilds the built database with FileReindex; false, with `error`, when
+  // it did not end with every record of the last build.
+  bool Reindex(std::string* error);
 
   // Runs `command` as a Find on the built database; the hit list's record
   // numbers, ascending. A command the language refuses shows its message
@@ -54,7 +63,9 @@ class LexoraSide {
   shell::AppState app_;
   std::vector<std::string> messages_;
   std::string database_path_;
-  std::string natural_path_;
+  // The Natural file of the first n records, by n.
+  std::map<size_t, std::string> natural_paths_;
+  size_t records_ = 0;
   size_t expected_records_ = 0;
   bool started_ = false;
 };

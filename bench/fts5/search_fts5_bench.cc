@@ -25,6 +25,7 @@ namespace lexora::bench {
 namespace {
 
 constexpr char kBuildName[] = "build";
+constexpr char kReindexName[] = "reindex";
 constexpr char kUsage[] =
     "usage: search_fts5_bench [--show_differences] [--benchmark_...]\n";
 
@@ -96,8 +97,68 @@ void TimeBuilds(benchmark::State& state, Index& index, bool& built) {
   state.counters["records"] = static_cast<double>(corpus.records.size());
 }
 
+// The resident memory the process has used at most since the last call, in
+// bytes (Linux: VmHWM of /proc/self/status, which writing 5 to
+// /proc/self/clear_refs sets back to the memory in use now); -1 when the
+// system does not tell.
+long long PeakMemorySinceLastCall() {
+  long long peak = -1;
+  if (std::FILE* status = std::fopen("/proc/self/status", "r")) {
+    char line[256];
+    while (std::fgets(line, sizeof line, status) != nullptr) {
+      long long kilobytes = 0;
+      if (std::sscanf(line, "VmHWM: %lld kB", &kilobytes) == 1) {
+        peak = kilobytes * 1024;
+      }
+    }
+    std::fclose(status);
+  }
+  if (std::FILE* clear = std::fopen("/proc/self/clear_refs", "w")) {
+    std::fputs("5", clear);
+    std::fclose(clear);
+  }
+  return peak;
+}
+
+long long resident_before_build = -1;
+long long peak_of_build = -1;
+
 void BuildLexora(benchmark::State& state) {
+  lexora->Discard();
+  PeakMemorySinceLastCall();
+  resident_before_build = PeakMemorySinceLastCall();
   TimeBuilds(state, *lexora, lexora_built);
+  peak_of_build = PeakMemorySinceLastCall();
+}
+
+// The builds of the first records only: the cost of a record should not
+// grow with the database.
+void BuildLexoraPart(benchmark::State& state, size_t count) {
+  std::string error;
+  for (auto _ : state) {
+    state.PauseTiming();
+    lexora->Discard();
+    state.ResumeTiming();
+    if (!lexora->Build(&error, count)) {
+      state.SkipWithError(error.c_str());
+      break;
+    }
+  }
+  // The searches need the whole corpus again.
+  lexora_built = false;
+  state.counters["records"] = static_cast<double>(count);
+}
+
+void ReindexLexora(benchmark::State& state) {
+  if (!EnsureBuilt(state, *lexora, lexora_built)) return;
+  std::string error;
+  for (auto _ : state) {
+    if (!lexora->Reindex(&error)) {
+      state.SkipWithError(error.c_str());
+      break;
+    }
+  }
+  state.counters["records"] = static_cast<double>(corpus.records.size());
 }
 void BuildFts5(benchmark::State& state) {
   TimeBuilds(state, *fts5, fts5_built);
@@ -212,6 +273,53 @@ void PrintRow(const std::string& name, const std::string& likeness,
               hits_lexora.c_str(), hits_fts5.c_str(), differ.c_str());
 }
 
+std::string Megabytes(long long bytes) {
+  if (bytes < 0) return "-";
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f MB", static_cast<double>(bytes) / 1e6);
+  return text;
+}
+
+// Lexora's builds of the first records and of all, the cost of a record in
+// each, the reindex of the whole corpus and the memory of its build.
+void PrintGrowth() {
+  std::vector<std::pair<size_t, double>> builds;
+  for (size_t count : kBuildSizes) {
+    builds.emplace_back(
+        count, results[std::string(kBuildName) + " " + std::to_string(count)]
+                   .lexora.seconds);
+  }
+  builds.emplace_back(corpus.records.size(),
+                      results[kBuildName].lexora.seconds);
+  std::printf("\n| %-20s | %10s | %12s |\n", "Lexora", "time", "per record");
+  std::printf("|%s|%s|%s|\n", std::string(22, '-').c_str(),
+              std::string(12, '-').c_str(), std::string(14, '-').c_str());
+  for (const auto& [count, seconds] : builds) {
+    if (seconds < 0) continue;
+    std::printf("| %-20s | %10s | %12s |\n",
+                ("build " + std::to_string(count)).c_str(),
+                Duration(seconds).c_str(),
+                Duration(seconds / static_cast<double>(count)).c_str());
+  }
+  const double reindex = results[kReindexName].lexora.seconds;
+  if (reindex >= 0) {
+    std::printf(
+        "| %-20s | %10s | %12s |\n",
+        (std::string(kReindexName) + " " +
+         std::to_string(corpus.records.size()))
+            .c_str(),
+        Duration(reindex).c_str(),
+        Duration(reindex / static_cast<double>(corpus.records.size())).c_str());
+  }
+  if (peak_of_build >= 0) {
+    std::printf(
+        "\nPeak resident memory during the build: %s, of which %s in use "
+        "before it.\n",
+        Megabytes(peak_of_build).c_str(),
+        Megabytes(resident_before_build).c_str());
+  }
+}
+
 void PrintTable(const std::vector<QueryPair>& mix) {
   std::printf(
       "\n%zu records: the first of %d paragraphs in %d cookies of %d files, "
@@ -245,6 +353,7 @@ void PrintTable(const std::vector<QueryPair>& mix) {
                 paired, std::exp(log_sum / paired));
   }
   std::printf("~: FTS5 asks something wider; x: FTS5 has no such query.\n");
+  PrintGrowth();
 }
 
 int Run(int argc, char** argv) {
@@ -279,6 +388,18 @@ int Run(int argc, char** argv) {
       ->Unit(benchmark::kMillisecond)
       ->Iterations(3);
   benchmark::RegisterBenchmark("build/fts5", BuildFts5)
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(3);
+  for (size_t count : kBuildSizes) {
+    benchmark::RegisterBenchmark(
+        (std::string(kBuildName) + " " + std::to_string(count) + "/lexora")
+            .c_str(),
+        BuildLexoraPart, count)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
+  }
+  benchmark::RegisterBenchmark((std::string(kReindexName) + "/lexora").c_str(),
+                               ReindexLexora)
       ->Unit(benchmark::kMillisecond)
       ->Iterations(3);
   for (const QueryPair& q : mix) {

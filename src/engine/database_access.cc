@@ -12,6 +12,7 @@
 #include "engine/term_index.h"
 #include "engine/tex_header.h"
 #include "engine/word_chars.h"
+#include "platform/kept_file.h"
 #include "shell/app_state.h"
 #include "shell/log.h"
 #include "shell/message_numbers.h"
@@ -56,7 +57,8 @@ bool OpenTexFile(shell::AppState& app, DatabaseState& db, bool may_fall_back) {
     if (!db.read_only()) {
       auto file = files.Open(db.path, platform::OpenMode::kReadWrite);
       if (file != nullptr && TakeWriterLock(*file, SharedMode(app))) {
-        db.tex_file = std::move(file);
+        db.tex_file = SharedMode(app) ? std::move(file)
+                                      : platform::KeepFile(std::move(file));
         return true;
       }
       file.reset();
@@ -106,7 +108,17 @@ bool OpenIndexFiles(shell::AppState& app, DatabaseState& db, bool read_only,
   }
   db.term_index.codes =
       BuildCodeTable(FoldedExtraChars(app, HeaderExtraChars(db.header)));
+  if (!read_only && !shared) KeepIndexFiles(db);
   return true;
+}
+
+void KeepIndexFiles(DatabaseState& db) {
+  db.occurrences.file =
+      platform::KeepFile(std::move(db.occurrences.file), /*hold_writes=*/true);
+  db.occurrences.keep_tails = true;
+  db.term_index.trm =
+      platform::KeepFile(std::move(db.term_index.trm), /*hold_writes=*/true);
+  db.term_index.kept = true;
 }
 
 void CloseDatabaseFiles(shell::AppState& app, DatabaseState& db) {

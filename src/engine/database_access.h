@@ -49,6 +49,12 @@ bool OpenOtherFiles(shell::AppState& app, DatabaseState& db);
 // codes; on failure neither stays open.
 bool OpenIndexFiles(shell::AppState& app, DatabaseState& db, bool read_only,
                     bool shared);
+// Keeps what the occurrence file and the term index file hold in memory
+// (platform::KeptFile), their writes held until the index is flushed: only
+// while this program has them to itself, open for writing and not shared.
+// A program killed while writes are held leaves an index that a reindex
+// rebuilds from the record file, whose writes are never held.
+void KeepIndexFiles(DatabaseState& db);
 
 // Closes every file of db, writing back the offset table and the term
 // index as their closing does.

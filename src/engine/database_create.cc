@@ -14,6 +14,7 @@
 #include "engine/tex_header.h"
 #include "engine/word_chars.h"
 #include "platform/files.h"
+#include "platform/kept_file.h"
 #include "shell/app_state.h"
 #include "shell/message_numbers.h"
 #include "shell/messages.h"
@@ -88,6 +89,7 @@ bool CreateSteps(shell::AppState& app, DatabaseState& db) {
   if (db.tex_file != nullptr && !TakeWriterLock(*db.tex_file, shared)) {
     db.tex_file.reset();
   }
+  if (!shared) db.tex_file = platform::KeepFile(std::move(db.tex_file));
   if (db.tex_file == nullptr) {
     shell::ShowMessage(app, MessageOwner(db), shell::kBtnOk,
                        shell::kMsgCannotCreate, {db.path});
@@ -125,6 +127,7 @@ bool CreateSteps(shell::AppState& app, DatabaseState& db) {
     }
     CloseOccurrenceFile(app, db.occurrences, /*shared=*/true);
   } else {
+    KeepIndexFiles(db);
     db.free_space.emplace();
   }
 

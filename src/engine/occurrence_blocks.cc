@@ -31,6 +31,7 @@ bool AppendBlock(OccurrenceFile& occ, int64_t size, uint32_t capacity,
   EncodeBlockHeader(
       BlockHeader{.capacity = capacity},
       std::span<uint8_t, kBlockHeaderBytes>(image.data(), kBlockHeaderBytes));
+  occ.tails.Forget(static_cast<uint32_t>(size));
   if (!occ.file->WriteAt(static_cast<uint64_t>(size), image)) {
     occ.file->Truncate(static_cast<uint64_t>(size));
     return false;
@@ -82,6 +83,9 @@ bool ReadListBlock(shell::AppState& app, OccurrenceFile& occ, uint32_t offset,
   if (!DecodeList(list, header->packed, records)) {
     return Fail(app, shell::kExtOccBlockDamaged);
   }
+  if (occ.keep_tails) {
+    occ.tails.Note(offset, std::span(buffer.data(), header->used), *records);
+  }
   return true;
 }
 
@@ -111,6 +115,7 @@ bool FreeListBlock(shell::AppState& app, OccurrenceFile& occ, uint32_t offset,
                    uint32_t capacity) {
   std::array<uint8_t, kBlockHeaderBytes> bytes;
   EncodeBlockHeader(BlockHeader{.capacity = capacity}, bytes);
+  occ.tails.Forget(offset);
   bool written = occ.file->WriteAt(offset, bytes);
   if (!written) shell::LogExtended(app, shell::kExtOccFreeWriteFailed);
   if (occ.free_table != nullptr) {
@@ -121,14 +126,17 @@ bool FreeListBlock(shell::AppState& app, OccurrenceFile& occ, uint32_t offset,
 
 bool WriteListBlock(shell::AppState& app, OccurrenceFile& occ, uint32_t offset,
                     uint32_t capacity, std::span<const uint32_t> records) {
-  return WriteEncodedBlock(app, occ, offset,
-                           EncodeListBlock(records, occ.packed, capacity));
+  std::vector<uint8_t> block = EncodeListBlock(records, occ.packed, capacity);
+  if (!WriteEncodedBlock(app, occ, offset, block)) return false;
+  if (occ.keep_tails) occ.tails.Note(offset, block, records);
+  return true;
 }
 
 bool WriteEncodedBlock(shell::AppState& app, OccurrenceFile& occ,
                        uint32_t offset, std::span<const uint8_t> block) {
   uint32_t capacity =
       DecodeBlockHeader(block.first<kBlockHeaderBytes>()).capacity;
+  occ.tails.Forget(offset);
   if (block.size() > capacity || !occ.file->WriteAt(offset, block)) {
     return Fail(app, shell::kExtOccListUnwritten);
   }

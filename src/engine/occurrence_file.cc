@@ -1,8 +1,10 @@
 #include "engine/occurrence_file.h"
 
+#include "engine/held_writes.h"
 #include "engine/occurrence_block.h"
 #include "shell/app_state.h"
 #include "shell/buttons.h"
+#include "shell/log.h"
 #include "shell/message_numbers.h"
 #include "shell/messages.h"
 #include "shell/progress.h"
@@ -15,6 +17,8 @@ void Reset(OccurrenceFile& occ, const std::string& path, int version_number) {
   occ.file.reset();
   occ.free_table.reset();
   occ.packed = ListsArePacked(version_number);
+  occ.keep_tails = false;
+  occ.tails.Clear();
 }
 
 }  // namespace
@@ -51,13 +55,21 @@ bool OpenOccurrenceFile(shell::AppState& app, OccurrenceFile& occ,
   return true;
 }
 
-void CloseOccurrenceFile(shell::AppState& /*app*/, OccurrenceFile& occ,
+bool FlushOccurrenceFile(shell::AppState& app, OccurrenceFile& occ) {
+  return occ.file == nullptr ||
+         FlushHeldWrites(app, *occ.file, shell::kExtOccListUnwritten);
+}
+
+void CloseOccurrenceFile(shell::AppState& app, OccurrenceFile& occ,
                          bool shared) {
+  FlushOccurrenceFile(app, occ);
   occ.free_table.reset();
   if (occ.file != nullptr && shared) occ.file->Commit();
   occ.file.reset();
   occ.block_buffer = {};
   occ.record_list = {};
+  occ.keep_tails = false;
+  occ.tails.Clear();
 }
 
 bool ScanFreeListBlocks(shell::AppState& app, OccurrenceFile& occ,

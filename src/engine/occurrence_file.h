@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/list_tails.h"
 #include "engine/occurrence_free_table.h"
 #include "platform/files.h"
 #include "shell/messages.h"
@@ -36,6 +37,10 @@ struct OccurrenceFile {
   // so that a list growing record by record is not reallocated each time.
   std::vector<uint8_t> block_buffer;
   std::vector<uint32_t> record_list;
+  // While this program has the file to itself: the tails of the lists it
+  // wrote or read, so that a record added past a list's end is appended.
+  bool keep_tails = false;
+  ListTails tails;
 };
 
 // Creates an empty file (message 328 when it cannot be made) and, for a
@@ -49,8 +54,13 @@ bool CreateOccurrenceFile(shell::AppState& app, OccurrenceFile& occ,
 bool OpenOccurrenceFile(shell::AppState& app, OccurrenceFile& occ,
                         const std::string& path, int version_number,
                         bool read_only);
-// Frees the table and closes the file; in shared mode the file is first
-// committed, so that the other users read what was written.
+// Writes what the file holds in memory (see KeepIndexFiles); when that
+// fails, FlushHeldWrites logs extended message 114 (and asks 329 on a full
+// disk) and false leaves it held.
+bool FlushOccurrenceFile(shell::AppState& app, OccurrenceFile& occ);
+// Frees the table and closes the file, flushing it first; in shared mode
+// the file is also committed, so that the other users read what was
+// written.
 void CloseOccurrenceFile(shell::AppState& app, OccurrenceFile& occ,
                          bool shared);
 

@@ -1,7 +1,10 @@
 #include "engine/occurrences.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
+#include "engine/list_tails.h"
 #include "engine/occurrence_block.h"
 #include "engine/occurrence_blocks.h"
 #include "engine/occurrence_datum.h"
@@ -51,9 +54,34 @@ bool StoreList(shell::AppState& app, OccurrenceFile& occ, TermEntry& term,
   std::vector<uint8_t> block =
       EncodeListBlock(records, occ.packed, header.capacity);
   if (block.size() <= header.capacity) {
-    return WriteEncodedBlock(app, occ, offset, block);
+    if (!WriteEncodedBlock(app, occ, offset, block)) return false;
+    if (occ.keep_tails) occ.tails.Note(offset, block, records);
+    return true;
   }
   return MoveToNewBlock(app, occ, term, records, &offset, header.capacity);
+}
+
+// Adds `record`, above every record of the list at `offset`, at the list's
+// end without decoding it: 1 done, -1 failed, 0 when the block has no room
+// for it (or cannot be read whole), which leaves the work to the full path.
+int AppendToList(shell::AppState& app, OccurrenceFile& occ, uint32_t offset,
+                 ListTail tail, uint32_t record) {
+  if (tail.count >= kMaxListRecords) {
+    shell::LogExtended(app, shell::kExtOccListUnwritten);
+    return -1;
+  }
+  std::vector<uint8_t>& bytes = occ.block_buffer;
+  bytes.resize(std::max<size_t>(bytes.size(), tail.used));
+  std::span<uint8_t> block(bytes.data(), tail.used);
+  if (occ.file->ReadAt(offset, block) != static_cast<int64_t>(block.size())) {
+    return 0;
+  }
+  std::optional<std::vector<uint8_t>> longer =
+      AppendToBlock(&tail, block, record);
+  if (!longer) return 0;
+  if (!WriteEncodedBlock(app, occ, offset, *longer)) return -1;
+  occ.tails.Set(offset, tail);
+  return 1;
 }
 
 }  // namespace
@@ -90,6 +118,12 @@ bool AddOccurrence(shell::AppState& app, OccurrenceFile& occ, TermEntry& term,
     std::vector<uint32_t> records = {std::min(first, record),
                                      std::max(first, record)};
     return MoveToNewBlock(app, occ, term, records, nullptr, 0);
+  }
+  if (const ListTail* tail = occ.keep_tails ? occ.tails.Find(datum) : nullptr;
+      tail != nullptr && tail->packed == occ.packed && record >= tail->last) {
+    if (record == tail->last) return true;
+    int appended = AppendToList(app, occ, datum, *tail, record);
+    if (appended != 0) return appended > 0;
   }
   BlockHeader header;
   std::vector<uint32_t>& records = occ.record_list;

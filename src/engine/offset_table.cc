@@ -1,5 +1,7 @@
 #include "engine/offset_table.h"
 
+#include <algorithm>
+
 #include "engine/offset_entries.h"
 
 namespace lexora::engine {
@@ -17,14 +19,26 @@ bool InTable(int64_t number) {
   return number >= 0 && number < kMaxTableEntries;
 }
 
-int64_t LowestFreeInMemory(const OffsetTable& table) {
-  for (size_t k = 0; k < table.blocks.size(); ++k) {
-    for (size_t i = 0; i < kEntriesPerBlock; ++i) {
-      if (table.blocks[k][i] == 0) {
-        return static_cast<int64_t>(k * kEntriesPerBlock + i);
-      }
+// Frees the entry of `number` in memory mode.
+void ClearMemoryEntry(OffsetTable& table, int64_t number) {
+  if (uint32_t* entry = MemoryEntry(table, number)) {
+    *entry = 0;
+    table.in_use_below = std::min(table.in_use_below, number);
+  }
+}
+
+int64_t LowestFreeInMemory(OffsetTable& table) {
+  const int64_t entries =
+      static_cast<int64_t>(table.blocks.size() * kEntriesPerBlock);
+  int64_t number = std::clamp<int64_t>(table.in_use_below, 0, entries);
+  for (; number < entries; ++number) {
+    if (table.blocks[static_cast<size_t>(number / kEntriesPerBlock)]
+                    [static_cast<size_t>(number % kEntriesPerBlock)] == 0) {
+      table.in_use_below = number;
+      return number;
     }
   }
+  table.in_use_below = entries;
   if (table.blocks.size() >= static_cast<size_t>(kMaxOffsetBlocks)) return -1;
   return static_cast<int64_t>(table.blocks.size() * kEntriesPerBlock);
 }
@@ -87,6 +101,11 @@ bool SetRecordOffset(OffsetTable& table, int64_t number, uint32_t offset) {
     return table.file != nullptr && InTable(number) &&
            WriteEntry(*table.file, number, offset);
   }
+  if (offset == 0) {
+    if (MemoryEntry(table, number) == nullptr) return false;
+    ClearMemoryEntry(table, number);
+    return true;
+  }
   uint32_t* entry = MemoryEntry(table, number);
   if (entry == nullptr) return false;
   *entry = offset;
@@ -95,7 +114,7 @@ bool SetRecordOffset(OffsetTable& table, int64_t number, uint32_t offset) {
 
 void FreeRecordNumber(OffsetTable& table, int64_t number) {
   if (!table.direct) {
-    if (uint32_t* entry = MemoryEntry(table, number)) *entry = 0;
+    ClearMemoryEntry(table, number);
     return;
   }
   if (table.file == nullptr || !InTable(number)) return;

@@ -42,6 +42,11 @@ struct OffsetTable {
   // Opened for reading only: nothing is written back at close.
   bool read_only = false;
   std::vector<OffsetBlock> blocks;
+  // Memory mode: every entry below this number is in use, so that the
+  // lowest free number is looked for from here on. Every change that frees
+  // an entry lowers it; opening, creating, clearing and closing set it to
+  // 0, as must any other code that replaces `blocks`.
+  int64_t in_use_below = 0;
 };
 
 // The offset of `number`'s block, or -1 when the number has no record (its

@@ -46,6 +46,7 @@ void WriteBackBlocks(shell::AppState& app, OffsetTable& table) {
 bool CreateOffsetTable(shell::AppState& app, OffsetTable& table,
                        const std::string& path, bool direct) {
   table.blocks.clear();
+  table.in_use_below = 0;
   table.file = OpenFile(app, path, platform::OpenMode::kCreate);
   table.path = path;
   table.direct = direct;
@@ -62,6 +63,7 @@ bool CreateOffsetTable(shell::AppState& app, OffsetTable& table,
 bool OpenOffsetTable(shell::AppState& app, OffsetTable& table,
                      const std::string& path, bool direct, bool read_only) {
   table.blocks.clear();
+  table.in_use_below = 0;
   table.file = OpenFile(
       app, path,
       read_only ? platform::OpenMode::kRead : platform::OpenMode::kReadWrite);
@@ -82,6 +84,7 @@ void CloseOffsetTable(shell::AppState& app, OffsetTable& table) {
     WriteBackBlocks(app, table);
   }
   table.blocks.clear();
+  table.in_use_below = 0;
   table.file.reset();
 }
 
@@ -97,6 +100,7 @@ bool ClearOffsetTable(OffsetTable& table, uint64_t byte_count) {
     }
   }
   if (!table.direct) table.blocks = LoadOffsetBlocks(*table.file);
+  table.in_use_below = 0;
   return true;
 }
 

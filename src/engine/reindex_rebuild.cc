@@ -8,6 +8,7 @@
 
 #include "engine/current_record.h"
 #include "engine/database_state.h"
+#include "engine/occurrence_file.h"
 #include "engine/offset_table.h"
 #include "engine/read_record_block.h"
 #include "engine/record_block.h"
@@ -16,6 +17,7 @@
 #include "engine/term_index.h"
 #include "engine/term_page_cache.h"
 #include "engine/tex_header.h"
+#include "platform/kept_file.h"
 #include "records/record_body.h"
 #include "records/record_index.h"
 #include "shell/app_state.h"
@@ -86,7 +88,9 @@ class Rebuild {
 
 bool Rebuild::Open() {
   platform::Files& files = *app_.platform.files;
-  tex_ = files.Open(backup_, platform::OpenMode::kRead);
+  // The backup is this reindex's alone: its blocks are read once each, in
+  // file order, a chunk at a time.
+  tex_ = platform::KeepFile(files.Open(backup_, platform::OpenMode::kRead));
   if (tex_ == nullptr) {
     shell::ShowMessage(app_, Owner(db_), shell::kBtnOk, shell::kMsgCannotOpen,
                        {backup_});
@@ -262,6 +266,11 @@ bool Rebuild::Run() {
   bool complete = rot_ != nullptr ? WalkOffsetTable() : WalkFile();
   shell::EndProgress(app_);
   if (has_index && !SetCacheSize(app_, db_.term_index, kNormalCacheSlots)) {
+    complete = false;
+  }
+  // The index is on the disk when the reindex ends, not only at the close.
+  if (!FlushTermIndex(app_, db_.term_index) ||
+      !FlushOccurrenceFile(app_, db_.occurrences)) {
     complete = false;
   }
   // Records taken in after the table's walk have lower numbers than some

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <new>
 
+#include "engine/held_writes.h"
 #include "shell/app_state.h"
 #include "shell/disk_full.h"
 #include "shell/log.h"
@@ -32,6 +33,8 @@ void Reset(TermIndex& index) {
   index.page_count = 0;
   index.cursors = {};
   index.saved_cursors = {};
+  index.kept = false;
+  index.sound_pages.clear();
 }
 
 bool WriteHeader(TermIndex& index) {
@@ -74,6 +77,10 @@ bool WriteAll(shell::AppState& app, TermIndex& index) {
   }
   if (!WriteHeader(index)) {
     shell::LogExtended(app, shell::kExtTermHeaderWrite);
+    ok = false;
+  }
+  // Pages held in memory by the file itself go to the disk now.
+  if (!FlushHeldWrites(app, *index.trm, shell::kExtTermPagesAtClose)) {
     ok = false;
   }
   if (index.shared && !index.trm->Commit()) ok = false;

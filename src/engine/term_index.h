@@ -63,6 +63,11 @@ struct TermIndex {
   CodeTable codes = BuildCodeTable();
   bool read_only = false;
   bool shared = false;  // commit each file before closing it
+  // While this program has the file to itself (KeepIndexFiles): the pages
+  // known to be sound, checked when first read or made here, which are not
+  // checked again each time the cache reads them.
+  bool kept = false;
+  std::vector<bool> sound_pages;
 };
 
 size_t PageSize(const TermIndex& index);

@@ -47,6 +47,19 @@ int ChooseSlot(shell::AppState& app, TermIndex& index, int avoid) {
   return victim;
 }
 
+bool KnownSound(const TermIndex& index, uint16_t page) {
+  return index.kept && page < index.sound_pages.size() &&
+         index.sound_pages[page];
+}
+
+// Only this program changes a kept file, and what it writes into a page
+// keeps the page sound.
+void NoteSound(TermIndex& index, uint16_t page) {
+  if (!index.kept) return;
+  if (index.sound_pages.size() <= page) index.sound_pages.resize(page + 1);
+  index.sound_pages[page] = true;
+}
+
 }  // namespace
 
 PageBytes SlotBytes(TermIndex& index, int slot) {
@@ -71,13 +84,16 @@ int GetPage(shell::AppState& app, TermIndex& index, uint16_t page) {
   if (chosen < 0) return -1;
   CacheSlot& slot = slots[chosen];
   size_t size = PageSize(index);
-  slot.bytes.assign(size, 0);
+  // A short read fails below, so what the buffer held before never shows.
+  slot.bytes.resize(size);
   int64_t got = index.trm->ReadAt(uint64_t{page} * size, slot.bytes);
-  if (got != static_cast<int64_t>(size) || !CheckTermPage(slot.bytes)) {
+  if (got != static_cast<int64_t>(size) ||
+      (!KnownSound(index, page) && !CheckTermPage(slot.bytes))) {
     shell::LogExtended(app, shell::kExtTermPageRead);
     slot.page = 0;
     return -1;
   }
+  NoteSound(index, page);
   slot.page = page;
   slot.dirty = false;
   return chosen;
@@ -107,6 +123,7 @@ int NewPage(shell::AppState& app, TermIndex& index, int avoid_slot,
   slot.bytes = std::move(page);
   slot.page = static_cast<uint16_t>(index.page_count);
   slot.dirty = true;
+  NoteSound(index, slot.page);
   ++index.page_count;
   return chosen;
 }

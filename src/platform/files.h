@@ -49,6 +49,9 @@ class File {
   virtual bool Truncate(uint64_t length) = 0;
   // Forces what was written to the disk.
   virtual bool Commit() = 0;
+  // Passes on to the system the writes a file holds in memory (see
+  // kept_file.h); nothing to do for a file that holds none.
+  virtual bool Flush() { return true; }
   // Byte-range locks that hold between processes and between two opens of one
   // file in one process. They never wait: a range held elsewhere fails with
   // kLocked at once. Locks belong to the open, not the process: the same

@@ -6,6 +6,7 @@
 
 #include "engine/database_lifecycle.h"
 #include "engine/database_state.h"
+#include "engine/occurrence_file.h"
 #include "engine/term_index.h"
 #include "platform/files.h"
 #include "search/hit_list_ops.h"
@@ -183,6 +184,7 @@ ImportOutcome RunImport(shell::AppState& app, engine::DatabaseState& db,
   if (!temporary.empty()) app.platform.files->Remove(temporary);
   if ((app.run_flags & shell::kRunShared) == 0) {
     engine::FlushTermIndex(app, db.term_index);
+    engine::FlushOccurrenceFile(app, db.occurrences);
     if (db.tex_file != nullptr) db.tex_file->Commit();
   }
   uint32_t seconds = (app.platform.clock->TickCount() - start) / 1000;

@@ -52,6 +52,30 @@ TEST_F(MemoryTableTest, SixteenFullBlocksRefuseNumber16384) {
   CloseOffsetTable(app, table);
 }
 
+// The lowest free number is found after any mix of numbers given and
+// freed, in either way, and after the table is opened again.
+TEST_F(MemoryTableTest, TheLowestFreeNumberFollowsEveryFreeing) {
+  OffsetTable table;
+  ASSERT_TRUE(CreateOffsetTable(app, table, Path(), /*direct=*/false));
+  for (uint32_t i = 0; i < 1030; ++i) {
+    ASSERT_EQ(AssignRecordNumber(table, 64 + i), i);
+  }
+  FreeRecordNumber(table, 1027);
+  FreeRecordNumber(table, 7);
+  EXPECT_EQ(AssignRecordNumber(table, 90), 7);
+  ASSERT_TRUE(SetRecordOffset(table, 3, 0));
+  EXPECT_EQ(LowestFreeRecordNumber(table), 3);
+  EXPECT_EQ(AssignRecordNumber(table, 91), 3);
+  EXPECT_EQ(AssignRecordNumber(table, 92), 1027);
+  EXPECT_EQ(AssignRecordNumber(table, 93), 1030);
+  FreeRecordNumber(table, 0);
+  CloseOffsetTable(app, table);
+  ASSERT_TRUE(OpenOffsetTable(app, table, Path(), false, false));
+  EXPECT_EQ(AssignRecordNumber(table, 94), 0);
+  EXPECT_EQ(AssignRecordNumber(table, 95), 1031);
+  CloseOffsetTable(app, table);
+}
+
 TEST_F(MemoryTableTest, SetRecordOffsetNeedsTheNumbersBlock) {
   OffsetTable table;
   ASSERT_TRUE(CreateOffsetTable(app, table, Path(), false));

@@ -165,6 +165,59 @@ TEST(KilledImportTest, AReindexKeepsEveryRecordThatReachedTheFile) {
   EXPECT_EQ(CheckedRecordTexts(path), live);
 }
 
+// A database held by one program writes its index files once per batch,
+// not with each record: killed inside a batch, the index files on the disk
+// are as the last batch left them while the record file has every record
+// stored since. A reindex finds them all again.
+TEST(KilledImportTest, AReindexKeepsTheRecordsOfABatchCutShort) {
+  platform::TempDir dir;
+  const std::string path = dir.File("batch.tex");
+  const std::string occ = dir.File("batch.occ");
+  ASSERT_EQ(
+      RunProgram(dir.path(), {"-c", "FileNew(batch)"}, dir.File("new.out")), 0);
+  WriteNatural(dir.File("first.nat"), 50);
+  ASSERT_EQ(
+      RunProgram(dir.path(), {"-c", "FileOpen(batch) Import(1, first.nat)"},
+                 dir.File("first.out")),
+      0)
+      << Output(dir.File("first.out"));
+  platform::HeadlessPlatform platform;
+  const uint64_t occ_before = platform.files.Stat(occ).size;
+  const uint64_t tex_before = platform.files.Stat(path).size;
+  ASSERT_GT(occ_before, 0u);
+
+  WriteNatural(dir.File("big.nat"), kRecords);
+  pid_t pid =
+      StartProgram(dir.path(), {"-c", "FileOpen(batch) Import(1, big.nat)"},
+                   dir.File("import.out"));
+  ASSERT_GT(pid, 0);
+  bool killed = false;
+  uint64_t occ_at_kill = 0;
+  for (int i = 0; i < 60000 && !killed; ++i) {
+    if (platform.files.Stat(path).size > tex_before + 64 * 1024) {
+      ASSERT_EQ(::kill(pid, SIGKILL), 0);
+      occ_at_kill = platform.files.Stat(occ).size;
+      killed = true;
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+  EXPECT_EQ(WaitFor(pid), -1);
+  ASSERT_TRUE(killed);
+  // Inside the batch: none of its lists has reached the disk.
+  EXPECT_EQ(occ_at_kill, occ_before);
+
+  std::multiset<std::string> live = LiveBlockTexts(path);
+  ASSERT_GT(live.size(), 150u);
+  ASSERT_LT(live.size(), static_cast<size_t>(kRecords));
+  ASSERT_EQ(
+      RunProgram(dir.path(), {"-c", "Reply(32) FileOpen(batch) FileReindex()"},
+                 dir.File("reindex.out")),
+      0)
+      << Output(dir.File("reindex.out"));
+  EXPECT_EQ(CheckedRecordTexts(path), live);
+}
+
 TEST(KilledImportTest, AReindexLeavesOutTheBlockCutShortByTheKill) {
   platform::TempDir dir;
   const std::string path = dir.File("torn.tex");
