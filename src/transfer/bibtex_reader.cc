@@ -254,6 +254,8 @@ class BibtexParser {
         ++pos_;
         return true;
       }
+      // The next entry where a comma belongs: this one lost its close.
+      if (StartsEntryLine(pos_)) return Unbalanced();
       if (!Expect(',')) return false;
       SkipSpace();
       if (pos_ >= text_.size()) return Unbalanced();
