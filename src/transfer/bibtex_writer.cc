@@ -28,6 +28,18 @@ std::string BibtexName(std::string_view name) {
   return out;
 }
 
+// A citation key as an entry can hold it: the characters that would end it
+// or its entry made "_".
+std::string BibtexKey(std::string key) {
+  for (char& c : key) {
+    if (static_cast<unsigned char>(c) <= ' ' ||
+        std::string_view("{}(),\"#%'=").find(c) != std::string_view::npos) {
+      c = '_';
+    }
+  }
+  return key;
+}
+
 }  // namespace
 
 std::string BibtexValueText(std::string_view text) {
@@ -54,9 +66,10 @@ std::string BibtexValueText(std::string_view text) {
 }
 
 std::string BibtexRecordText(const records::CurrentRecord& record, long count) {
-  std::string out = "@" + shell::ToLower(record.record_type) + "{" +
-                    CitationKey(record, "record" + std::to_string(count)) +
-                    ",\r\n";
+  std::string out =
+      "@" + shell::ToLower(record.record_type) + "{" +
+      BibtexKey(CitationKey(record, "record" + std::to_string(count))) +
+      ",\r\n";
   const uint16_t key_id = records::FieldId(kCitationKeyField);
   std::set<uint16_t> name_lists_written;
   for (const records::FieldSlot& slot : record.fields) {

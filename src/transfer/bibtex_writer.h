@@ -16,7 +16,8 @@ namespace lexora::transfer {
 std::string BibtexValueText(std::string_view text);
 
 // `record` as one BibTeX entry: "@" and the record type in small letters,
-// the citation key (CitationKey, else "record" and `count`), then each
+// the citation key (CitationKey, else "record" and `count`; white space and
+// the characters that would end a key made "_"), then each
 // field in stored order as "name = {value}" with the name in small letters
 // and "_" written "-". Every Author field's names, and every Editor
 // field's, make one value joined by " and ", where the first of them
