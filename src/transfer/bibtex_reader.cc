@@ -1,27 +1,11 @@
 #include "transfer/bibtex_reader.h"
 
-#include <array>
 #include <map>
 
 #include "shell/text.h"
 
 namespace lexora::transfer {
 namespace {
-
-// The month abbreviations every bibliography style defines.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 12>
-    kMonths = {{{"jan", "January"},
-                {"feb", "February"},
-                {"mar", "March"},
-                {"apr", "April"},
-                {"may", "May"},
-                {"jun", "June"},
-                {"jul", "July"},
-                {"aug", "August"},
-                {"sep", "September"},
-                {"oct", "October"},
-                {"nov", "November"},
-                {"dec", "December"}}};
 
 bool IsSpace(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' ||
@@ -38,11 +22,7 @@ bool IsIdentifierChar(char c) {
 
 class BibtexParser {
  public:
-  explicit BibtexParser(std::string_view text) : text_(text) {
-    for (const auto& [name, value] : kMonths) {
-      abbreviations_[std::string(name)] = std::string(value);
-    }
-  }
+  explicit BibtexParser(std::string_view text) : text_(text) {}
 
   BibtexOutcome Read(const BibtexEntrySink& sink) {
     while (true) {
@@ -181,7 +161,8 @@ class BibtexParser {
 
   // A value: parts joined by "#", each braced, quoted, a number or an
   // abbreviation. An abbreviation not defined stands for its own name, so
-  // that nothing is lost.
+  // that nothing is lost; the month names of the styles ("jan") are such
+  // names, kept as written for the style to spell out.
   bool ReadValue(std::string* value, BibtexFault too_long) {
     value->clear();
     while (true) {

@@ -45,7 +45,8 @@ inline constexpr size_t kMaxBibtexEntry = 64000;
 
 // Reads the entries of a BibTeX text (lines joined by "\n") in order,
 // handing each to `sink`; @comment and @preamble are passed over, @string
-// defines an abbreviation for the values after it. Text outside entries
+// defines an abbreviation for the values after it, and one not defined
+// (such as a month, "jan") stands for its name. Text outside entries
 // is a comment. A fault ends the reading after the entries before it.
 BibtexOutcome ReadBibtex(std::string_view text, const BibtexEntrySink& sink);
 

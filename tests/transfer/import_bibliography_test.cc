@@ -126,7 +126,7 @@ TEST_F(ImportBibliographyTest,
   EXPECT_EQ(FieldText(back[1], "Title"),
             "{\\LaTeX}: A Document Preparation System");
   EXPECT_EQ(FieldText(back[1], "Publisher"), "TeX Users Group, Portland");
-  EXPECT_EQ(FieldText(back[1], "Month"), "June");
+  EXPECT_EQ(FieldText(back[1], "Month"), "jun");
   EXPECT_EQ(FieldText(back[1], "Note"), "Caf\xE9 & \xDF 10%\xA0off");
 
   const records::Definitions& defs = app_.global_definitions;
