@@ -3,7 +3,9 @@
 # otherwise prints the apt-get line to run and stops.
 
 LEXORA_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
-                 libedit-dev tzdata)
+                 libedit-dev tzdata
+                 # the bibliography round trips: bib2xml and real .bib files
+                 bibutils texlive-base)
 
 lexora_missing_packages() {
   local missing=()
