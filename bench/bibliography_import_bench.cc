@@ -97,13 +97,15 @@ std::string Ris(int i) {
          "\nSP  - " + std::to_string(i) + "\nEP  - " + std::to_string(i + 9) +
          "\nER  - \n";
 }
+// Every field line defines its field, as the bibliography readers define
+// theirs, so that all three imports store the same records.
 std::string Natural(int i) {
   return ":Article=key" + std::to_string(i) +
          "\n-Author Type=Name\nSmith, John\nJones, Kate" + std::to_string(i) +
-         "\n-Title\nA study of things number " + std::to_string(i) +
-         "\n-Journal\nJournal of Studies\n-Year\n" +
-         std::to_string(1900 + i % 100) + "\n-Pages\n" + std::to_string(i) +
-         "--" + std::to_string(i + 9) + "\n";
+         "\n-Title Type=Text\nA study of things number " + std::to_string(i) +
+         "\n-Journal Type=Text\nJournal of Studies\n-Year Type=Text\n" +
+         std::to_string(1900 + i % 100) + "\n-Pages Type=Text\n" +
+         std::to_string(i) + "--" + std::to_string(i + 9) + "\n";
 }
 
 void BM_Import(benchmark::State& state, ImportMethod method,

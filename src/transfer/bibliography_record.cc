@@ -84,8 +84,6 @@ bool SaveBibliographyRecord(ImportSession& session,
   }
   fields.insert(fields.end(), entry.fields.begin(), entry.fields.end());
 
-  const records::FieldDef text_def =
-      records::FindFieldDef(defs, records::FieldId("Text"));
   std::string type = LegalBibliographyName(entry.type);
   if (type.empty()) type = "Default";
   std::optional<std::string> listed = records::RecordTypeFields(defs, type);
@@ -94,7 +92,8 @@ bool SaveBibliographyRecord(ImportSession& session,
   for (const BibliographyField& field : fields) {
     uint16_t id = records::FieldId(field.name);
     if (records::FieldIndexById(defs.fields, id) < 0) {
-      records::FieldDef def = records::FieldDefLike(text_def, field.name);
+      records::FieldDef def = records::FieldDefLike(
+          records::FindFieldDef(defs, records::FieldId("Text")), field.name);
       if (IsNameListField(field.name)) def.type = records::kTypeName;
       defs.fields.push_back(std::move(def));
     }
