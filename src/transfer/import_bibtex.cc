@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/database_state.h"
+#include "shell/app_state.h"
 #include "shell/buttons.h"
 #include "shell/message_numbers.h"
 #include "shell/messages.h"
@@ -12,14 +13,34 @@
 #include "transfer/bibtex_reader.h"
 #include "transfer/import_readers.h"
 #include "transfer/import_session.h"
+#include "transfer/tex_characters.h"
 #include "transfer/text_source.h"
+#include "transfer/utf8_source.h"
 
 namespace lexora::transfer {
+namespace {
+
+// The character set whose text UTF-8 is converted to.
+constexpr uint16_t kWindows1252 = 1252;
+
+}  // namespace
 
 void ImportBibtex(ImportSession& session, const std::string& path) {
-  std::unique_ptr<TextSource> source = session.OpenTextSource(path);
-  if (source == nullptr) return;
+  // Taken as stored, so that a character of UTF-8 that Windows-1252 has no
+  // byte for can become TeX notation rather than '?'.
+  std::unique_ptr<TextSource> source =
+      TextSource::Open(session.app(), path, TextSource::Characters::kAsStored);
+  if (source == nullptr) {
+    session.Fail();
+    return;
+  }
   std::string text = BibliographyText(*source);
+  bool marked = text.starts_with(kUtf8ByteOrderMark);
+  if (marked) text.erase(0, kUtf8ByteOrderMark.size());
+  if ((marked || IsUtf8WithNonAscii(text)) &&
+      session.app().ansi_code_page == kWindows1252) {
+    text = Utf8ToWindowsOrTex(text);
+  }
   if (!session.ShowRecordProgress()) return;
   BibtexOutcome outcome = ReadBibtex(text, [&session](const BibtexEntry& e) {
     return SaveBibliographyRecord(session, BibtexEntryRecord(e));

@@ -3,6 +3,9 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/charset_1252.h"
+#include "transfer/utf8_source.h"
+
 namespace lexora::transfer {
 namespace {
 
@@ -13,7 +16,7 @@ struct Accented {
 };
 
 // Every accented letter of Windows-1252.
-constexpr std::array<Accented, 64> kAccented = {{
+constexpr std::array<Accented, 58> kAccented = {{
     {'`', 'A', 0xC0},  {'\'', 'A', 0xC1}, {'^', 'A', 0xC2},  {'~', 'A', 0xC3},
     {'"', 'A', 0xC4},  {'r', 'A', 0xC5},  {'c', 'C', 0xC7},  {'`', 'E', 0xC8},
     {'\'', 'E', 0xC9}, {'^', 'E', 0xCA},  {'"', 'E', 0xCB},  {'`', 'I', 0xCC},
@@ -28,12 +31,8 @@ constexpr std::array<Accented, 64> kAccented = {{
     {'^', 'o', 0xF4},  {'~', 'o', 0xF5},  {'"', 'o', 0xF6},  {'`', 'u', 0xF9},
     {'\'', 'u', 0xFA}, {'^', 'u', 0xFB},  {'"', 'u', 0xFC},  {'\'', 'y', 0xFD},
     {'"', 'y', 0xFF},  {'"', 'Y', 0x9F},  {'v', 'S', 0x8A},  {'v', 's', 0x9A},
-    {'v', 'Z', 0x8E},  {'v', 'z', 0x9E},  {'H', 'O', 0xD6},  {'H', 'o', 0xF6},
-    {'H', 'U', 0xDC},  {'H', 'u', 0xFC},  {'c', 'S', 0x8A},  {'c', 's', 0x9A},
+    {'v', 'Z', 0x8E},  {'v', 'z', 0x9E},
 }};
-// The last six (the double acute and a cedilla under s) have no letter of
-// their own in the character set; the nearest one is read, and the writer,
-// which takes the first entry of a code, never makes them.
 
 struct Macro {
   std::string_view name;
@@ -76,6 +75,62 @@ constexpr std::array<Macro, 32> kMacros = {{
     {"texttimes", 0xD7},
     {"texttrademark", 0x99},
 }};
+
+struct AccentedBeyond {
+  char32_t code_point;
+  char accent;
+  char base;
+};
+
+// The accented letters of Latin Extended-A, which Windows-1252 has no byte
+// for.
+constexpr AccentedBeyond kAccentedBeyond[] = {
+    {0x0100, '=', 'A'},  {0x0101, '=', 'a'},  {0x0102, 'u', 'A'},
+    {0x0103, 'u', 'a'},  {0x0104, 'k', 'A'},  {0x0105, 'k', 'a'},
+    {0x0106, '\'', 'C'}, {0x0107, '\'', 'c'}, {0x0108, '^', 'C'},
+    {0x0109, '^', 'c'},  {0x010A, '.', 'C'},  {0x010B, '.', 'c'},
+    {0x010C, 'v', 'C'},  {0x010D, 'v', 'c'},  {0x010E, 'v', 'D'},
+    {0x010F, 'v', 'd'},  {0x0112, '=', 'E'},  {0x0113, '=', 'e'},
+    {0x0114, 'u', 'E'},  {0x0115, 'u', 'e'},  {0x0116, '.', 'E'},
+    {0x0117, '.', 'e'},  {0x0118, 'k', 'E'},  {0x0119, 'k', 'e'},
+    {0x011A, 'v', 'E'},  {0x011B, 'v', 'e'},  {0x011C, '^', 'G'},
+    {0x011D, '^', 'g'},  {0x011E, 'u', 'G'},  {0x011F, 'u', 'g'},
+    {0x0120, '.', 'G'},  {0x0121, '.', 'g'},  {0x0122, 'c', 'G'},
+    {0x0123, 'c', 'g'},  {0x0124, '^', 'H'},  {0x0125, '^', 'h'},
+    {0x0128, '~', 'I'},  {0x0129, '~', 'i'},  {0x012A, '=', 'I'},
+    {0x012B, '=', 'i'},  {0x012C, 'u', 'I'},  {0x012D, 'u', 'i'},
+    {0x012E, 'k', 'I'},  {0x012F, 'k', 'i'},  {0x0130, '.', 'I'},
+    {0x0134, '^', 'J'},  {0x0135, '^', 'j'},  {0x0136, 'c', 'K'},
+    {0x0137, 'c', 'k'},  {0x0139, '\'', 'L'}, {0x013A, '\'', 'l'},
+    {0x013B, 'c', 'L'},  {0x013C, 'c', 'l'},  {0x013D, 'v', 'L'},
+    {0x013E, 'v', 'l'},  {0x0143, '\'', 'N'}, {0x0144, '\'', 'n'},
+    {0x0145, 'c', 'N'},  {0x0146, 'c', 'n'},  {0x0147, 'v', 'N'},
+    {0x0148, 'v', 'n'},  {0x014C, '=', 'O'},  {0x014D, '=', 'o'},
+    {0x014E, 'u', 'O'},  {0x014F, 'u', 'o'},  {0x0150, 'H', 'O'},
+    {0x0151, 'H', 'o'},  {0x0154, '\'', 'R'}, {0x0155, '\'', 'r'},
+    {0x0156, 'c', 'R'},  {0x0157, 'c', 'r'},  {0x0158, 'v', 'R'},
+    {0x0159, 'v', 'r'},  {0x015A, '\'', 'S'}, {0x015B, '\'', 's'},
+    {0x015C, '^', 'S'},  {0x015D, '^', 's'},  {0x015E, 'c', 'S'},
+    {0x015F, 'c', 's'},  {0x0162, 'c', 'T'},  {0x0163, 'c', 't'},
+    {0x0164, 'v', 'T'},  {0x0165, 'v', 't'},  {0x0168, '~', 'U'},
+    {0x0169, '~', 'u'},  {0x016A, '=', 'U'},  {0x016B, '=', 'u'},
+    {0x016C, 'u', 'U'},  {0x016D, 'u', 'u'},  {0x016E, 'r', 'U'},
+    {0x016F, 'r', 'u'},  {0x0170, 'H', 'U'},  {0x0171, 'H', 'u'},
+    {0x0172, 'k', 'U'},  {0x0173, 'k', 'u'},  {0x0174, '^', 'W'},
+    {0x0175, '^', 'w'},  {0x0176, '^', 'Y'},  {0x0177, '^', 'y'},
+    {0x0179, '\'', 'Z'}, {0x017A, '\'', 'z'}, {0x017B, '.', 'Z'},
+    {0x017C, '.', 'z'},
+};
+
+struct MacroBeyond {
+  char32_t code_point;
+  std::string_view name;
+};
+
+constexpr MacroBeyond kMacrosBeyond[] = {
+    {0x0110, "DJ"}, {0x0111, "dj"}, {0x0131, "i"},  {0x0141, "L"},
+    {0x0142, "l"},  {0x014A, "NG"}, {0x014B, "ng"},
+};
 
 constexpr std::string_view kSymbolAccents = "`'^~\"=.";
 constexpr std::string_view kLetterAccents = "cvrHkdbtu";
@@ -185,6 +240,29 @@ size_t GroupEnd(std::string_view tex, size_t open) {
   return std::string_view::npos;
 }
 
+// The code point of one well-formed piece of UTF-8 of two to four bytes.
+char32_t CodePoint(std::string_view piece) {
+  auto byte = [&piece](size_t i) { return static_cast<uint8_t>(piece[i]); };
+  char32_t c = byte(0) & (0x7F >> piece.size());
+  for (size_t i = 1; i < piece.size(); ++i) c = (c << 6) | (byte(i) & 0x3F);
+  return c;
+}
+
+// The TeX form of a character beyond Windows-1252, or empty.
+std::string TexBeyond(char32_t c) {
+  for (const AccentedBeyond& a : kAccentedBeyond) {
+    if (a.code_point == c) {
+      std::string tex = {'{', '\\', a.accent};
+      if (IsAsciiLetter(a.accent)) tex += ' ';
+      return tex + a.base + '}';
+    }
+  }
+  for (const MacroBeyond& m : kMacrosBeyond) {
+    if (m.code_point == c) return "{\\" + std::string(m.name) + "}";
+  }
+  return std::string();
+}
+
 }  // namespace
 
 std::string TexToWindows(std::string_view tex) {
@@ -224,6 +302,23 @@ std::string TexToWindows(std::string_view tex) {
       out += c == '~' ? kNoBreakSpace : c;
       ++pos;
     }
+  }
+  return out;
+}
+
+std::string Utf8ToWindowsOrTex(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (size_t pos = 0; pos < utf8.size();) {
+    size_t length = Utf8PieceLength(utf8, pos);
+    std::string_view piece = utf8.substr(pos, length);
+    pos += length;
+    std::string converted = platform::Utf8ToWindows1252(piece);
+    if (converted == "?" && piece.size() > 1) {
+      std::string tex = TexBeyond(CodePoint(piece));
+      if (!tex.empty()) converted = tex;
+    }
+    out += converted;
   }
   return out;
 }

@@ -15,6 +15,13 @@ namespace lexora::transfer {
 // place in the character set is kept as its TeX text.
 std::string TexToWindows(std::string_view tex);
 
+// A BibTeX text in UTF-8 made Windows-1252: each character that has a
+// byte there becomes it, an accented letter of Latin Extended-A or one of
+// the letters \l, \L, \i, \dj, \DJ, \ng, \NG its TeX form (\v{c} as
+// "{\v c}"), which TexToWindows keeps, and any other character '?', as the
+// text source reader makes it.
+std::string Utf8ToWindowsOrTex(std::string_view utf8);
+
 // The inverse for export: each character that TexToWindows makes is
 // written in TeX notation (accented letters as "{\'e}"), so that reading
 // the result gives the text back.

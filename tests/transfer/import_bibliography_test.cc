@@ -206,6 +206,23 @@ TEST_F(ImportBibliographyTest,
   ExpectIndexConsistent();
 }
 
+TEST_F(ImportBibliographyTest, Utf8BibtexKeepsWhatTheCharacterSetLacksAsTex) {
+  ImportOutcome outcome = Import(
+      ImportMethod::kBibtex,
+      Source("utf8.bib",
+             "\xEF\xBB\xBF@book{k, author = {Erd\xC5\x91s, P\xC3\xA1l and "
+             "Wa\xC5\x82\xC4\x99sa, Lech}, title = {Caf\xC3\xA9}}\n"));
+  ASSERT_EQ(outcome.imported, 1);
+  std::vector<records::CurrentRecord> back = Imported();
+  EXPECT_EQ(FieldText(back[0], "Author"),
+            "Erd{\\H o}s, P\xE1l\r\nWa{\\l}{\\k e}sa, Lech");
+  EXPECT_EQ(FieldText(back[0], "Title"), "Caf\xE9");
+  EXPECT_NE(
+      BibtexRecordText(back[0], 1)
+          .find("author = {Erd{\\H o}s, P{\\'a}l and Wa{\\l}{\\k e}sa, Lech}"),
+      std::string::npos);
+}
+
 TEST_F(ImportBibliographyTest, BibtexRoundTripKeepsEveryEntryFieldAndAuthor) {
   ExpectRoundTrip(ImportMethod::kBibtex, kBibtex,
                   [](const records::CurrentRecord& r, long count) {

@@ -50,6 +50,26 @@ TEST(TexCharactersTest, AccentsAndMacrosBecomeCharacters) {
   }
 }
 
+TEST(TexCharactersTest, Utf8BeyondTheCharacterSetBecomesTex) {
+  const TexCase cases[] = {
+      {"\xC5\x81\xC3\xB3"
+       "d\xC5\xBA",
+       "{\\L}\xF3"
+       "d{\\'z}"},
+      {"Erd\xC5\x91s", "Erd{\\H o}s"},
+      {"Dvo\xC5\x99\xC3\xA1k", "Dvo{\\v r}\xE1k"},
+      {"\xE2\x82\xAC 5", "\x80 5"},
+      {"\xC4\xB1 \xE4\xB8\xAD", "{\\i} ?"},
+  };
+  for (const TexCase& c : cases) {
+    std::string text = Utf8ToWindowsOrTex(c.tex);
+    EXPECT_EQ(text, c.text) << c.tex;
+    // What it makes is kept by the reading of TeX, not taken for the
+    // nearest letter of the character set.
+    EXPECT_EQ(TexToWindows(text), text) << c.tex;
+  }
+}
+
 TEST(TexCharactersTest, WhatHasNoCharacterIsKeptAsWritten) {
   const char* kept[] = {
       "The {TeX}book", "{\\L}\\'od\\'{\\l}", "$\\alpha$ \\$5",
