@@ -106,13 +106,15 @@ Seeds NaturalSeeds() {
 }
 
 Seeds BibtexSeeds() {
-  return {Byte(0) +
-              "@string{acm = \"ACM\"}\n@preamble{\"x\"}\n"
-              "@Article{knuth:84,\n  author = {Knuth, D. E. and {A and B}},\n"
-              "  title = \"The {\\TeX}book \\'e {\\ss}\",\n"
-              "  journal = acm # { Press},\n  year = 1984, month = jun,\n}\n"
-              "@comment{skipped}\n@misc(k2, note = {M{\\\"u}ller~\\&})\n",
-          Byte(0x08) + "@book{b, title = {unclosed\n@misc{c}\n"};
+  return {
+      Byte(0) +
+          "@string{acm = \"ACM\"}\n@preamble{\"x\"}\n"
+          "@Article{knuth:84,\n  author = {Knuth, D. E. and {A and B}},\n"
+          "  title = \"The {\\TeX}book \\'e {\\ss}\",\n"
+          "  journal = acm # { Press},\n  year = 1984, month = jun,\n}\n"
+          "@comment{skipped}\n@misc(k2, note = {M{\\\"u}ller~\\&})\n",
+      Byte(0x08) + "@book{b, title = {unclosed\n@misc{c}\n",
+      Byte(0) + "\xEF\xBB\xBF@book{u, author = {Erd\xC5\x91s, P\xC3\xA1l}}\n"};
 }
 
 Seeds RisSeeds() {
