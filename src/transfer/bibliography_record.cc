@@ -36,6 +36,20 @@ constexpr std::array<std::string_view, 14> kSpelledNames = {{
     "URL",
 }};
 
+// Id 0 marks a record's trailer, so a name that hashes to it cannot be a
+// field's: an underscore is put at its end (or in place of its last
+// character) until it hashes to another.
+std::string NameWithFieldId(std::string name) {
+  while (records::FieldId(name) == 0) {
+    if (name.size() < records::kMaxNameLength) {
+      name += '_';
+    } else {
+      name.back() = name.back() == '_' ? 'X' : '_';
+    }
+  }
+  return name;
+}
+
 }  // namespace
 
 std::string LegalBibliographyName(std::string_view text) {
@@ -83,6 +97,9 @@ bool SaveBibliographyRecord(ImportSession& session,
     }
   }
   fields.insert(fields.end(), entry.fields.begin(), entry.fields.end());
+  for (BibliographyField& field : fields) {
+    field.name = NameWithFieldId(std::move(field.name));
+  }
 
   std::string type = LegalBibliographyName(entry.type);
   if (type.empty()) type = "Default";

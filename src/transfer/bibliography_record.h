@@ -46,7 +46,9 @@ bool IsNameListField(std::string_view name);
 
 // Saves `entry` as an imported record of the session's database. Its record
 // type and field types are added to the definitions in force when missing
-// (the type listing the entry's fields); false when the import must end.
+// (the type listing the entry's fields); a field name whose id would be 0,
+// which no field can have, gets "_" at its end. False when the import must
+// end.
 bool SaveBibliographyRecord(ImportSession& session,
                             const BibliographyRecord& entry);
 

@@ -5,6 +5,7 @@
 #include "platform/headless/headless_ui.h"
 #include "records/definitions.h"
 #include "records/field_def.h"
+#include "records/field_id.h"
 #include "records/type_word.h"
 #include "shell/message_numbers.h"
 #include "transfer/bibtex_writer.h"
@@ -221,6 +222,24 @@ TEST_F(ImportBibliographyTest, Utf8BibtexKeepsWhatTheCharacterSetLacksAsTex) {
       BibtexRecordText(back[0], 1)
           .find("author = {Erd{\\H o}s, P{\\'a}l and Wa{\\l}{\\k e}sa, Lech}"),
       std::string::npos);
+}
+
+// Found by the fuzz target: this name hashes to the id that marks the end
+// of a record's fields.
+TEST_F(ImportBibliographyTest, AFieldNameOfIdZeroGetsAnUnderscore) {
+  ASSERT_EQ(records::FieldId("Yyyymmmmmmmmmmmmmmmmmmnth"), 0);
+  ImportOutcome outcome = Import(
+      ImportMethod::kBibtex,
+      Source("zero.bib",
+             "@book{b, title = {xy}, yyyyMMMMMMMMMMMMMMMMMMnth = jun}\n"));
+  ASSERT_EQ(outcome.imported, 1);
+  std::vector<records::CurrentRecord> back = Imported();
+  EXPECT_EQ(back[0].record_type, "Book");
+  EXPECT_EQ(back[0].record_name, "b");
+  EXPECT_EQ(Names(back[0]),
+            (std::vector<std::string>{"Title", "Yyyymmmmmmmmmmmmmmmmmmnth_"}));
+  EXPECT_EQ(FieldText(back[0], "Yyyymmmmmmmmmmmmmmmmmmnth_"), "jun");
+  ExpectIndexConsistent();
 }
 
 TEST_F(ImportBibliographyTest, BibtexRoundTripKeepsEveryEntryFieldAndAuthor) {
