@@ -105,6 +105,26 @@ Seeds NaturalSeeds() {
           Byte(0x11) + named};
 }
 
+Seeds BibtexSeeds() {
+  return {
+      Byte(0) +
+          "@string{acm = \"ACM\"}\n@preamble{\"x\"}\n"
+          "@Article{knuth:84,\n  author = {Knuth, D. E. and {A and B}},\n"
+          "  title = \"The {\\TeX}book \\'e {\\ss}\",\n"
+          "  journal = acm # { Press},\n  year = 1984, month = jun,\n}\n"
+          "@comment{skipped}\n@misc(k2, note = {M{\\\"u}ller~\\&})\n",
+      Byte(0x08) + "@book{b, title = {unclosed\n@misc{c}\n",
+      Byte(0) + "\xEF\xBB\xBF@book{u, author = {Erd\xC5\x91s, P\xC3\xA1l}}\n"};
+}
+
+Seeds RisSeeds() {
+  return {Byte(0) +
+              "TY  - JOUR\r\nID  - a:1\r\nAU  - Smith, J.\r\nAU  - Jones, K."
+              "\r\nTI  - A title\r\ngoing on\r\nSP  - 1\r\nEP  - 9\r\n"
+              "M3  - own\r\nER  - \r\n\r\nTY  - ELEC\r\nUR  - x\r\nER  -\r\n",
+          Byte(0x08) + "TY  - GEN\nTI  - no end\n"};
+}
+
 // A dBASE table of version `mark` with columns C, D, N and M, two rows.
 std::string DbaseTable(uint8_t mark) {
   struct Column {
@@ -383,5 +403,7 @@ int main(int argc, char** argv) {
   WriteSeeds(root, "import_text", ImportTextSeeds());
   WriteSeeds(root, "export_format", ExportFormatSeeds());
   WriteSeeds(root, "hit_list_file", HitListSeeds());
+  WriteSeeds(root, "import_bibtex", BibtexSeeds());
+  WriteSeeds(root, "import_ris", RisSeeds());
   return 0;
 }

@@ -4,7 +4,9 @@
 
 LEXORA_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
                  libedit-dev qt6-base-dev libqt6svg6 tzdata xvfb xauth
-                 imagemagick)
+                 imagemagick
+                 # the bibliography round trips: bib2xml and real .bib files
+                 bibutils texlive-base)
 
 lexora_missing_packages() {
   local missing=()

@@ -105,6 +105,14 @@ inline constexpr unsigned kMsgImportValueLeftEmpty = 474;
 inline constexpr unsigned kMsgImportValuesLeftEmpty = 475;
 // The columns of a field names line that name no field, logged.
 inline constexpr unsigned kMsgImportColumnsNotFields = 476;
+// Faults in a bibliography being imported, each with the path and the line
+// of the fault or of the entry it lies in.
+inline constexpr unsigned kMsgBibtexError = 480;
+inline constexpr unsigned kMsgBibtexUnbalanced = 481;
+inline constexpr unsigned kMsgBibliographyEntryTooLong = 482;
+inline constexpr unsigned kMsgBibtexAbbreviationTooLong = 483;
+inline constexpr unsigned kMsgRisNoEnd = 484;
+inline constexpr unsigned kMsgRisError = 485;
 inline constexpr unsigned kMsgParenExpected = 704;
 inline constexpr unsigned kMsgUnknownCommand = 719;
 

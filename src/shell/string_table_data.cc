@@ -142,7 +142,7 @@ const StringEntry kStringEntries[] = {
     {415, "Stopping..."},  // progress
     {416, "The contents of field '%s' do not match the format template '%s'.\n\nDo you want to correct this?"},
     {417, "Changes have been made to '%s'.\n\nDo you want to save them?"},
-    {418, "Lexora Natural|Lexora Database|Inflected (Tagged)|Non-inflected|DBF File|Files As Records|Comma Separated|Tab Separated|Simple|"},  // choice list
+    {418, "Lexora Natural|Lexora Database|Inflected (Tagged)|Non-inflected|DBF File|Files As Records|Comma Separated|Tab Separated|Simple|BibTeX|RIS|"},  // choice list
     {419, "Scanning %u%%"},  // progress
     {420, "%ld terms listed to '%s'"},
     {421, "The search produced no hits.\n\nDo you want to return to your previous hit list?"},
@@ -182,7 +182,7 @@ const StringEntry kStringEntries[] = {
     {458, "Changes have been made to this print format.\n\nDo you want to save them?"},
     {459, "Changes have been made to the global record and field definitions.\n\nDo you want to save them?"},
     {460, "'%s' was created by the %s or later version of Lexora, and cannot be opened by this version.\n\nPlease contact Quendle for a software upgrade."},
-    {461, "Formatted|Comma Separated|Tab Separated|Lexora Natural|Field List|"},  // choice list
+    {461, "Formatted|Comma Separated|Tab Separated|Lexora Natural|Field List|BibTeX|RIS|"},  // choice list
     {462, "Lexora has found %ld records which may have one or more duplicates.\n\nDo you want the duplicates to be deleted now?"},
     {463, "The duplicate records have been marked, for you to examine and delete."},
     {464, "No duplicates were found."},
@@ -196,6 +196,12 @@ const StringEntry kStringEntries[] = {
     {474, "Record %ld, field '%s': '%s' could not be read and was left empty"},  // log line
     {475, "%ld value(s) could not be read and were left empty; the first: record %ld, field '%s', '%s'."},
     {476, "Columns not imported, for record type '%s' has no fields of these names: %s"},  // log line
+    {480, "There is an error in the BibTeX file '%s' at line %ld."},
+    {481, "The BibTeX file '%s' has an unbalanced brace or quote in the entry at line %ld."},
+    {482, "The bibliography file '%s' has an entry at line %ld that is too long for a record."},
+    {483, "The abbreviations of the BibTeX file '%s' grow too long at line %ld: an @string may refer to itself."},
+    {484, "The RIS file '%s' has a record at line %ld that is not ended by an ER line."},
+    {485, "There is an error in the RIS file '%s' at line %ld."},
 
     // Version texts
     {501, "Nov94"},

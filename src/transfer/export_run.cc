@@ -16,12 +16,14 @@
 #include "shell/messages.h"
 #include "shell/paths.h"
 #include "shell/progress.h"
+#include "transfer/bibtex_writer.h"
 #include "transfer/export_field_list.h"
 #include "transfer/export_format.h"
 #include "transfer/export_layout.h"
 #include "transfer/export_output.h"
 #include "transfer/export_separated.h"
 #include "transfer/export_template.h"
+#include "transfer/ris_writer.h"
 
 namespace lexora::transfer {
 
@@ -147,6 +149,14 @@ class ExportRun {
         return true;
       case ExportMethod::kFieldList:
         *text = FieldListRecordText(record);
+        Convert(text);
+        return true;
+      case ExportMethod::kBibtex:
+        *text = BibtexRecordText(record, count_);
+        Convert(text);
+        return true;
+      case ExportMethod::kRis:
+        *text = RisRecordText(record);
         Convert(text);
         return true;
     }

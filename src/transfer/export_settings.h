@@ -27,8 +27,10 @@ enum class ExportMethod {
   kTab = 2,
   kNatural = 3,
   kFieldList = 4,  // each field on lines of its own, for a person to read
+  kBibtex = 5,     // bibliography entries, as the BibTeX import reads them
+  kRis = 6,        // bibliography records, as the RIS import reads them
 };
-inline constexpr int kExportMethodCount = 5;
+inline constexpr int kExportMethodCount = 7;
 
 // A range end that stands for the end of the hit list.
 inline constexpr long kMaxRangeEnd = 16300;

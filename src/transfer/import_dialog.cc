@@ -53,7 +53,8 @@ ImportDialogModel::ImportDialogModel(shell::AppState& app,
 std::vector<std::string> ImportDialogModel::MethodNames() {
   return SplitList(
       "Lexora Natural|Lexora Database|Inflected (Tagged)|Non-inflected|"
-      "DBF File|Files As Records|Comma Separated|Tab Separated|Simple|");
+      "DBF File|Files As Records|Comma Separated|Tab Separated|Simple|"
+      "BibTeX|RIS|");
 }
 
 std::vector<std::string> ImportDialogModel::ConversionNames() {
@@ -66,6 +67,10 @@ std::string ImportDialogModel::SourceFilter() const {
     filter = "Lexora Databases (.tex)|*.tex|";
   } else if (settings_.method == ImportMethod::kDbase) {
     filter = "dBASE Database (.dbf)|*.dbf|";
+  } else if (settings_.method == ImportMethod::kBibtex) {
+    filter = "BibTeX (.bib)|*.bib|";
+  } else if (settings_.method == ImportMethod::kRis) {
+    filter = "RIS (.ris)|*.ris|";
   } else {
     filter =
         "Text Only (.txt)|*.txt;*.tx_|Windows Write (.wri)|*.wri;*.wr_|"

@@ -29,6 +29,10 @@ void ImportTagged(ImportSession& session, const std::string& path,
 void ImportFilesAsRecords(ImportSession& session,
                           const std::vector<std::string>& paths);
 void ImportDbase(ImportSession& session, const std::string& path);
+// Bibliographies: entries of a BibTeX file, records of a RIS file; their
+// record and field types are defined as they come.
+void ImportBibtex(ImportSession& session, const std::string& path);
+void ImportRis(ImportSession& session, const std::string& path);
 // A database of this system, of the Macintosh edition or of the DOS one.
 void ImportDatabase(ImportSession& session, const std::string& path);
 // A database of the DOS edition, open as `file`, with its record types from

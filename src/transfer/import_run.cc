@@ -101,6 +101,12 @@ void RunMethod(ImportSession& session, const std::string& source) {
     case ImportMethod::kSimple:
       ImportSimple(session, source);
       break;
+    case ImportMethod::kBibtex:
+      ImportBibtex(session, source);
+      break;
+    case ImportMethod::kRis:
+      ImportRis(session, source);
+      break;
   }
 }
 

@@ -37,8 +37,10 @@ enum class ImportMethod : uint16_t {
   kCommaSeparated = 6,
   kTabSeparated = 7,
   kSimple = 8,
+  kBibtex = 9,
+  kRis = 10,
 };
-inline constexpr uint16_t kImportMethodCount = 9;
+inline constexpr uint16_t kImportMethodCount = 11;
 
 inline constexpr size_t kMaxIgnoreChars = 10;
 

@@ -96,7 +96,8 @@ TEST(StringTable, WellKnownTexts) {
       {415, "Stopping..."},
       {418,
        "Lexora Natural|Lexora Database|Inflected (Tagged)|Non-inflected|"
-       "DBF File|Files As Records|Comma Separated|Tab Separated|Simple|"},
+       "DBF File|Files As Records|Comma Separated|Tab Separated|Simple|"
+       "BibTeX|RIS|"},
       {426, "Do you want to stop the current process?"},
       {446,
        "The network features of Lexora will not work on this machine.\n\n"

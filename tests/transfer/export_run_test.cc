@@ -435,7 +435,7 @@ TEST_F(ExportCommandTest, RunsWithItsArgumentsWithoutADialog) {
 }
 
 TEST_F(ExportCommandTest, ArgumentsOutOfRangeDoNothing) {
-  for (const char* text : {"Export(0)", "Export(5)", "Export(2,,,,,,5)"}) {
+  for (const char* text : {"Export(0)", "Export(5)", "Export(2,,,,,,7)"}) {
     ASSERT_TRUE(Command(text));
     EXPECT_FALSE(files().Exists(settings_.output)) << text;
     EXPECT_TRUE(platform_.clipboard.text().empty()) << text;
@@ -472,8 +472,10 @@ TEST(ExportDialogTest, EnablesItsControlsByMethodAndChoice) {
   ExportSettings settings;
   settings.flags = kNaturalScrambled | kExportWindowsToMac | kExportUncollated;
   ExportDialog dialog(settings, 0);
-  EXPECT_EQ(dialog.method_names().size(), 5u);
-  EXPECT_EQ(dialog.method_names().back(), "Field List");
+  EXPECT_EQ(dialog.method_names().size(), 7u);
+  EXPECT_EQ(dialog.method_names().at(4), "Field List");
+  EXPECT_EQ(dialog.method_names().at(5), "BibTeX");
+  EXPECT_EQ(dialog.method_names().back(), "RIS");
   EXPECT_EQ(dialog.conversion_names().at(2), "Windows to Macintosh");
   EXPECT_EQ(dialog.conversion(), ExportConversion::kToMac);
   EXPECT_FALSE(dialog.collate());
@@ -496,9 +498,12 @@ TEST(ExportDialogTest, EnablesItsControlsByMethodAndChoice) {
   EXPECT_FALSE(dialog.suppress_blank_lines_enabled());
   EXPECT_FALSE(dialog.options_enabled());
 
-  dialog.SetMethod(ExportMethod::kFieldList);
-  EXPECT_FALSE(dialog.format_group_enabled());
-  EXPECT_TRUE(dialog.options_enabled());
+  for (ExportMethod method :
+       {ExportMethod::kFieldList, ExportMethod::kBibtex, ExportMethod::kRis}) {
+    dialog.SetMethod(method);
+    EXPECT_FALSE(dialog.format_group_enabled());
+    EXPECT_TRUE(dialog.options_enabled());
+  }
 
   dialog.SetMethod(ExportMethod::kComma);
   EXPECT_TRUE(dialog.options_enabled());
