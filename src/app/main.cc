@@ -21,6 +21,7 @@
 #include "platform/environment.h"
 #include "platform/posix/posix_files.h"
 #include "platform/posix/system_clock.h"
+#include "program/first_run.h"
 #include "program/startup.h"
 #include "shell/app_state.h"
 #include "shell/paths.h"
@@ -115,6 +116,8 @@ int main(int argc, char** argv) {
   // its questions, and a request to end, are handled as any other.
   QTimer::singleShot(0, frame.get(), [&state, &frame] {
     program::OpenCommandLineDatabase(state);
+    // A newcomer's first run opens a sample to read and search.
+    program::OpenFirstRunSample(state);
     frame->Sync();
   });
   int status = QApplication::exec();

@@ -97,6 +97,19 @@ std::string ChangeExtension(std::string_view path, std::string_view extension) {
   return result;
 }
 
+std::string DataDirectory(const platform::Environment& env) {
+  // A relative XDG_DATA_HOME is invalid and is to be ignored.
+  const std::string* data = FindVariable(env, "XDG_DATA_HOME");
+  if (data != nullptr && !data->empty() && data->front() == '/') {
+    return JoinPath(WithoutTrailingSlashes(*data), "lexora");
+  }
+  const std::string* home = FindVariable(env, "HOME");
+  if (home != nullptr && !home->empty()) {
+    return JoinPath(WithoutTrailingSlashes(*home), ".local/share/lexora");
+  }
+  return std::string();
+}
+
 std::string SettingsDirectory(const platform::Environment& env) {
   const std::string* windir = FindVariable(env, "LEXORA_WINDIR");
   if (windir != nullptr && !windir->empty()) {

@@ -45,6 +45,11 @@ std::string ChangeExtension(std::string_view path, std::string_view extension);
 // the variables is set.
 std::string SettingsDirectory(const platform::Environment& env);
 
+// Where the program keeps databases of its own making (the first run's
+// sample): $XDG_DATA_HOME/lexora, else $HOME/.local/share/lexora; empty
+// when neither is set.
+std::string DataDirectory(const platform::Environment& env);
+
 // Creates `path` and its missing parents; true when it exists as a directory
 // afterwards.
 bool EnsureDirectory(const std::string& path);
