@@ -48,6 +48,23 @@ TEST(SettingsDirectory, ChoosesTheFirstVariableThatIsSet) {
   }
 }
 
+TEST(DataDirectory, XdgDataHomeElseTheHomesShare) {
+  struct Case {
+    Variables variables;
+    std::string expected;
+  } cases[] = {
+      {{{"HOME", "/home/ann/"}}, "/home/ann/.local/share/lexora"},
+      {{{"HOME", "/home/ann"}, {"XDG_DATA_HOME", "/data/"}}, "/data/lexora"},
+      // A relative XDG_DATA_HOME does not count, nor does LEXORA_WINDIR.
+      {{{"HOME", "/h"}, {"XDG_DATA_HOME", "data"}}, "/h/.local/share/lexora"},
+      {{{"LEXORA_WINDIR", "/w"}}, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DataDirectory(MakeEnvironment(c.variables)), c.expected)
+        << c.variables.back().second;
+  }
+}
+
 TEST(EnsureDirectory, CreatesMissingParents) {
   std::filesystem::path base = std::filesystem::temp_directory_path() /
                                ("lexora-paths-" + std::to_string(::getpid()));
