@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/about_view.h"
 #include "app/file_dialog_view.h"
 #include "app/frame_window.h"
 #include "app/log_window_view.h"
@@ -16,6 +17,7 @@
 #include "app/progress_view.h"
 #include "app/text.h"
 #include "app/view_options_view.h"
+#include "commands/about_dialog.h"
 #include "commands/file_dialog.h"
 #include "program/view_options_model.h"
 #include "shell/app_state.h"
@@ -110,6 +112,14 @@ bool QtUi::RunInputBox(platform::InputBoxModel* box) {
 bool QtUi::RunDialog(platform::DialogModel& dialog) {
   if (auto* file = dynamic_cast<commands::FileDialogModel*>(&dialog)) {
     return RunFileDialog(*file, Parent());
+  }
+  if (auto* about = dynamic_cast<commands::AboutModel*>(&dialog)) {
+    ShowAbout(*about, Parent());
+    return true;
+  }
+  if (auto* about = dynamic_cast<commands::ExtendedAboutModel*>(&dialog)) {
+    ShowExtendedAbout(*about, Parent());
+    return true;
   }
   if (auto* options = dynamic_cast<program::ViewOptionsModel*>(&dialog)) {
     ViewOptionsView view(app_, *options, Parent());
