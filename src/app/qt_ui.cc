@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/about_view.h"
+#include "app/choose_views.h"
 #include "app/file_dialog_view.h"
 #include "app/frame_window.h"
 #include "app/log_window_view.h"
@@ -20,6 +21,7 @@
 #include "commands/about_dialog.h"
 #include "commands/file_dialog.h"
 #include "program/view_options_model.h"
+#include "records/choose_dialogs.h"
 #include "shell/app_state.h"
 #include "shell/log_window.h"
 #include "shell/progress.h"
@@ -112,6 +114,12 @@ bool QtUi::RunInputBox(platform::InputBoxModel* box) {
 bool QtUi::RunDialog(platform::DialogModel& dialog) {
   if (auto* file = dynamic_cast<commands::FileDialogModel*>(&dialog)) {
     return RunFileDialog(*file, Parent());
+  }
+  if (auto* choose = dynamic_cast<records::ChooseNameModel*>(&dialog)) {
+    return RunChooseName(*choose, Parent());
+  }
+  if (auto* choose = dynamic_cast<records::ChooseFieldModel*>(&dialog)) {
+    return RunChooseField(*choose, Parent());
   }
   if (auto* about = dynamic_cast<commands::AboutModel*>(&dialog)) {
     ShowAbout(*about, Parent());
