@@ -120,7 +120,7 @@ int main(int argc, char** argv) {
     program::OpenFirstRunSample(state);
     frame->Sync();
   });
-  int status = QApplication::exec();
+  int status = app::SignalledToClose() ? 0 : QApplication::exec();
   // The frame's restored place and size are the WindowPos setting.
   QRect normal = frame->normalGeometry();
   state.settings.window_pos = shell::MakeWindowPos(

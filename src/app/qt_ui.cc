@@ -16,12 +16,14 @@
 #include "app/log_window_view.h"
 #include "app/message_box_view.h"
 #include "app/progress_view.h"
+#include "app/search_dialog_view.h"
 #include "app/text.h"
 #include "app/view_options_view.h"
 #include "commands/about_dialog.h"
 #include "commands/file_dialog.h"
 #include "program/view_options_model.h"
 #include "records/choose_dialogs.h"
+#include "search/search_dialog.h"
 #include "shell/app_state.h"
 #include "shell/log_window.h"
 #include "shell/progress.h"
@@ -114,6 +116,9 @@ bool QtUi::RunInputBox(platform::InputBoxModel* box) {
 bool QtUi::RunDialog(platform::DialogModel& dialog) {
   if (auto* file = dynamic_cast<commands::FileDialogModel*>(&dialog)) {
     return RunFileDialog(*file, Parent());
+  }
+  if (auto* search = dynamic_cast<search::SearchDialog*>(&dialog)) {
+    return RunSearchDialog(*search, Parent());
   }
   if (auto* choose = dynamic_cast<records::ChooseNameModel*>(&dialog)) {
     return RunChooseName(*choose, Parent());

@@ -12,6 +12,7 @@ namespace lexora::app {
 namespace {
 
 int signal_pipe[2] = {-1, -1};
+bool signalled = false;
 
 void OnSignal(int) {
   char byte = 1;
@@ -31,6 +32,7 @@ void CloseFrameOnSignals(QWidget* frame) {
     char bytes[16];
     while (::read(signal_pipe[0], bytes, sizeof bytes) > 0) {
     }
+    signalled = true;
     // A question open at that moment is answered as Escape answers it.
     while (QWidget* modal = QApplication::activeModalWidget()) {
       modal->close();
@@ -47,5 +49,7 @@ void CloseFrameOnSignals(QWidget* frame) {
     sigaction(signal_number, &action, nullptr);
   }
 }
+
+bool SignalledToClose() { return signalled; }
 
 }  // namespace lexora::app

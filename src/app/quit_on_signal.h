@@ -11,6 +11,10 @@ namespace lexora::app {
 // writes to a pipe, which the event loop reads.
 void CloseFrameOnSignals(QWidget* frame);
 
+// Whether such a signal came: one that came while start-up ran, before the
+// event loop could end, ends the program once start-up is done.
+bool SignalledToClose();
+
 }  // namespace lexora::app
 
 #endif  // LEXORA_APP_QUIT_ON_SIGNAL_H_

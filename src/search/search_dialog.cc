@@ -51,10 +51,8 @@ std::string SearchDialogCaption(CombineOp op) {
 std::optional<std::string> AskSearchCommand(shell::AppState& app,
                                             CombineOp op) {
   if (app.platform.ui == nullptr) return std::nullopt;
-  if ((app.settings.search_flags & kSearchCommandLineDialog) == 0) {
-    // The field-condition form asks here once it exists.
-    return std::nullopt;
-  }
+  // Without the option the field-condition form asks; until that form is
+  // part of the program the Search dialog does, so that Find always asks.
   SearchDialog dialog(SearchDialogCaption(op), SearchHistory(app));
   if (!app.platform.ui->RunDialog(dialog) || dialog.text().empty()) {
     return std::nullopt;
