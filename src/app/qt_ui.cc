@@ -15,6 +15,7 @@
 #include "app/frame_window.h"
 #include "app/log_window_view.h"
 #include "app/message_box_view.h"
+#include "app/options_views.h"
 #include "app/progress_view.h"
 #include "app/search_dialog_view.h"
 #include "app/text.h"
@@ -23,8 +24,11 @@
 #include "commands/file_dialog.h"
 #include "program/view_options_model.h"
 #include "records/choose_dialogs.h"
+#include "search/hit_list_options.h"
 #include "search/search_dialog.h"
+#include "search/search_options.h"
 #include "shell/app_state.h"
+#include "shell/log_options_dialog.h"
 #include "shell/log_window.h"
 #include "shell/progress.h"
 
@@ -116,6 +120,15 @@ bool QtUi::RunInputBox(platform::InputBoxModel* box) {
 bool QtUi::RunDialog(platform::DialogModel& dialog) {
   if (auto* file = dynamic_cast<commands::FileDialogModel*>(&dialog)) {
     return RunFileDialog(*file, Parent());
+  }
+  if (auto* options = dynamic_cast<shell::LogOptionsDialog*>(&dialog)) {
+    return RunLogOptions(*options, Parent());
+  }
+  if (auto* options = dynamic_cast<search::HitListOptionsDialog*>(&dialog)) {
+    return RunHitListOptions(*options, Parent());
+  }
+  if (auto* options = dynamic_cast<search::SearchOptionsDialog*>(&dialog)) {
+    return RunSearchOptions(*options, Parent());
   }
   if (auto* search = dynamic_cast<search::SearchDialog*>(&dialog)) {
     return RunSearchDialog(*search, Parent());
