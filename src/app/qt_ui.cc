@@ -13,6 +13,7 @@
 #include "app/choose_views.h"
 #include "app/file_dialog_view.h"
 #include "app/frame_window.h"
+#include "app/import_dialog_view.h"
 #include "app/log_window_view.h"
 #include "app/message_box_view.h"
 #include "app/options_views.h"
@@ -31,6 +32,7 @@
 #include "shell/log_options_dialog.h"
 #include "shell/log_window.h"
 #include "shell/progress.h"
+#include "transfer/import_dialog.h"
 
 namespace lexora::app {
 QtUi::QtUi(shell::AppState& app) : app_(app) { qApp->installEventFilter(this); }
@@ -120,6 +122,9 @@ bool QtUi::RunInputBox(platform::InputBoxModel* box) {
 bool QtUi::RunDialog(platform::DialogModel& dialog) {
   if (auto* file = dynamic_cast<commands::FileDialogModel*>(&dialog)) {
     return RunFileDialog(*file, Parent());
+  }
+  if (auto* import = dynamic_cast<transfer::ImportDialogModel*>(&dialog)) {
+    return RunImportDialog(*import, Parent());
   }
   if (auto* options = dynamic_cast<shell::LogOptionsDialog*>(&dialog)) {
     return RunLogOptions(*options, Parent());
