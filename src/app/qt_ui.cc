@@ -11,6 +11,7 @@
 
 #include "app/about_view.h"
 #include "app/choose_views.h"
+#include "app/export_dialog_view.h"
 #include "app/file_dialog_view.h"
 #include "app/frame_window.h"
 #include "app/import_dialog_view.h"
@@ -32,6 +33,7 @@
 #include "shell/log_options_dialog.h"
 #include "shell/log_window.h"
 #include "shell/progress.h"
+#include "transfer/export_dialog.h"
 #include "transfer/import_dialog.h"
 
 namespace lexora::app {
@@ -122,6 +124,9 @@ bool QtUi::RunInputBox(platform::InputBoxModel* box) {
 bool QtUi::RunDialog(platform::DialogModel& dialog) {
   if (auto* file = dynamic_cast<commands::FileDialogModel*>(&dialog)) {
     return RunFileDialog(*file, Parent());
+  }
+  if (auto* export_dialog = dynamic_cast<transfer::ExportDialog*>(&dialog)) {
+    return RunExportDialog(*export_dialog, Parent());
   }
   if (auto* import = dynamic_cast<transfer::ImportDialogModel*>(&dialog)) {
     return RunImportDialog(*import, Parent());
