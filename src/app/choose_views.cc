@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
+#include "app/dialog_parts.h"
 #include "app/text.h"
 #include "records/choose_dialogs.h"
 
@@ -16,16 +17,6 @@ namespace {
 
 // The longest name the system keeps.
 constexpr int kMaxName = 31;
-
-QDialogButtonBox* OkCancel(QDialog& dialog) {
-  auto* buttons = new QDialogButtonBox(
-      QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog,
-                   &QDialog::accept);
-  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog,
-                   &QDialog::reject);
-  return buttons;
-}
 
 }  // namespace
 
@@ -46,7 +37,7 @@ bool RunChooseName(records::ChooseNameModel& model, QWidget* parent) {
   label->setBuddy(names);
   layout->addWidget(label);
   layout->addWidget(names);
-  layout->addWidget(OkCancel(dialog));
+  layout->addWidget(OkCancelButtons(dialog));
   QObject::connect(names, &QComboBox::activated, &dialog,
                    [&model](int index) { model.Choose(index); });
   QObject::connect(
@@ -71,7 +62,7 @@ bool RunChooseField(records::ChooseFieldModel& model, QWidget* parent) {
   layout->addWidget(list);
   layout->addWidget(typed_label);
   layout->addWidget(typed);
-  layout->addWidget(OkCancel(dialog));
+  layout->addWidget(OkCancelButtons(dialog));
   QObject::connect(list, &QListWidget::currentRowChanged, &dialog,
                    [&model](int row) { model.Select(row); });
   QObject::connect(list, &QListWidget::itemDoubleClicked, &dialog,

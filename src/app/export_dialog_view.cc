@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -16,37 +15,13 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "app/dialog_parts.h"
 #include "app/file_dialog_view.h"
 #include "app/text.h"
 #include "transfer/export_dialog.h"
 #include "transfer/export_settings.h"
 
 namespace lexora::app {
-namespace {
-
-QComboBox* ListOf(const std::vector<std::string>& names, QWidget* parent) {
-  auto* list = new QComboBox(parent);
-  for (const std::string& name : names) list->addItem(ToQt(name));
-  return list;
-}
-
-QString ChooseFile(QWidget* parent, const char* title, const char* filter,
-                   bool saving) {
-  QFileDialog dialog(parent, QString::fromLatin1(title));
-  dialog.setAcceptMode(saving ? QFileDialog::AcceptSave
-                              : QFileDialog::AcceptOpen);
-  dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  // The export asks its own question about a file that exists.
-  dialog.setOption(QFileDialog::DontConfirmOverwrite);
-  dialog.setNameFilters(QtNameFilters(filter) << QObject::tr("All Files (*)"));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-    return QString();
-  }
-  return dialog.selectedFiles().front();
-}
-
-}  // namespace
-
 bool RunExportDialog(transfer::ExportDialog& model, QWidget* parent) {
   using transfer::ExportDialog;
   QDialog dialog(parent);
@@ -120,8 +95,7 @@ bool RunExportDialog(transfer::ExportDialog& model, QWidget* parent) {
   conversion_form->addRow(QObject::tr("Character Con&version:"), conversion);
   layout->addLayout(conversion_form);
 
-  auto* buttons = new QDialogButtonBox(
-      QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  QDialogButtonBox* buttons = OkCancelButtons(dialog);
   layout->addWidget(buttons);
   QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
 
@@ -147,9 +121,10 @@ bool RunExportDialog(transfer::ExportDialog& model, QWidget* parent) {
   QObject::connect(to, &QSpinBox::valueChanged, &dialog,
                    [&](int value) { model.SetTo(value); });
   QObject::connect(output_button, &QPushButton::clicked, &dialog, [&] {
-    QString chosen = ChooseFile(&dialog, ExportDialog::kOutputTitle,
-                                ExportDialog::kOutputFilter, true);
-    if (!chosen.isEmpty()) model.SetOutput(FromQt(chosen));
+    std::string chosen =
+        AskFile(&dialog, ExportDialog::kOutputTitle,
+                ExportDialog::kOutputFilter, "", true, model.output());
+    if (!chosen.empty()) model.SetOutput(chosen);
     refresh();
   });
   QObject::connect(clipboard_button, &QPushButton::clicked, &dialog, [&] {
@@ -161,9 +136,9 @@ bool RunExportDialog(transfer::ExportDialog& model, QWidget* parent) {
     refresh();
   });
   QObject::connect(format_button, &QPushButton::clicked, &dialog, [&] {
-    QString chosen = ChooseFile(&dialog, ExportDialog::kFormatTitle,
-                                ExportDialog::kFormatFilter, false);
-    if (!chosen.isEmpty()) model.SetFormatFile(FromQt(chosen));
+    std::string chosen = AskFile(&dialog, ExportDialog::kFormatTitle,
+                                 ExportDialog::kFormatFilter, "exp", false);
+    if (!chosen.empty()) model.SetFormatFile(chosen);
     refresh();
   });
   QObject::connect(copies, &QSpinBox::valueChanged, &dialog,
@@ -179,10 +154,6 @@ bool RunExportDialog(transfer::ExportDialog& model, QWidget* parent) {
   QObject::connect(conversion, &QComboBox::activated, &dialog, [&](int index) {
     model.SetConversion(static_cast<transfer::ExportConversion>(index));
   });
-  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog,
-                   &QDialog::accept);
-  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog,
-                   &QDialog::reject);
   refresh();
   return dialog.exec() == QDialog::Accepted;
 }

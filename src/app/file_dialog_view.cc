@@ -27,24 +27,30 @@ QStringList QtNameFilters(std::string_view filter) {
   return filters;
 }
 
-bool RunFileDialog(commands::FileDialogModel& model, QWidget* parent) {
-  QFileDialog dialog(parent, ToQt(model.title));
-  bool saving = model.kind() == commands::FileDialogModel::Kind::kSave;
+std::string AskFile(QWidget* parent, std::string_view title,
+                    std::string_view filter, std::string_view extension,
+                    bool saving, std::string_view start) {
+  QFileDialog dialog(parent, ToQt(title));
   dialog.setAcceptMode(saving ? QFileDialog::AcceptSave
                               : QFileDialog::AcceptOpen);
   dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  // The commands ask their own question about a file that exists.
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
-  QStringList filters = QtNameFilters(model.filter);
+  QStringList filters = QtNameFilters(filter);
   if (!filters.isEmpty()) dialog.setNameFilters(filters);
-  if (!model.default_extension.empty()) {
-    dialog.setDefaultSuffix(ToQt(model.default_extension));
-  }
-  if (!model.path.empty()) dialog.selectFile(ToQt(model.path));
-  if (dialog.exec() != QDialog::Accepted) return false;
+  if (!extension.empty()) dialog.setDefaultSuffix(ToQt(extension));
+  if (!start.empty()) dialog.selectFile(ToQt(start));
+  if (dialog.exec() != QDialog::Accepted) return std::string();
   QStringList chosen = dialog.selectedFiles();
-  if (chosen.isEmpty()) return false;
-  model.path = FromQt(chosen.front());
+  if (chosen.isEmpty()) return std::string();
+  return FromQt(chosen.front());
+}
+
+bool RunFileDialog(commands::FileDialogModel& model, QWidget* parent) {
+  std::string path = AskFile(
+      parent, model.title, model.filter, model.default_extension,
+      model.kind() == commands::FileDialogModel::Kind::kSave, model.path);
+  if (path.empty()) return false;
+  model.path = path;
   model.read_only = false;
   return true;
 }

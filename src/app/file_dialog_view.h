@@ -1,7 +1,9 @@
 #ifndef LEXORA_APP_FILE_DIALOG_VIEW_H_
 #define LEXORA_APP_FILE_DIALOG_VIEW_H_
 
+#include <QString>
 #include <QStringList>
+#include <string>
 #include <string_view>
 
 class QWidget;
@@ -16,8 +18,16 @@ namespace lexora::app {
 // name filters: "Name (*.ext *.ex_)".
 QStringList QtNameFilters(std::string_view filter);
 
-// Runs the desktop's file dialog for `model`: its title, filters, default
-// extension, open or save; the chosen path goes into the model. True on OK.
+// The desktop's file dialog, the one every window asks files with: its
+// title, the system's filter text, the extension a saved name gets when it
+// has none, open (an existing file) or save; the path chosen, or empty.
+// The commands ask their own question about a file that exists.
+std::string AskFile(QWidget* parent, std::string_view title,
+                    std::string_view filter, std::string_view extension,
+                    bool saving, std::string_view start = {});
+
+// Runs the dialog for a command's FileDialogModel; the chosen path goes
+// into the model. True on OK.
 bool RunFileDialog(commands::FileDialogModel& model, QWidget* parent);
 
 }  // namespace lexora::app

@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -14,33 +13,12 @@
 #include <QVBoxLayout>
 #include <vector>
 
+#include "app/dialog_parts.h"
 #include "app/file_dialog_view.h"
 #include "app/text.h"
 #include "transfer/import_dialog.h"
 
 namespace lexora::app {
-namespace {
-
-QComboBox* ListOf(const std::vector<std::string>& names, QWidget* parent) {
-  auto* list = new QComboBox(parent);
-  for (const std::string& name : names) list->addItem(ToQt(name));
-  return list;
-}
-
-// A file chosen to open, or empty.
-QString ChooseFile(QWidget* parent, const QString& title,
-                   std::string_view filter) {
-  QFileDialog dialog(parent, title);
-  dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setNameFilters(QtNameFilters(filter));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-    return QString();
-  }
-  return dialog.selectedFiles().front();
-}
-
-}  // namespace
-
 bool RunImportDialog(transfer::ImportDialogModel& model, QWidget* parent) {
   QDialog dialog(parent);
   dialog.setWindowTitle(QString::fromLatin1(model.Caption()));
@@ -114,15 +92,15 @@ bool RunImportDialog(transfer::ImportDialogModel& model, QWidget* parent) {
     refresh();
   });
   QObject::connect(source_button, &QPushButton::clicked, &dialog, [&] {
-    QString chosen = ChooseFile(&dialog, QObject::tr("Open Import Source File"),
-                                model.SourceFilter());
-    if (!chosen.isEmpty()) model.SetSource(FromQt(chosen));
+    std::string chosen = AskFile(&dialog, "Open Import Source File",
+                                 model.SourceFilter(), "", false);
+    if (!chosen.empty()) model.SetSource(chosen);
     refresh();
   });
   QObject::connect(format_button, &QPushButton::clicked, &dialog, [&] {
-    QString chosen = ChooseFile(&dialog, QObject::tr("Open Import Format File"),
-                                "Import Format (.imp)|*.imp|");
-    if (!chosen.isEmpty()) model.SetFormatFile(FromQt(chosen));
+    std::string chosen = AskFile(&dialog, "Open Import Format File",
+                                 "Import Format (.imp)|*.imp|", "imp", false);
+    if (!chosen.empty()) model.SetFormatFile(chosen);
     refresh();
   });
   QObject::connect(record_type, &QComboBox::currentTextChanged, &dialog,

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <functional>
 
+#include "app/dialog_parts.h"
 #include "search/hit_list_options.h"
 #include "search/search_options.h"
 #include "shell/log_options_dialog.h"
@@ -49,13 +50,7 @@ class OptionsDialog {
   }
 
   bool Run() {
-    auto* buttons = new QDialogButtonBox(
-        QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog_);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog_,
-                     &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog_,
-                     &QDialog::reject);
-    layout_->addWidget(buttons);
+    layout_->addWidget(OkCancelButtons(dialog_));
     return dialog_.exec() == QDialog::Accepted;
   }
 

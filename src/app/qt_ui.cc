@@ -11,6 +11,7 @@
 
 #include "app/about_view.h"
 #include "app/choose_views.h"
+#include "app/dialog_parts.h"
 #include "app/export_dialog_view.h"
 #include "app/file_dialog_view.h"
 #include "app/frame_window.h"
@@ -26,6 +27,8 @@
 #include "commands/file_dialog.h"
 #include "program/view_options_model.h"
 #include "records/choose_dialogs.h"
+#include "records/record_template_commands.h"
+#include "search/hit_list_file_dialog.h"
 #include "search/hit_list_options.h"
 #include "search/search_dialog.h"
 #include "search/search_options.h"
@@ -100,8 +103,7 @@ bool QtUi::RunInputBox(platform::InputBoxModel* box) {
   prompt->setBuddy(edit);
   if (box->max_chars > 0) edit->setMaxLength(box->max_chars);
   if (box->hide_text) edit->setEchoMode(QLineEdit::Password);
-  auto* buttons = new QDialogButtonBox(
-      QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  QDialogButtonBox* buttons = OkCancelButtons(dialog);
   layout->addWidget(prompt);
   layout->addWidget(edit);
   layout->addWidget(buttons);
@@ -111,10 +113,6 @@ bool QtUi::RunInputBox(platform::InputBoxModel* box) {
   };
   QObject::connect(edit, &QLineEdit::textChanged, &dialog, enable);
   enable();
-  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog,
-                   &QDialog::accept);
-  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog,
-                   &QDialog::reject);
   edit->selectAll();
   if (dialog.exec() != QDialog::Accepted) return false;
   box->text = FromQt(edit->text());
@@ -124,6 +122,19 @@ bool QtUi::RunInputBox(platform::InputBoxModel* box) {
 bool QtUi::RunDialog(platform::DialogModel& dialog) {
   if (auto* file = dynamic_cast<commands::FileDialogModel*>(&dialog)) {
     return RunFileDialog(*file, Parent());
+  }
+  if (auto* file = dynamic_cast<search::HitListFileDialog*>(&dialog)) {
+    file->path =
+        AskFile(Parent(), file->title(), file->filter(),
+                search::HitListFileDialog::kDefaultExtension,
+                file->kind() == search::HitListFileDialog::Kind::kSave);
+    return !file->path.empty();
+  }
+  if (auto* file = dynamic_cast<records::TemplateFileModel*>(&dialog)) {
+    std::string path =
+        AskFile(Parent(), file->title(), file->filter(), "tem", file->save());
+    file->SetPath(path);
+    return !path.empty();
   }
   if (auto* export_dialog = dynamic_cast<transfer::ExportDialog*>(&dialog)) {
     return RunExportDialog(*export_dialog, Parent());

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/dialog_parts.h"
 #include "app/text.h"
 #include "search/search_dialog.h"
 
@@ -31,8 +32,7 @@ bool RunSearchDialog(search::SearchDialog& model, QWidget* parent) {
       static_cast<int>(search::SearchDialog::kMaxText));
   command->setMinimumWidth(command->fontMetrics().averageCharWidth() * 48);
   layout->addWidget(command);
-  auto* buttons = new QDialogButtonBox(
-      QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  QDialogButtonBox* buttons = OkCancelButtons(dialog);
   layout->addWidget(buttons);
   QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
   auto changed = [&model, ok](const QString& text) {
@@ -43,10 +43,6 @@ bool RunSearchDialog(search::SearchDialog& model, QWidget* parent) {
   QObject::connect(
       command, &QComboBox::activated, &dialog,
       [&model](int index) { model.PickHistory(static_cast<size_t>(index)); });
-  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog,
-                   &QDialog::accept);
-  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog,
-                   &QDialog::reject);
   changed(command->currentText());
   command->setFocus();
   return dialog.exec() == QDialog::Accepted;

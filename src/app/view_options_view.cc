@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "app/dialog_parts.h"
 #include "app/text.h"
 #include "program/view_options_model.h"
 
@@ -114,11 +115,7 @@ ViewOptionsView::ViewOptionsView(shell::AppState& app,
   database_form->addRow(bar_label, bar_row);
   layout->addWidget(database);
 
-  auto* buttons = new QDialogButtonBox(
-      QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  layout->addWidget(buttons);
+  layout->addWidget(OkCancelButtons(*this));
 }
 
 QCheckBox* ViewOptionsView::Box(uint32_t bit) const {
@@ -146,11 +143,7 @@ void ViewOptionsView::EditMouseCommands() {
   }
   form->addRow(tr("&Right Button Command:"), right);
   form->addRow(tr("&Middle Button Command:"), middle);
-  auto* buttons = new QDialogButtonBox(
-      QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-  connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-  form->addRow(buttons);
+  form->addRow(OkCancelButtons(dialog));
   if (dialog.exec() != QDialog::Accepted) return;
   model_.set_right_button_command(FromQt(right->text()));
   model_.set_middle_button_command(FromQt(middle->text()));
