@@ -1,16 +1,20 @@
 #include "app/choose_views.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/dialog_parts.h"
 #include "app/text.h"
 #include "records/choose_dialogs.h"
+#include "records/record_name.h"
 
 namespace lexora::app {
 namespace {
@@ -71,6 +75,40 @@ bool RunChooseField(records::ChooseFieldModel& model, QWidget* parent) {
       typed, &QLineEdit::textChanged, &dialog,
       [&model](const QString& text) { model.SetText(FromQt(text)); });
   if (!model.names().empty()) list->setCurrentRow(0);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+bool RunRecordName(records::RecordNameModel& model, QWidget* parent) {
+  QDialog dialog(parent);
+  dialog.setWindowTitle(QString::fromLatin1(model.caption()));
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* name = new QLineEdit(ToQt(model.name()), &dialog);
+  name->setMaxLength(kMaxName);
+  name->setMinimumWidth(name->fontMetrics().averageCharWidth() *
+                        (kMaxName + 4));
+  auto* label = new QLabel(QObject::tr("&Name:"), &dialog);
+  label->setBuddy(name);
+  auto* make_up = new QPushButton(QObject::tr("Neologi&ze"), &dialog);
+  auto* automatic = new QCheckBox(
+      QObject::tr("&Automatically Neologize New Records"), &dialog);
+  automatic->setChecked(model.autoneologize());
+  layout->addWidget(label);
+  auto* row = new QHBoxLayout;
+  row->addWidget(name, 1);
+  row->addWidget(make_up);
+  layout->addLayout(row);
+  layout->addWidget(automatic);
+  layout->addWidget(OkCancelButtons(dialog));
+  QObject::connect(
+      name, &QLineEdit::textChanged, &dialog,
+      [&model](const QString& text) { model.SetName(FromQt(text)); });
+  QObject::connect(make_up, &QPushButton::clicked, &dialog, [&model, name] {
+    model.Neologize();
+    name->setText(ToQt(model.name()));
+  });
+  QObject::connect(automatic, &QCheckBox::toggled, &dialog,
+                   [&model](bool on) { model.SetAutoneologize(on); });
+  name->selectAll();
   return dialog.exec() == QDialog::Accepted;
 }
 

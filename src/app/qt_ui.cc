@@ -27,6 +27,7 @@
 #include "commands/file_dialog.h"
 #include "program/view_options_model.h"
 #include "records/choose_dialogs.h"
+#include "records/record_name.h"
 #include "records/record_template_commands.h"
 #include "search/hit_list_file_dialog.h"
 #include "search/hit_list_options.h"
@@ -156,6 +157,9 @@ bool QtUi::RunDialog(platform::DialogModel& dialog) {
   }
   if (auto* choose = dynamic_cast<records::ChooseNameModel*>(&dialog)) {
     return RunChooseName(*choose, Parent());
+  }
+  if (auto* name = dynamic_cast<records::RecordNameModel*>(&dialog)) {
+    return RunRecordName(*name, Parent());
   }
   if (auto* choose = dynamic_cast<records::ChooseFieldModel*>(&dialog)) {
     return RunChooseField(*choose, Parent());
