@@ -11,6 +11,7 @@
 
 #include "app/about_view.h"
 #include "app/choose_views.h"
+#include "app/database_dialog_views.h"
 #include "app/dialog_parts.h"
 #include "app/export_dialog_view.h"
 #include "app/file_dialog_view.h"
@@ -25,6 +26,8 @@
 #include "app/view_options_view.h"
 #include "commands/about_dialog.h"
 #include "commands/file_dialog.h"
+#include "engine/change_password_model.h"
+#include "engine/undelete_model.h"
 #include "program/view_options_model.h"
 #include "records/choose_dialogs.h"
 #include "records/record_name.h"
@@ -157,6 +160,12 @@ bool QtUi::RunDialog(platform::DialogModel& dialog) {
   }
   if (auto* choose = dynamic_cast<records::ChooseNameModel*>(&dialog)) {
     return RunChooseName(*choose, Parent());
+  }
+  if (auto* password = dynamic_cast<engine::ChangePasswordModel*>(&dialog)) {
+    return RunChangePassword(*password, Parent());
+  }
+  if (auto* undelete = dynamic_cast<engine::UndeleteModel*>(&dialog)) {
+    return RunUndelete(*undelete, Parent());
   }
   if (auto* name = dynamic_cast<records::RecordNameModel*>(&dialog)) {
     return RunRecordName(*name, Parent());

@@ -1,0 +1,22 @@
+#ifndef LEXORA_APP_DATABASE_DIALOG_VIEWS_H_
+#define LEXORA_APP_DATABASE_DIALOG_VIEWS_H_
+
+class QWidget;
+
+namespace lexora::engine {
+class ChangePasswordModel;
+class UndeleteModel;
+}  // namespace lexora::engine
+
+namespace lexora::app {
+
+// Change Password: the old, new and verifying passwords (never shown), and
+// its two options; OK enabled as the model says. True on OK.
+bool RunChangePassword(engine::ChangePasswordModel& model, QWidget* parent);
+// Undelete Record: the deleted records by their first field, one chosen.
+// True on OK.
+bool RunUndelete(engine::UndeleteModel& model, QWidget* parent);
+
+}  // namespace lexora::app
+
+#endif  // LEXORA_APP_DATABASE_DIALOG_VIEWS_H_
