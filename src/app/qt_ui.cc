@@ -17,6 +17,7 @@
 #include "app/file_dialog_view.h"
 #include "app/frame_window.h"
 #include "app/import_dialog_view.h"
+#include "app/list_views.h"
 #include "app/log_window_view.h"
 #include "app/message_box_view.h"
 #include "app/options_views.h"
@@ -25,13 +26,16 @@
 #include "app/text.h"
 #include "app/view_options_view.h"
 #include "commands/about_dialog.h"
+#include "commands/choose_command.h"
 #include "commands/file_dialog.h"
 #include "engine/change_password_model.h"
 #include "engine/undelete_model.h"
 #include "program/view_options_model.h"
 #include "records/choose_dialogs.h"
+#include "records/name_format_dialog.h"
 #include "records/record_name.h"
 #include "records/record_template_commands.h"
+#include "records/word_picker.h"
 #include "search/hit_list_file_dialog.h"
 #include "search/hit_list_options.h"
 #include "search/search_dialog.h"
@@ -160,6 +164,19 @@ bool QtUi::RunDialog(platform::DialogModel& dialog) {
   }
   if (auto* choose = dynamic_cast<records::ChooseNameModel*>(&dialog)) {
     return RunChooseName(*choose, Parent());
+  }
+  if (auto* formats = dynamic_cast<records::ChooseNameFormatDialog*>(&dialog)) {
+    return RunChooseNameFormat(*formats, Parent());
+  }
+  if (auto* commands = dynamic_cast<commands::ChooseCommandModel*>(&dialog)) {
+    return RunChooseCommand(*commands, Parent());
+  }
+  if (auto* words = dynamic_cast<records::WordPickerModel*>(&dialog)) {
+    return RunWordPicker(*words, Parent());
+  }
+  if (auto* comment = dynamic_cast<records::FieldCommentModel*>(&dialog)) {
+    ShowFieldComment(*comment, Parent());
+    return true;
   }
   if (auto* password = dynamic_cast<engine::ChangePasswordModel*>(&dialog)) {
     return RunChangePassword(*password, Parent());

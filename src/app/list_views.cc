@@ -1,0 +1,105 @@
+#include "app/list_views.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/dialog_parts.h"
+#include "app/text.h"
+#include "commands/choose_command.h"
+#include "records/name_format_dialog.h"
+#include "records/word_picker.h"
+
+namespace lexora::app {
+namespace {
+
+struct ListDialog {
+  const char* title;
+  const std::vector<std::string>& lines;
+  int selected;                     // -1 for none
+  std::function<void(int)> select;  // a line chosen (or added to a choice)
+  bool ok_enabled = true;
+  bool several = false;  // several lines may be chosen
+};
+
+bool RunList(const ListDialog& spec, QWidget* parent) {
+  QDialog dialog(parent);
+  dialog.setWindowTitle(QString::fromLatin1(spec.title));
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* list = new QListWidget(&dialog);
+  list->setSelectionMode(spec.several ? QAbstractItemView::MultiSelection
+                                      : QAbstractItemView::SingleSelection);
+  for (const std::string& line : spec.lines) list->addItem(ToQt(line));
+  list->setMinimumWidth(list->fontMetrics().averageCharWidth() * 50);
+  layout->addWidget(list);
+  QDialogButtonBox* buttons = OkCancelButtons(dialog);
+  buttons->button(QDialogButtonBox::Ok)->setEnabled(spec.ok_enabled);
+  layout->addWidget(buttons);
+  if (spec.selected >= 0) list->setCurrentRow(spec.selected);
+  if (!spec.several) {
+    QObject::connect(list, &QListWidget::currentRowChanged, &dialog,
+                     [&spec](int row) {
+                       if (row >= 0) spec.select(row);
+                     });
+  }
+  QObject::connect(list, &QListWidget::itemDoubleClicked, &dialog,
+                   [&dialog, &spec] {
+                     if (spec.ok_enabled) dialog.accept();
+                   });
+  if (dialog.exec() != QDialog::Accepted) return false;
+  // Several lines are taken as they stand when OK is pressed.
+  if (spec.several) {
+    for (int row = 0; row < list->count(); ++row) {
+      if (list->item(row)->isSelected()) spec.select(row);
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool RunChooseNameFormat(records::ChooseNameFormatDialog& model,
+                         QWidget* parent) {
+  return RunList(
+      {model.caption(), model.lines(), model.selected(),
+       [&model](int line) { model.Select(line); }, model.ok_enabled()},
+      parent);
+}
+
+bool RunChooseCommand(commands::ChooseCommandModel& model, QWidget* parent) {
+  return RunList({"Choose Command", model.lines(), model.selected(),
+                  [&model](int line) { model.Select(line); }},
+                 parent);
+}
+
+bool RunWordPicker(records::WordPickerModel& model, QWidget* parent) {
+  bool vocabulary = model.dialog_id() == 3400;
+  return RunList({model.caption(), model.items(), -1,
+                  [&model](int line) { model.Select(line); }, true, vocabulary},
+                 parent);
+}
+
+void ShowFieldComment(const records::FieldCommentModel& model,
+                      QWidget* parent) {
+  QDialog dialog(parent);
+  dialog.setWindowTitle(ToQt(model.dialog_name()));
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->addWidget(new QLabel(ToQt(model.title()), &dialog));
+  auto* text = new QPlainTextEdit(ToQt(model.text()), &dialog);
+  text->setReadOnly(true);
+  layout->addWidget(text);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog,
+                   &QDialog::reject);
+  layout->addWidget(buttons);
+  dialog.exec();
+}
+
+}  // namespace lexora::app

@@ -1,0 +1,31 @@
+#ifndef LEXORA_APP_LIST_VIEWS_H_
+#define LEXORA_APP_LIST_VIEWS_H_
+
+class QWidget;
+
+namespace lexora::commands {
+class ChooseCommandModel;
+}
+namespace lexora::records {
+class ChooseNameFormatDialog;
+class FieldCommentModel;
+class WordPickerModel;
+}  // namespace lexora::records
+
+namespace lexora::app {
+
+// The dialogs that choose from a list: each line as the model has it, the
+// choice going to the model, a double-click choosing as OK does. True on
+// OK.
+bool RunChooseNameFormat(records::ChooseNameFormatDialog& model,
+                         QWidget* parent);
+bool RunChooseCommand(commands::ChooseCommandModel& model, QWidget* parent);
+// A vocabulary takes several items, a pick list one.
+bool RunWordPicker(records::WordPickerModel& model, QWidget* parent);
+
+// Information About a Field: its type's comment, to read.
+void ShowFieldComment(const records::FieldCommentModel& model, QWidget* parent);
+
+}  // namespace lexora::app
+
+#endif  // LEXORA_APP_LIST_VIEWS_H_
