@@ -11,8 +11,10 @@
 #include <QVBoxLayout>
 
 #include "app/dialog_parts.h"
+#include "app/file_dialog_view.h"
 #include "app/text.h"
 #include "engine/change_password_model.h"
+#include "engine/file_options_model.h"
 #include "engine/undelete_model.h"
 
 namespace lexora::app {
@@ -73,6 +75,88 @@ bool RunUndelete(engine::UndeleteModel& model, QWidget* parent) {
   QObject::connect(list, &QListWidget::itemDoubleClicked, &dialog,
                    [&dialog] { dialog.accept(); });
   if (!model.items().empty()) list->setCurrentRow(model.selected());
+  return dialog.exec() == QDialog::Accepted;
+}
+
+bool RunFileOptions(engine::FileOptionsDialog& model, QWidget* parent) {
+  using M = engine::FileOptionsDialog;
+  QDialog dialog(parent);
+  dialog.setWindowTitle(QString::fromLatin1(model.caption()));
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* form = new QFormLayout;
+  layout->addLayout(form);
+
+  // The characters in lines of a few dozen: the text has no spaces to
+  // break at.
+  QString characters = ToQt(model.predefined());
+  for (int at = 36; at < characters.size(); at += 37) {
+    characters.insert(at, '\n');
+  }
+  auto* predefined = new QLabel(characters, &dialog);
+  QFont font(QString::fromLatin1(M::kPredefinedFont));
+  font.setPointSize(M::kPredefinedPoints);
+  font.setBold(M::kPredefinedBold);
+  predefined->setFont(font);
+  form->addRow(QObject::tr("Predefined:"), predefined);
+  auto* optional = new QLineEdit(ToQt(model.optional()), &dialog);
+  optional->setMaxLength(static_cast<int>(M::kMaxOptionalChars));
+  form->addRow(QObject::tr("&Optional:"), optional);
+
+  auto* stopwords_button =
+      new QPushButton(QObject::tr("&Stopword List..."), &dialog);
+  auto* stopwords = new QLabel(ToQt(model.ShownStopwordList()), &dialog);
+  form->addRow(stopwords_button, stopwords);
+
+  auto* scan = new QCheckBox(QObject::tr("Scan for &Deleted Space"), &dialog);
+  scan->setChecked(model.scan_deleted_space());
+  scan->setEnabled(model.scan_deleted_space_enabled());
+  auto* definitions = new QCheckBox(
+      QObject::tr("&Local Record and Field Definitions"), &dialog);
+  definitions->setChecked(model.local_definitions());
+  auto* button_bar = new QCheckBox(QObject::tr("Local &Button Bar"), &dialog);
+  button_bar->setChecked(model.local_button_bar());
+  layout->addWidget(scan);
+  layout->addWidget(definitions);
+  layout->addWidget(button_bar);
+
+  auto* base_form = new QFormLayout;
+  auto* base = new QLineEdit(ToQt(model.recno_base()), &dialog);
+  base->setEnabled(model.recno_base_enabled());
+  base_form->addRow(QObject::tr("&Record Number Base:"), base);
+  layout->addLayout(base_form);
+
+  QDialogButtonBox* buttons = OkCancelButtons(dialog);
+  QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+  layout->addWidget(buttons);
+  auto refresh = [&model, ok, stopwords] {
+    ok->setEnabled(model.ok_enabled());
+    stopwords->setText(ToQt(model.ShownStopwordList()));
+  };
+  QObject::connect(
+      optional, &QLineEdit::textChanged, &dialog,
+      [&model](const QString& text) { model.SetOptional(FromQt(text)); });
+  QObject::connect(
+      stopwords_button, &QPushButton::clicked, &dialog,
+      [&model, &dialog, refresh] {
+        std::string chosen =
+            AskFile(&dialog, "Open Stopword List",
+                    "Stopword Lists (.lst)|*.lst|All Files (*.*)|*.*|",
+                    M::kStopwordListExtension, false, model.stopword_list());
+        if (!chosen.empty()) model.ChooseStopwordList(chosen);
+        refresh();
+      });
+  QObject::connect(scan, &QCheckBox::toggled, &dialog,
+                   [&model](bool on) { model.SetScanDeletedSpace(on); });
+  QObject::connect(definitions, &QCheckBox::toggled, &dialog,
+                   [&model](bool on) { model.SetLocalDefinitions(on); });
+  QObject::connect(button_bar, &QCheckBox::toggled, &dialog,
+                   [&model](bool on) { model.SetLocalButtonBar(on); });
+  QObject::connect(base, &QLineEdit::textChanged, &dialog,
+                   [&model, refresh](const QString& text) {
+                     model.SetRecnoBase(FromQt(text));
+                     refresh();
+                   });
+  refresh();
   return dialog.exec() == QDialog::Accepted;
 }
 

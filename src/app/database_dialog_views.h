@@ -5,6 +5,7 @@ class QWidget;
 
 namespace lexora::engine {
 class ChangePasswordModel;
+class FileOptionsDialog;
 class UndeleteModel;
 }  // namespace lexora::engine
 
@@ -16,6 +17,11 @@ bool RunChangePassword(engine::ChangePasswordModel& model, QWidget* parent);
 // Undelete Record: the deleted records by their first field, one chosen.
 // True on OK.
 bool RunUndelete(engine::UndeleteModel& model, QWidget* parent);
+
+// File Options: the extra word characters, the stopword list (through the
+// desktop's file dialog), the three options and the record number base;
+// OK as the model says. True on OK; the command applies it.
+bool RunFileOptions(engine::FileOptionsDialog& model, QWidget* parent);
 
 }  // namespace lexora::app
 

@@ -29,6 +29,7 @@
 #include "commands/choose_command.h"
 #include "commands/file_dialog.h"
 #include "engine/change_password_model.h"
+#include "engine/file_options_model.h"
 #include "engine/undelete_model.h"
 #include "program/view_options_model.h"
 #include "records/choose_dialogs.h"
@@ -180,6 +181,9 @@ bool QtUi::RunDialog(platform::DialogModel& dialog) {
   }
   if (auto* password = dynamic_cast<engine::ChangePasswordModel*>(&dialog)) {
     return RunChangePassword(*password, Parent());
+  }
+  if (auto* options = dynamic_cast<engine::FileOptionsDialog*>(&dialog)) {
+    return RunFileOptions(*options, Parent());
   }
   if (auto* undelete = dynamic_cast<engine::UndeleteModel*>(&dialog)) {
     return RunUndelete(*undelete, Parent());
