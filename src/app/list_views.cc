@@ -2,10 +2,12 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFormLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 #include <functional>
 #include <string>
@@ -16,6 +18,9 @@
 #include "commands/choose_command.h"
 #include "records/name_format_dialog.h"
 #include "records/word_picker.h"
+#include "search/list_all_hits.h"
+#include "transfer/export_format.h"
+#include "transfer/format_margins_dialog.h"
 
 namespace lexora::app {
 namespace {
@@ -84,6 +89,37 @@ bool RunWordPicker(records::WordPickerModel& model, QWidget* parent) {
   return RunList({model.caption(), model.items(), -1,
                   [&model](int line) { model.Select(line); }, true, vocabulary},
                  parent);
+}
+
+bool RunSearchHits(search::SearchHitsDialog& model, QWidget* parent) {
+  return RunList({"Search Hits", model.lines(), -1,
+                  [&model](int line) {
+                    model.SetSelected(static_cast<size_t>(line), true);
+                  },
+                  true, true},
+                 parent);
+}
+
+bool RunFormatMargins(transfer::FormatMarginsModel& model, QWidget* parent) {
+  QDialog dialog(parent);
+  dialog.setWindowTitle(QString::fromLatin1(model.caption()));
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* form = new QFormLayout;
+  auto* left = new QSpinBox(&dialog);
+  left->setRange(0, static_cast<int>(transfer::kMaxLeftMargin));
+  left->setValue(static_cast<int>(model.left()));
+  auto* width = new QSpinBox(&dialog);
+  width->setRange(0, static_cast<int>(transfer::kMaxTextWidth));
+  width->setValue(static_cast<int>(model.text_width()));
+  form->addRow(QString::fromLatin1(model.left_label()), left);
+  form->addRow(QString::fromLatin1(model.text_width_label()), width);
+  layout->addLayout(form);
+  layout->addWidget(OkCancelButtons(dialog));
+  QObject::connect(left, &QSpinBox::valueChanged, &dialog,
+                   [&model](int value) { model.SetLeft(value); });
+  QObject::connect(width, &QSpinBox::valueChanged, &dialog,
+                   [&model](int value) { model.SetTextWidth(value); });
+  return dialog.exec() == QDialog::Accepted;
 }
 
 void ShowFieldComment(const records::FieldCommentModel& model,

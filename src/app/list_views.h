@@ -11,6 +11,12 @@ class ChooseNameFormatDialog;
 class FieldCommentModel;
 class WordPickerModel;
 }  // namespace lexora::records
+namespace lexora::search {
+class SearchHitsDialog;
+}
+namespace lexora::transfer {
+class FormatMarginsModel;
+}
 
 namespace lexora::app {
 
@@ -22,6 +28,13 @@ bool RunChooseNameFormat(records::ChooseNameFormatDialog& model,
 bool RunChooseCommand(commands::ChooseCommandModel& model, QWidget* parent);
 // A vocabulary takes several items, a pick list one.
 bool RunWordPicker(records::WordPickerModel& model, QWidget* parent);
+
+// Search Hits: the hit terms, those chosen at OK narrowing the hit list.
+bool RunSearchHits(search::SearchHitsDialog& model, QWidget* parent);
+
+// Format Margins of the export format editor: the left margin and the text
+// width, within their limits.
+bool RunFormatMargins(transfer::FormatMarginsModel& model, QWidget* parent);
 
 // Information About a Field: its type's comment, to read.
 void ShowFieldComment(const records::FieldCommentModel& model, QWidget* parent);

@@ -39,6 +39,7 @@
 #include "records/word_picker.h"
 #include "search/hit_list_file_dialog.h"
 #include "search/hit_list_options.h"
+#include "search/list_all_hits.h"
 #include "search/search_dialog.h"
 #include "search/search_options.h"
 #include "shell/app_state.h"
@@ -46,6 +47,7 @@
 #include "shell/log_window.h"
 #include "shell/progress.h"
 #include "transfer/export_dialog.h"
+#include "transfer/format_margins_dialog.h"
 #include "transfer/import_dialog.h"
 
 namespace lexora::app {
@@ -174,6 +176,12 @@ bool QtUi::RunDialog(platform::DialogModel& dialog) {
   }
   if (auto* words = dynamic_cast<records::WordPickerModel*>(&dialog)) {
     return RunWordPicker(*words, Parent());
+  }
+  if (auto* hits = dynamic_cast<search::SearchHitsDialog*>(&dialog)) {
+    return RunSearchHits(*hits, Parent());
+  }
+  if (auto* margins = dynamic_cast<transfer::FormatMarginsModel*>(&dialog)) {
+    return RunFormatMargins(*margins, Parent());
   }
   if (auto* comment = dynamic_cast<records::FieldCommentModel*>(&dialog)) {
     ShowFieldComment(*comment, Parent());

@@ -9,6 +9,7 @@
 
 #include "records/name_format_dialog.h"
 #include "records/word_picker.h"
+#include "search/list_all_hits.h"
 
 namespace lexora::app {
 namespace {
@@ -44,6 +45,18 @@ TEST(ListViews, AVocabularyTakesTheItemsSelectedAtOk) {
   });
   ASSERT_TRUE(RunWordPicker(model, nullptr));
   EXPECT_EQ(model.Chosen(), (std::vector<std::string>{"green", "blue"}));
+}
+
+TEST(ListViews, SearchHitsNarrowByTheTermsChosen) {
+  search::SearchHitsDialog model({"dog", "Cat", "cow"});
+  WhenShown([](QListWidget& list) {
+    ASSERT_EQ(list.count(), 3);
+    EXPECT_EQ(list.item(0)->text(), "Cat");  // sorted without regard to case
+    list.item(0)->setSelected(true);
+    list.item(2)->setSelected(true);
+  });
+  ASSERT_TRUE(RunSearchHits(model, nullptr));
+  EXPECT_EQ(model.NarrowCommand(), "Cat | dog");
 }
 
 }  // namespace
