@@ -23,6 +23,7 @@
 #include "app/options_views.h"
 #include "app/progress_view.h"
 #include "app/search_dialog_view.h"
+#include "app/synonym_views.h"
 #include "app/text.h"
 #include "app/view_options_view.h"
 #include "commands/about_dialog.h"
@@ -42,6 +43,7 @@
 #include "search/list_all_hits.h"
 #include "search/search_dialog.h"
 #include "search/search_options.h"
+#include "search/synonym_dialogs.h"
 #include "shell/app_state.h"
 #include "shell/log_options_dialog.h"
 #include "shell/log_window.h"
@@ -176,6 +178,12 @@ bool QtUi::RunDialog(platform::DialogModel& dialog) {
   }
   if (auto* words = dynamic_cast<records::WordPickerModel*>(&dialog)) {
     return RunWordPicker(*words, Parent());
+  }
+  if (auto* synonyms = dynamic_cast<search::SynonymsDialog*>(&dialog)) {
+    return RunSynonyms(app_, *synonyms, Parent());
+  }
+  if (auto* synonyms = dynamic_cast<search::WideSynonymsDialog*>(&dialog)) {
+    return RunWideSynonyms(*synonyms, Parent());
   }
   if (auto* hits = dynamic_cast<search::SearchHitsDialog*>(&dialog)) {
     return RunSearchHits(*hits, Parent());
