@@ -79,7 +79,8 @@ void EvaluatePhrase(Evaluation& ev) {
   if (keys.empty()) ev.result.clear();
   if (!ev.result.empty()) {
     bool whole = ev.clause.op == SearchOp::kWhole;
-    KeepReadRecords(ev, 1, [&](const std::vector<FieldText>& fields) {
+    FieldChoice choice = ChoiceOf(ev, whole ? -1 : engine::kKindWord);
+    KeepReadRecords(ev, 1, choice, [&](const std::vector<FieldText>& fields) {
       if (whole) return HasWholeField(ev, fields, ev.value);
       for (const FieldText& field : fields) {
         if (IsTextField(ev, field) &&
@@ -138,7 +139,8 @@ void EvaluateProximity(Evaluation& ev, ValueClass) {
   }
   if (!TakeWord(ev, key1, true) || !TakeWord(ev, key2, false)) return;
   if (!ev.result.empty()) {
-    KeepReadRecords(ev, 1, [&](const std::vector<FieldText>& fields) {
+    FieldChoice choice = ChoiceOf(ev, engine::kKindWord);
+    KeepReadRecords(ev, 1, choice, [&](const std::vector<FieldText>& fields) {
       for (const FieldText& field : fields) {
         if (IsTextField(ev, field) &&
             ProximityPasses(rules, test, n,
