@@ -44,8 +44,10 @@ std::string AsEditorGives(std::string text, uint16_t case_style) {
     editor.LoadText(text);
     return editor.Text();
   }
-  text.erase(std::remove(text.begin(), text.end(), editor::kSoftLineEnd),
-             text.end());
+  if (text.find(editor::kSoftLineEnd) != std::string::npos) {
+    text.erase(std::remove(text.begin(), text.end(), editor::kSoftLineEnd),
+               text.end());
+  }
   return text;
 }
 

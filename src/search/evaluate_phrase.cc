@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,9 +46,15 @@ bool TakeWord(Evaluation& ev, const TermKey& key, bool first) {
     return false;
   }
   if (!first) {
-    MarkFound(&before, ev.result);
-    KeepMarked(&before);
-    ev.result = std::move(before);
+    // Both sets ascend: one merge keeps the records of both, where marking
+    // would look each record of a frequent word up in R.
+    RecordSet both;
+    std::set_intersection(
+        before.begin(), before.end(), ev.result.begin(), ev.result.end(),
+        std::back_inserter(both),
+        [](uint32_t a, uint32_t b) { return RecordOf(a) < RecordOf(b); });
+    for (uint32_t& element : both) element = RecordOf(element);
+    ev.result = std::move(both);
   }
   return true;
 }

@@ -75,10 +75,13 @@ bool SpanPasses(const TextRules& rules, ValueClass value_class, uint32_t n,
 bool ContainsPhrase(const TextRules& rules, std::string_view text,
                     std::string_view phrase) {
   if (phrase.empty()) return false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (IsWordStart(rules, text, i) && PhraseAt(rules, text, i, phrase)) {
-      return true;
-    }
+  // From word start to word start, each character looked at once.
+  size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && !rules.IsWord(text[i])) ++i;
+    if (i == text.size()) break;
+    if (PhraseAt(rules, text, i, phrase)) return true;
+    while (i < text.size() && rules.IsWord(text[i])) ++i;
   }
   return false;
 }
