@@ -87,12 +87,12 @@ void EvaluatePhrase(Evaluation& ev) {
   if (keys.empty()) ev.result.clear();
   if (!ev.result.empty()) {
     bool whole = ev.clause.op == SearchOp::kWhole;
+    PhraseFinder phrase(rules, ev.value);
     FieldChoice choice = ChoiceOf(ev, whole ? -1 : engine::kKindWord);
     KeepReadRecords(ev, 1, choice, [&](const std::vector<FieldText>& fields) {
       if (whole) return HasWholeField(ev, fields, ev.value);
       for (const FieldText& field : fields) {
-        if (IsTextField(ev, field) &&
-            ContainsPhrase(rules, field.text, ev.value)) {
+        if (IsTextField(ev, field) && phrase.In(field.text)) {
           return true;
         }
       }
