@@ -9,6 +9,7 @@
 #include "platform/byte_order.h"
 #include "records/clear_record.h"
 #include "records/name_format.h"
+#include "records/record_body_layout.h"
 #include "records/type_word.h"
 #include "records/value_format.h"
 #include "records/value_key.h"
@@ -24,16 +25,12 @@ namespace lexora::records {
 
 namespace {
 
-constexpr size_t kHeaderSize = 8;
-constexpr size_t kEntryHeaderSize = 6;
-constexpr size_t kTypedDataSize = 6;
-// A walk reads no more entries than a full record and its trailer have.
-constexpr size_t kMaxEntries = kMaxFields + 1;
+constexpr size_t kHeaderSize = kBodyHeaderSize;
+constexpr size_t kMaxEntries = kMaxBodyEntries;
 // Record type and record name hold at most this many characters.
 constexpr size_t kMaxNameLength = 31;
 // Databases before this version know no integer fields.
 constexpr int kFirstIntegerVersion = 9308;
-constexpr uint8_t kEncryptedBit = 0x80;
 // Up to this version a hyphen always allows a line break.
 constexpr int kLastHyphenBreakVersion = 9406;
 // The view option for drawing fields in the system font.
@@ -122,9 +119,6 @@ void ReadTrailer(const uint8_t* begin, const uint8_t* counted_end,
   }
 }
 
-constexpr char kButtonStart = 0x11;
-constexpr char kButtonEnd = 0x10;
-
 // The text with each button's definition dropped, its markers kept.
 std::string WithoutButtonDefinitions(std::string_view text) {
   std::string out;
@@ -146,7 +140,9 @@ std::string WithoutButtonDefinitions(std::string_view text) {
 void ShowDerivedText(shell::AppState& app, FieldSlot* slot, std::string text) {
   uint8_t type_char = TypeCharacter(slot->type());
   editor::FieldEditor& editor = *slot->editor;
-  if (type_char == '=') {
+  if (!ShowsDerivedText(slot->type(), text)) {
+    editor.LoadText(text);
+  } else if (type_char == '=') {
     // The value is computed once the whole record is loaded.
     editor.LoadText("");
     slot->detached = std::move(text);
@@ -154,19 +150,16 @@ void ShowDerivedText(shell::AppState& app, FieldSlot* slot, std::string text) {
     editor.LoadText(FormatNames(app, text));
     editor.SetReadOnly(true);
     slot->detached = std::move(text);
-  } else if (KindOf(slot->type()) == 0 && type_char != 'G' &&
-             text.find(kButtonStart) != std::string::npos) {
+  } else {
     editor.LoadText(WithoutButtonDefinitions(text));
     editor.SetButtons(text);
     editor.SetReadOnly(true);
     slot->detached = std::move(text);
-  } else {
-    editor.LoadText(text);
   }
 }
 
-// The editor style a definition implies, before anything the loaded text
-// adds.
+}  // namespace
+
 uint16_t EditorStyle(const FieldDef& def, bool read_only_database) {
   uint16_t style = 0;
   bool has_template = !def.format_template.empty();
@@ -194,6 +187,8 @@ uint16_t EditorStyle(const FieldDef& def, bool read_only_database) {
   return style;
 }
 
+namespace {
+
 // Wrapping breaks after a space and a hyphen, unless the database indexes
 // the hyphen as part of words.
 std::string_view WordBreaks(const engine::DatabaseState& db) {
@@ -203,10 +198,6 @@ std::string_view WordBreaks(const engine::DatabaseState& db) {
     return " ";
   }
   return " -";
-}
-
-uint16_t Get16(const uint8_t* p, bool foreign) {
-  return foreign ? platform::Get16Be(p) : platform::Get16Le(p);
 }
 
 }  // namespace
@@ -353,9 +344,9 @@ bool LoadRecordBody(shell::AppState& app, engine::DatabaseState& db,
   bool trailer_read = false;
   for (size_t i = 0; i < entries && !trailer_read; ++i) {
     if (end - p < static_cast<ptrdiff_t>(kEntryHeaderSize)) break;
-    uint16_t id = Get16(p, foreign);
-    uint16_t type = Get16(p + 2, foreign);
-    uint16_t n = Get16(p + 4, foreign);
+    uint16_t id = BodyWord(p, foreign);
+    uint16_t type = BodyWord(p + 2, foreign);
+    uint16_t n = BodyWord(p + 4, foreign);
     const uint8_t* data = p + kEntryHeaderSize;
     if (end - data < n) {
       shell::LogExtended(app, shell::kExtBodyDataTooLong);

@@ -55,6 +55,10 @@ uint32_t RecordBodySizeBound(shell::AppState& app,
 // hold it.
 uint32_t BuildRecordBody(shell::AppState& app, const engine::DatabaseState& db);
 
+// The editor style a field's definition implies, before anything the loaded
+// text adds.
+uint16_t EditorStyle(const FieldDef& def, bool read_only_database);
+
 // Makes slot `index` (the next one) for a field of `id` from `defs`, with
 // its editor set up as the definition says: style, tab width, font (not in
 // draft view), length limit (not while values are formatted for sorting),

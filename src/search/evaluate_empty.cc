@@ -25,9 +25,12 @@ void EvaluateEmpty(Evaluation& ev) {
   RecordSet all = AllRecords(ev.db);
   SearchProgress progress(ev.app, ev.db);
   std::vector<FieldText> fields;
-  for (size_t i = 0; i < all.size(); ++i) {
-    if (!progress.StepRecord(i + 1, all.size(), 1)) break;
-    if (!ev.reader.Read(ev.app, ev.db, all[i], &fields)) continue;
+  FieldChoice choice = ChoiceOf(ev, ev.kind());
+  std::vector<size_t> order = ScanOrder(ev, all);
+  for (size_t n = 0; n < order.size(); ++n) {
+    if (!progress.StepRecord(n + 1, order.size(), 1)) break;
+    size_t i = order[n];
+    if (!ev.reader.Read(ev.app, ev.db, all[i], choice, &fields)) continue;
     for (const FieldText& field : fields) {
       bool considered = ev.restricted()
                             ? field.id == ev.field_id()

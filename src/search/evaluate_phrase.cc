@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,9 +46,15 @@ bool TakeWord(Evaluation& ev, const TermKey& key, bool first) {
     return false;
   }
   if (!first) {
-    MarkFound(&before, ev.result);
-    KeepMarked(&before);
-    ev.result = std::move(before);
+    // Both sets ascend: one merge keeps the records of both, where marking
+    // would look each record of a frequent word up in R.
+    RecordSet both;
+    std::set_intersection(
+        before.begin(), before.end(), ev.result.begin(), ev.result.end(),
+        std::back_inserter(both),
+        [](uint32_t a, uint32_t b) { return RecordOf(a) < RecordOf(b); });
+    for (uint32_t& element : both) element = RecordOf(element);
+    ev.result = std::move(both);
   }
   return true;
 }
@@ -79,11 +87,12 @@ void EvaluatePhrase(Evaluation& ev) {
   if (keys.empty()) ev.result.clear();
   if (!ev.result.empty()) {
     bool whole = ev.clause.op == SearchOp::kWhole;
-    KeepReadRecords(ev, 1, [&](const std::vector<FieldText>& fields) {
+    PhraseFinder phrase(rules, ev.value);
+    FieldChoice choice = ChoiceOf(ev, whole ? -1 : engine::kKindWord);
+    KeepReadRecords(ev, 1, choice, [&](const std::vector<FieldText>& fields) {
       if (whole) return HasWholeField(ev, fields, ev.value);
       for (const FieldText& field : fields) {
-        if (IsTextField(ev, field) &&
-            ContainsPhrase(rules, field.text, ev.value)) {
+        if (IsTextField(ev, field) && phrase.In(field.text)) {
           return true;
         }
       }
@@ -138,7 +147,8 @@ void EvaluateProximity(Evaluation& ev, ValueClass) {
   }
   if (!TakeWord(ev, key1, true) || !TakeWord(ev, key2, false)) return;
   if (!ev.result.empty()) {
-    KeepReadRecords(ev, 1, [&](const std::vector<FieldText>& fields) {
+    FieldChoice choice = ChoiceOf(ev, engine::kKindWord);
+    KeepReadRecords(ev, 1, choice, [&](const std::vector<FieldText>& fields) {
       for (const FieldText& field : fields) {
         if (IsTextField(ev, field) &&
             ProximityPasses(rules, test, n,

@@ -57,9 +57,10 @@ bool HasWholeField(const Evaluation& ev, const std::vector<FieldText>& fields,
 }
 
 void KeepWholeMatches(Evaluation& ev, const std::string& value) {
-  KeepReadRecords(ev, 100, [&](const std::vector<FieldText>& fields) {
-    return HasWholeField(ev, fields, value);
-  });
+  KeepReadRecords(ev, 100, ChoiceOf(ev, -1),
+                  [&](const std::vector<FieldText>& fields) {
+                    return HasWholeField(ev, fields, value);
+                  });
 }
 
 void EvaluateWord(Evaluation& ev) {

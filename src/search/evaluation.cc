@@ -1,5 +1,8 @@
 #include "search/evaluation.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/database_state.h"
 #include "engine/occurrences.h"
 #include "engine/offset_table.h"
@@ -36,6 +39,19 @@ int TakeEntry(Evaluation& ev, const engine::TermKey& entry, uint32_t datum,
   UniteInto(&ev.result, ev.working);
   if (hit_term) AddHitTerm(ev, entry.value);
   return static_cast<int>(ev.working.size());
+}
+
+std::vector<size_t> ScanOrder(Evaluation& ev, const RecordSet& records) {
+  std::vector<std::pair<int64_t, size_t>> keyed;
+  keyed.reserve(records.size());
+  for (size_t i = 0; i < records.size(); ++i) {
+    keyed.emplace_back(ev.reader.ReadOrder(ev.db, records[i]), i);
+  }
+  std::sort(keyed.begin(), keyed.end());
+  std::vector<size_t> order;
+  order.reserve(keyed.size());
+  for (const auto& [key, i] : keyed) order.push_back(i);
+  return order;
 }
 
 void AddHitTerm(Evaluation& ev, const std::string& value) {

@@ -93,25 +93,43 @@ bool TakeEqual(Evaluation& ev, const engine::TermKey& key, bool hit_terms);
 void TakeInterval(Evaluation& ev, const ValueInterval& interval,
                   bool hit_terms);
 
-// Reads each record of ev.result and keeps those for which `keep` holds of
-// their fields, showing the scan's line every `interval` records; a stop
-// empties the result.
+// The positions in `records` in the order a scan reads them: the reader's
+// cheapest order, the record order among equals.
+std::vector<size_t> ScanOrder(Evaluation& ev, const RecordSet& records);
+
+// The fields of the clause's field when it names one, else of `kind`
+// (every field when negative).
+inline FieldChoice ChoiceOf(const Evaluation& ev, int kind) {
+  return FieldChoice{ev.field_id(), ev.restricted() ? -1 : kind};
+}
+
+// Reads each record of ev.result, only the fields of `choice`, and keeps
+// those for which `keep` holds of them, showing the scan's line every
+// `interval` records; a stop empties the result. The records are read in
+// ScanOrder; the result keeps its own.
 template <typename Keep>
-void KeepReadRecords(Evaluation& ev, size_t interval, Keep keep) {
+void KeepReadRecords(Evaluation& ev, size_t interval, const FieldChoice& choice,
+                     Keep keep) {
   SearchProgress progress(ev.app, ev.db);
-  RecordSet kept;
   std::vector<FieldText> fields;
-  size_t total = ev.result.size();
-  for (size_t i = 0; i < total; ++i) {
-    if (!progress.StepRecord(i + 1, total, interval)) {
+  std::vector<size_t> order = ScanOrder(ev, ev.result);
+  std::vector<bool> kept(order.size(), false);
+  for (size_t i = 0; i < order.size(); ++i) {
+    if (!progress.StepRecord(i + 1, order.size(), interval)) {
       ev.result.clear();
       return;
     }
-    if (ev.reader.Read(ev.app, ev.db, ev.result[i], &fields) && keep(fields)) {
-      kept.push_back(ev.result[i]);
+    uint32_t record = ev.result[order[i]];
+    if (ev.reader.Read(ev.app, ev.db, record, choice, &fields) &&
+        keep(fields)) {
+      kept[order[i]] = true;
     }
   }
-  ev.result.swap(kept);
+  size_t out = 0;
+  for (size_t i = 0; i < ev.result.size(); ++i) {
+    if (kept[i]) ev.result[out++] = ev.result[i];
+  }
+  ev.result.resize(out);
 }
 
 // Keeps the records of ev.result that have a field whose whole text equals

@@ -74,9 +74,28 @@ bool SpanPasses(const TextRules& rules, ValueClass value_class, uint32_t n,
 
 bool ContainsPhrase(const TextRules& rules, std::string_view text,
                     std::string_view phrase) {
-  if (phrase.empty()) return false;
+  return PhraseFinder(rules, phrase).In(text);
+}
+
+PhraseFinder::PhraseFinder(const TextRules& rules, std::string_view phrase)
+    : rules_(rules), phrase_(phrase) {
+  // A phrase that begins with no word character matches at no word start.
+  if (phrase.empty() || !rules.IsWord(phrase[0])) return;
+  for (int c = 0; c < 256; ++c) {
+    char ch = static_cast<char>(c);
+    starts_[c] = rules.IsWord(ch) && rules.Fold(ch) == rules.Fold(phrase[0]);
+  }
+}
+
+bool PhraseFinder::In(std::string_view text) const {
+  // The tables in locals: the text's bytes could otherwise alias them, and
+  // the loop would load them again at every character.
+  const bool* starts = starts_.data();
+  const bool* word = rules_.word_chars.data();
+  const uint8_t* bytes = reinterpret_cast<const uint8_t*>(text.data());
   for (size_t i = 0; i < text.size(); ++i) {
-    if (IsWordStart(rules, text, i) && PhraseAt(rules, text, i, phrase)) {
+    if (starts[bytes[i]] && (i == 0 || !word[bytes[i - 1]]) &&
+        PhraseAt(rules_, text, i, phrase_)) {
       return true;
     }
   }

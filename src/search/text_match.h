@@ -27,6 +27,20 @@ struct TextRules {
 bool ContainsPhrase(const TextRules& rules, std::string_view text,
                     std::string_view phrase);
 
+// ContainsPhrase for one phrase and many texts: the characters that can
+// begin a match are looked up in one table made once, so that a text is
+// passed over at one lookup a character.
+class PhraseFinder {
+ public:
+  PhraseFinder(const TextRules& rules, std::string_view phrase);
+  bool In(std::string_view text) const;
+
+ private:
+  const TextRules& rules_;
+  std::string_view phrase_;
+  std::array<bool, 256> starts_{};  // word characters that fold as its first
+};
+
 // The first place at or after `from` where `word` stands as a whole word,
 // or npos.
 size_t FindWholeWord(const TextRules& rules, std::string_view text,

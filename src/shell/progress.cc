@@ -28,7 +28,31 @@ ProgressModel::ProgressModel(WindowId owner, std::string caption,
     : owner_(owner), caption_(std::move(caption)), last_frame_(start_tick) {}
 
 void ProgressModel::SetBuffer(std::string_view text) {
+  pending_.reset();
   buffer_.assign(text.substr(0, kBufferSize - 1));
+}
+
+bool ProgressModel::SetBufferFormat(std::string_view format,
+                                    std::span<const FormatArg> args) {
+  if (args.size() > kMaxPendingArgs) return false;
+  PendingLine line{format};
+  for (const FormatArg& arg : args) {
+    if (arg.kind() != FormatArg::Kind::kInt) return false;
+    line.args[line.count++] = arg;
+  }
+  pending_ = line;
+  return true;
+}
+
+const std::string& ProgressModel::buffer() const {
+  if (pending_) {
+    std::string text = FormatText(
+        pending_->format,
+        std::span<const FormatArg>(pending_->args.data(), pending_->count));
+    pending_.reset();
+    buffer_.assign(std::string_view(text).substr(0, kBufferSize - 1));
+  }
+  return buffer_;
 }
 
 bool ProgressModel::OnTimer(uint32_t now, uint32_t interval) {
@@ -36,7 +60,7 @@ bool ProgressModel::OnTimer(uint32_t now, uint32_t interval) {
   if (now - last_frame_ < interval) return false;
   last_frame_ = now;
   icon_ = icon_ == kLastIcon ? kFirstIcon : icon_ + 1;
-  if (shown_text_ != buffer_) shown_text_ = buffer_;
+  if (shown_text_ != buffer()) shown_text_ = buffer();
   NotifyChanged();
   return true;
 }
@@ -73,8 +97,11 @@ bool StepProgress(AppState& app, unsigned message_id, FormatArgs args) {
   } else if (message_id != 0) {
     std::optional<std::string_view> format = LoadString(message_id);
     if (format) {
-      dialog->SetBuffer(
-          FormatText(format->substr(0, kMaxProgressFormat), args));
+      std::string_view cut = format->substr(0, kMaxProgressFormat);
+      std::span<const FormatArg> list(args.begin(), args.size());
+      if (!dialog->SetBufferFormat(cut, list)) {
+        dialog->SetBuffer(FormatText(cut, list));
+      }
     }
   }
   dialog->OnTimer(TickCount(app), ProgressInterval(app));

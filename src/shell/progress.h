@@ -1,9 +1,12 @@
 #ifndef LEXORA_SHELL_PROGRESS_H_
 #define LEXORA_SHELL_PROGRESS_H_
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -39,7 +42,13 @@ class ProgressModel : public platform::DialogModel {
 
   // What the operation last asked to show; cut to kBufferSize - 1 bytes.
   void SetBuffer(std::string_view text);
-  const std::string& buffer() const { return buffer_; }
+  // The same for `format` (which must outlive the dialog, as the string
+  // table's texts do) with whole numbers only, formatted when the buffer is
+  // first looked at: an operation may step far more often than the timer
+  // shows its line. False, and nothing set, for other arguments.
+  bool SetBufferFormat(std::string_view format,
+                       std::span<const FormatArg> args);
+  const std::string& buffer() const;
   const std::string& shown_text() const { return shown_text_; }
   int icon() const { return icon_; }
 
@@ -57,7 +66,14 @@ class ProgressModel : public platform::DialogModel {
  private:
   WindowId owner_;
   std::string caption_;
-  std::string buffer_;
+  static constexpr size_t kMaxPendingArgs = 4;
+  struct PendingLine {
+    std::string_view format;
+    std::array<FormatArg, kMaxPendingArgs> args{0, 0, 0, 0};
+    size_t count = 0;
+  };
+  mutable std::string buffer_;
+  mutable std::optional<PendingLine> pending_;
   std::string shown_text_ = "Wait...";
   int icon_ = kFirstIcon;
   uint32_t last_frame_;

@@ -132,6 +132,20 @@ TEST_F(ProgressTest, MessageZeroKeepsTheBufferAndTextsAreCut) {
   EXPECT_EQ(dialog()->buffer().size(), 127u);
 }
 
+TEST_F(ProgressTest, EachLineReplacesTheOneBeforeWhateverItsArguments) {
+  BeginProgress(app_, kFrameWindow);
+  StepProgress(app_, 407, {1});
+  StepProgress(app_, 437, {"cat"});
+  EXPECT_EQ(dialog()->buffer(), "Searching 'cat'");
+  StepProgress(app_, 407, {2});
+  StepProgress(app_, 0);
+  EXPECT_EQ(dialog()->buffer(), "Importing 2");
+  StepProgress(app_, 454, {3L, 4L});
+  fake_.clock.tick += 5000;
+  StepProgress(app_, 0);
+  EXPECT_EQ(dialog()->shown_text(), "Processing 3 of 4");
+}
+
 TEST_F(ProgressTest, StopPressedTwiceAsksOnce) {
   BeginProgress(app_, kFrameWindow);
   fake_.ui.box_answers = {kBtnYes};
