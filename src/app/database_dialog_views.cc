@@ -1,5 +1,6 @@
 #include "app/database_dialog_views.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -15,6 +16,7 @@
 #include "app/text.h"
 #include "engine/change_password_model.h"
 #include "engine/file_options_model.h"
+#include "engine/tex_header_model.h"
 #include "engine/undelete_model.h"
 
 namespace lexora::app {
@@ -158,6 +160,42 @@ bool RunFileOptions(engine::FileOptionsDialog& model, QWidget* parent) {
                    });
   refresh();
   return dialog.exec() == QDialog::Accepted;
+}
+
+bool RunTexHeader(engine::TexHeaderModel& model, QWidget* parent) {
+  using M = engine::TexHeaderModel;
+  QDialog dialog(parent);
+  dialog.setWindowTitle(QString::fromLatin1(M::Caption()));
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* form = new QFormLayout;
+  layout->addLayout(form);
+  for (int box = 0; box < M::BoxCount(); ++box) {
+    auto* edit = new QLineEdit(ToQt(model.text(box)), &dialog);
+    if (M::Hidden(box)) edit->setEchoMode(QLineEdit::Password);
+    auto* label = new QLabel(
+        QString::fromLatin1(M::Fields()[static_cast<size_t>(box)].label),
+        &dialog);
+    label->setBuddy(edit);
+    form->addRow(label, edit);
+    QObject::connect(edit, &QLineEdit::textChanged, &dialog,
+                     [&model, box, edit](const QString& text) {
+                       model.SetText(box, FromQt(text));
+                       // A value the header cannot hold stays as it was.
+                       QPalette palette = edit->palette();
+                       palette.setColor(
+                           QPalette::Text,
+                           model.Valid(box)
+                               ? QApplication::palette().color(QPalette::Text)
+                               : QColor(Qt::red));
+                       edit->setPalette(palette);
+                     });
+  }
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog,
+                   &QDialog::reject);
+  layout->addWidget(buttons);
+  dialog.exec();
+  return true;
 }
 
 }  // namespace lexora::app

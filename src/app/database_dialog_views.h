@@ -6,6 +6,7 @@ class QWidget;
 namespace lexora::engine {
 class ChangePasswordModel;
 class FileOptionsDialog;
+class TexHeaderModel;
 class UndeleteModel;
 }  // namespace lexora::engine
 
@@ -22,6 +23,11 @@ bool RunUndelete(engine::UndeleteModel& model, QWidget* parent);
 // desktop's file dialog), the three options and the record number base;
 // OK as the model says. True on OK; the command applies it.
 bool RunFileOptions(engine::FileOptionsDialog& model, QWidget* parent);
+
+// Modify TEX Header: a box for each header field (the password hidden), a
+// box the header cannot take marked; Enter and Escape both end it, as the
+// model applies what is valid either way. True.
+bool RunTexHeader(engine::TexHeaderModel& model, QWidget* parent);
 
 }  // namespace lexora::app
 

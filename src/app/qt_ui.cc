@@ -31,6 +31,7 @@
 #include "commands/file_dialog.h"
 #include "engine/change_password_model.h"
 #include "engine/file_options_model.h"
+#include "engine/tex_header_model.h"
 #include "engine/undelete_model.h"
 #include "program/view_options_model.h"
 #include "records/choose_dialogs.h"
@@ -200,6 +201,9 @@ bool QtUi::RunDialog(platform::DialogModel& dialog) {
   }
   if (auto* options = dynamic_cast<engine::FileOptionsDialog*>(&dialog)) {
     return RunFileOptions(*options, Parent());
+  }
+  if (auto* header = dynamic_cast<engine::TexHeaderModel*>(&dialog)) {
+    return RunTexHeader(*header, Parent());
   }
   if (auto* undelete = dynamic_cast<engine::UndeleteModel*>(&dialog)) {
     return RunUndelete(*undelete, Parent());
