@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include "app/dialog_parts.h"
 #include "app/text.h"
 #include "commands/choose_command.h"
+#include "records/kin_dialogs.h"
 #include "records/name_format_dialog.h"
 #include "records/word_picker.h"
 #include "search/list_all_hits.h"
@@ -89,6 +91,45 @@ bool RunWordPicker(records::WordPickerModel& model, QWidget* parent) {
   return RunList({model.caption(), model.items(), -1,
                   [&model](int line) { model.Select(line); }, true, vocabulary},
                  parent);
+}
+
+bool RunKinChoose(records::KinChooseModel& model, QWidget* parent) {
+  return RunList({"Overview Hit List", model.names(), model.selected(),
+                  [&model](int line) { model.Select(line); }},
+                 parent);
+}
+
+bool RunModifyKin(records::ModifyKinModel& model, QWidget* parent) {
+  QDialog dialog(parent);
+  dialog.setWindowTitle(QString::fromLatin1(model.caption()));
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* parents = new QLineEdit(ToQt(model.parents()), &dialog);
+  auto* children = new QLineEdit(ToQt(model.children()), &dialog);
+  parents->setMinimumWidth(parents->fontMetrics().averageCharWidth() * 50);
+  for (auto [label_text, edit] :
+       {std::pair{model.parents_label(), parents},
+        std::pair{model.children_label(), children}}) {
+    auto* label = new QLabel(QString::fromLatin1(label_text), &dialog);
+    label->setBuddy(edit);
+    layout->addWidget(label);
+    layout->addWidget(edit);
+  }
+  QDialogButtonBox* buttons = OkCancelButtons(dialog);
+  QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+  layout->addWidget(buttons);
+  auto refresh = [&model, ok] { ok->setEnabled(model.ok_enabled()); };
+  QObject::connect(parents, &QLineEdit::textChanged, &dialog,
+                   [&model, refresh](const QString& text) {
+                     model.SetParents(FromQt(text));
+                     refresh();
+                   });
+  QObject::connect(children, &QLineEdit::textChanged, &dialog,
+                   [&model, refresh](const QString& text) {
+                     model.SetChildren(FromQt(text));
+                     refresh();
+                   });
+  refresh();
+  return dialog.exec() == QDialog::Accepted;
 }
 
 bool RunSearchHits(search::SearchHitsDialog& model, QWidget* parent) {

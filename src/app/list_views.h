@@ -9,6 +9,8 @@ class ChooseCommandModel;
 namespace lexora::records {
 class ChooseNameFormatDialog;
 class FieldCommentModel;
+class KinChooseModel;
+class ModifyKinModel;
 class WordPickerModel;
 }  // namespace lexora::records
 namespace lexora::search {
@@ -28,6 +30,12 @@ bool RunChooseNameFormat(records::ChooseNameFormatDialog& model,
 bool RunChooseCommand(commands::ChooseCommandModel& model, QWidget* parent);
 // A vocabulary takes several items, a pick list one.
 bool RunWordPicker(records::WordPickerModel& model, QWidget* parent);
+
+// Overview Hit List of kin: the parents or children by name, one chosen.
+bool RunKinChoose(records::KinChooseModel& model, QWidget* parent);
+// Modify Kin: the names of the current record's parents and children, as
+// text; OK enabled as the model says.
+bool RunModifyKin(records::ModifyKinModel& model, QWidget* parent);
 
 // Search Hits: the hit terms, those chosen at OK narrowing the hit list.
 bool RunSearchHits(search::SearchHitsDialog& model, QWidget* parent);

@@ -35,6 +35,7 @@
 #include "engine/undelete_model.h"
 #include "program/view_options_model.h"
 #include "records/choose_dialogs.h"
+#include "records/kin_dialogs.h"
 #include "records/name_format_dialog.h"
 #include "records/record_name.h"
 #include "records/record_template_commands.h"
@@ -185,6 +186,12 @@ bool QtUi::RunDialog(platform::DialogModel& dialog) {
   }
   if (auto* synonyms = dynamic_cast<search::WideSynonymsDialog*>(&dialog)) {
     return RunWideSynonyms(*synonyms, Parent());
+  }
+  if (auto* kin = dynamic_cast<records::KinChooseModel*>(&dialog)) {
+    return RunKinChoose(*kin, Parent());
+  }
+  if (auto* kin = dynamic_cast<records::ModifyKinModel*>(&dialog)) {
+    return RunModifyKin(*kin, Parent());
   }
   if (auto* hits = dynamic_cast<search::SearchHitsDialog*>(&dialog)) {
     return RunSearchHits(*hits, Parent());
