@@ -12,6 +12,7 @@
 #include "app/about_view.h"
 #include "app/choose_views.h"
 #include "app/database_dialog_views.h"
+#include "app/define_records_view.h"
 #include "app/dialog_parts.h"
 #include "app/export_dialog_view.h"
 #include "app/file_dialog_view.h"
@@ -30,11 +31,13 @@
 #include "commands/choose_command.h"
 #include "commands/file_dialog.h"
 #include "engine/change_password_model.h"
+#include "engine/database_state.h"
 #include "engine/file_options_model.h"
 #include "engine/tex_header_model.h"
 #include "engine/undelete_model.h"
 #include "program/view_options_model.h"
 #include "records/choose_dialogs.h"
+#include "records/define_records_model.h"
 #include "records/kin_dialogs.h"
 #include "records/name_format_dialog.h"
 #include "records/record_name.h"
@@ -214,6 +217,13 @@ bool QtUi::RunDialog(platform::DialogModel& dialog) {
   }
   if (auto* undelete = dynamic_cast<engine::UndeleteModel*>(&dialog)) {
     return RunUndelete(*undelete, Parent());
+  }
+  if (auto* types = dynamic_cast<records::DefineRecordsModel*>(&dialog)) {
+    uint16_t version =
+        app_.active_database != nullptr
+            ? static_cast<uint16_t>(app_.active_database->version)
+            : 0;
+    return RunDefineRecords(app_, *types, version, Parent());
   }
   if (auto* name = dynamic_cast<records::RecordNameModel*>(&dialog)) {
     return RunRecordName(*name, Parent());
