@@ -12,6 +12,7 @@
 #include "app/about_view.h"
 #include "app/choose_views.h"
 #include "app/database_dialog_views.h"
+#include "app/define_fields_view.h"
 #include "app/define_records_view.h"
 #include "app/dialog_parts.h"
 #include "app/export_dialog_view.h"
@@ -37,6 +38,7 @@
 #include "engine/undelete_model.h"
 #include "program/view_options_model.h"
 #include "records/choose_dialogs.h"
+#include "records/define_fields_model.h"
 #include "records/define_records_model.h"
 #include "records/kin_dialogs.h"
 #include "records/name_format_dialog.h"
@@ -217,6 +219,9 @@ bool QtUi::RunDialog(platform::DialogModel& dialog) {
   }
   if (auto* undelete = dynamic_cast<engine::UndeleteModel*>(&dialog)) {
     return RunUndelete(*undelete, Parent());
+  }
+  if (auto* fields = dynamic_cast<records::DefineFieldsModel*>(&dialog)) {
+    return RunDefineFields(*fields, Parent());
   }
   if (auto* types = dynamic_cast<records::DefineRecordsModel*>(&dialog)) {
     uint16_t version =

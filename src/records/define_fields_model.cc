@@ -17,6 +17,21 @@ namespace lexora::records {
 
 namespace {
 
+constexpr AttributeBox kAttributeBoxes[] = {
+    {kAttrHidden, "&Hidden"},         {kAttrReadonly, "&Read Only"},
+    {kAttrWorm, "&Write Once"},       {kAttrMandatory, "&Mandatory"},
+    {kAttrUnindexed, "U&nindexed"},   {kAttrEncrypted, "&Encrypted"},
+    {kAttrSpellcheck, "&Spellcheck"}, {kAttrVocabulary, "&Vocabulary"},
+    {kAttrPickList, "&Pick List"},    {kAttrUppercase, "&Uppercase"},
+    {kAttrLowercase, "&Lowercase"},   {kAttrInitialCaps, "&Initial Caps"},
+};
+
+}  // namespace
+
+std::span<const AttributeBox> AttributeBoxes() { return kAttributeBoxes; }
+
+namespace {
+
 constexpr uint16_t kCaseGroup =
     kAttrUppercase | kAttrLowercase | kAttrInitialCaps;
 constexpr uint16_t kListGroup = kAttrVocabulary | kAttrPickList;

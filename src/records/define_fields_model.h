@@ -1,6 +1,7 @@
 #ifndef LEXORA_RECORDS_DEFINE_FIELDS_MODEL_H_
 #define LEXORA_RECORDS_DEFINE_FIELDS_MODEL_H_
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,15 @@ struct AppState;
 }
 
 namespace lexora::records {
+
+// One attribute check box of the dialog: its bit and its text.
+struct AttributeBox {
+  uint16_t attribute;
+  const char* text;
+};
+// The boxes in the dialog's order (the Comment attribute is set through
+// the Comment... button).
+std::span<const AttributeBox> AttributeBoxes();
 
 // The Define Fields dialog: a working copy of a field type table that OK
 // puts in place of the table.
