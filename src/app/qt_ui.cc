@@ -40,6 +40,7 @@
 #include "records/choose_dialogs.h"
 #include "records/define_fields_model.h"
 #include "records/define_records_model.h"
+#include "records/field_font_dialog.h"
 #include "records/kin_dialogs.h"
 #include "records/name_format_dialog.h"
 #include "records/record_name.h"
@@ -219,6 +220,9 @@ bool QtUi::RunDialog(platform::DialogModel& dialog) {
   }
   if (auto* undelete = dynamic_cast<engine::UndeleteModel*>(&dialog)) {
     return RunUndelete(*undelete, Parent());
+  }
+  if (auto* font = dynamic_cast<records::FieldFontDialog*>(&dialog)) {
+    return RunFieldFont(*font, Parent());
   }
   if (auto* fields = dynamic_cast<records::DefineFieldsModel*>(&dialog)) {
     return RunDefineFields(*fields, Parent());
