@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench_database.h"
 #include "engine/database_state.h"
 #include "engine/occurrence_file.h"
 #include "engine/term_index.h"
@@ -41,24 +42,10 @@ class BenchDatabase {
     engine::RemoveExtraChars(app);
     records::InstallRecordDecoder(app);
     app.global_definitions = records::DefaultDefinitions();
-    db.path = directory_ + "/db.tex";
-    std::memcpy(db.header.app_name.data(), "qLex", 4);
-    std::memcpy(db.header.tex_version.data(), "Jly94", 5);
-    db.version = engine::HeaderVersion(db.header);
-    db.tex_file =
-        app.platform.files->Open(db.path, platform::OpenMode::kCreate);
-    engine::WriteTexHeader(app, *db.tex_file, &db.header);
-    db.offsets.blocks.assign(1, engine::OffsetBlock{});
-    db.free_space.emplace();
-    engine::CreateTermIndex(app, db.term_index, directory_ + "/db.trm",
-                            directory_ + "/db.dir", 8, 4096, false);
-    engine::CreateOccurrenceFile(app, db.occurrences, directory_ + "/db.occ",
-                                 db.version, true);
+    bench::CreateBenchDatabaseFiles(app, db, directory_);
   }
   ~BenchDatabase() {
-    engine::CloseTermIndex(app, db.term_index);
-    engine::CloseOccurrenceFile(app, db.occurrences, false);
-    db.tex_file.reset();
+    bench::CloseBenchDatabaseFiles(app, db);
     std::error_code ignored;
     std::filesystem::remove_all(directory_, ignored);
   }
