@@ -29,8 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           ++entries;
           return true;
         });
-    // Characters written in TeX notation may make an entry longer than
-    // the reader takes; that is refused whole, never misread.
+    // A record written out may be longer than the reader takes (its
+    // authors gathered, its pages joined); that is refused whole, never
+    // misread.
     if (outcome.fault == lexora::transfer::RisFault::kTooLong) continue;
     if (outcome.fault != lexora::transfer::RisFault::kNone || entries != 1) {
       std::abort();
