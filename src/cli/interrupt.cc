@@ -34,6 +34,4 @@ bool TakeInterrupt() {
   return true;
 }
 
-void ClearInterrupt() { interrupted = 0; }
-
 }  // namespace lexora::cli

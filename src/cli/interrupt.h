@@ -12,7 +12,6 @@ void InstallInterruptHandler();
 void IgnoreInterrupts();
 // True once for each Ctrl-C since the last call.
 bool TakeInterrupt();
-void ClearInterrupt();
 
 }  // namespace lexora::cli
 
