@@ -16,6 +16,7 @@
 #include "app/define_records_view.h"
 #include "app/dialog_parts.h"
 #include "app/export_dialog_view.h"
+#include "app/field_font_view.h"
 #include "app/file_dialog_view.h"
 #include "app/frame_window.h"
 #include "app/import_dialog_view.h"
