@@ -611,6 +611,12 @@ constexpr CommandHelp kCommandHelp[] = {
     {"Restore", "Restore([frame])",
      "Restores the active database window to its normal size; with a non-zero "
      "argument the program's main window instead."},
+    {"Run", "Run([line])",
+     "Starts another program: the first word of the line is the program, "
+     "the others its arguments, one each (double quotes keep white space "
+     "in one), never read by a shell. A file that is no program is opened "
+     "as the desktop opens it. Without an argument the text selected in "
+     "the current field, or the word around the caret, is the line."},
     {"Save", "Save()",
      "Saves the current record now when it has changed, checking its values "
      "first and filling the automatic fields Modified, ModifyTime and "

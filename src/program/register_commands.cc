@@ -1,5 +1,6 @@
 #include "program/register_commands.h"
 
+#include "automation/run_command.h"
 #include "commands/command_table.h"
 #include "commands/control_commands.h"
 #include "commands/log_commands.h"
@@ -30,6 +31,7 @@ void RegisterAllCommands(commands::CommandTable& table) {
   search::RegisterSearchDialogCommands(table);
   transfer::RegisterExportCommands(table);
   transfer::RegisterImportCommands(table);
+  automation::RegisterRunCommands(table);
   table.Seal();
 }
 

@@ -22,6 +22,7 @@ inline constexpr unsigned kMsgCannotOpen = 300;
 inline constexpr unsigned kMsgProblemWith = 302;
 inline constexpr unsigned kMsgUnknownFormat = 303;
 inline constexpr unsigned kMsgNotEnoughMemory = 304;
+inline constexpr unsigned kMsgCannotRun = 305;
 inline constexpr unsigned kMsgCannotReadRecord = 306;
 inline constexpr unsigned kMsgCannotWriteRecord = 307;
 inline constexpr unsigned kMsgFieldNotDefined = 308;
