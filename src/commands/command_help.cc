@@ -43,6 +43,11 @@ constexpr CommandHelp kCommandHelp[] = {
      "windows out again; its bit 0x1000 hides the menu bar, so ClearFlag(View, "
      "0x1000) brings the menu bar back. Both arguments are needed. See also "
      "SetFlag and ToggleFlag."},
+    {"Comfort", "Comfort()",
+     "Saves everything that can be saved now, asking nothing: changed "
+     "synonym and glossary lists, the current record of every database, the "
+     "settings, the global definitions and each database's own, every file "
+     "that is not read-only."},
     {"CrossRef", "CrossRef([text])",
      "Stacks the hit list and finds the records that hold text (its first 73 "
      "characters are used), or without an argument the text selected in the "

@@ -5,6 +5,7 @@
 #include "commands/control_commands.h"
 #include "commands/log_commands.h"
 #include "commands/maintenance_commands.h"
+#include "program/comfort_command.h"
 #include "program/file_commands.h"
 #include "program/window_commands.h"
 #include "records/field_button_commands.h"
@@ -32,6 +33,7 @@ void RegisterAllCommands(commands::CommandTable& table) {
   transfer::RegisterExportCommands(table);
   transfer::RegisterImportCommands(table);
   automation::RegisterRunCommands(table);
+  RegisterComfortCommand(table);
   table.Seal();
 }
 
