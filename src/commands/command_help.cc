@@ -310,6 +310,11 @@ constexpr CommandHelp kCommandHelp[] = {
      "About box, which also shows the system, the code page, the program's "
      "directory, the definitions, synonym, glossary and help files, the "
      "character table in use and the active database."},
+    {"HitListCommand", "HitListCommand(text)",
+     "After asking, runs the command text on each record of the hit list "
+     "from the current one to the end, saving each, and ends on the first "
+     "record. Escape stops it, and so does a text that fails or a record "
+     "that cannot be saved."},
     {"HitListLoad", "HitListLoad([file])",
      "Loads a hit list saved by HitListSave into the active database, with its "
      "position, marks and hit terms. file gets the extension .hit and is "

@@ -90,6 +90,7 @@ inline constexpr unsigned kMsgConfirmReindex = 436;
 inline constexpr unsigned kMsgInflectedFormat = 440;
 inline constexpr unsigned kMsgNoNetworkLocks = 446;
 inline constexpr unsigned kMsgText = 451;                 // "%s"
+inline constexpr unsigned kMsgRunOnHitList = 455;          // Yes, No
 inline constexpr unsigned kMsgRecordTypeInFormat = 456;   // type, file
 inline constexpr unsigned kMsgExportFormatChanged = 457;  // Yes, No, Cancel
 inline constexpr unsigned kMsgGlobalDefinitionsChanged = 459;
