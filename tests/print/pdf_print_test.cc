@@ -2,9 +2,13 @@
 // which poppler's tools read back: the pages the format implies, and the
 // texts on the pages where the format puts them, in order.
 
+#include <signal.h>
+
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "gtest/gtest.h"
@@ -61,22 +65,21 @@ class PdfPrintTest : public ::testing::Test {
     return text;
   }
 
-  void MakeBooks() {
+  void MakeBooks(int records = kRecords) {
     Write("books.def",
           "[records]\r\nDefault=Text\r\nBook Number Author Title Notes\r\n"
           "\r\n[fields]\r\nText Type=\"Text\"\r\n"
           "Number Type=\"Line of text\"\r\nAuthor Type=\"Line of text\"\r\n"
           "Title Type=\"Line of text\"\r\nNotes Type=\"Wrapped text\"\r\n");
     std::string rows = "Number\tAuthor\tTitle\tNotes\r\n";
-    for (int i = 1; i <= kRecords; ++i) {
-      rows += Number(i) + "\tAuthor " + std::to_string(i) +
-              "\tTitle of book " + std::to_string(i) +
-              "\tNotes on book " + std::to_string(i) +
+    for (int i = 1; i <= records; ++i) {
+      rows += Number(i) + "\tAuthor " + std::to_string(i) + "\tTitle of book " +
+              std::to_string(i) + "\tNotes on book " + std::to_string(i) +
               " that run on over more than one line of their cell.\r\n";
     }
     Write("books.tab", rows);
-    ASSERT_EQ(Run({"-c", "FileNew(books) Import(8, books.tab, , Book, , 0x200)"}),
-              0)
+    ASSERT_EQ(
+        Run({"-c", "FileNew(books) Import(8, books.tab, , Book, , 0x200)"}), 0)
         << RunOutput();
   }
 
@@ -96,9 +99,10 @@ TEST_F(PdfPrintTest, PagesAndTextsWhereTheFormatPutsThem) {
         " Footer=\"Page {@Page}\"\r\n"
         ":Book\t85 60 5 5 Border\r\n{Number}\t2 2 30 6\r\n"
         "{Author}\t2 10 80 7\r\n{Notes}\t2 20 80 30\r\n");
-  ASSERT_EQ(Run({"books", "-c",
-                 "PrinterSetup(PDF, pdf, books.pdf) Print(3, 1, 1, books.prn)"}),
-            0)
+  ASSERT_EQ(
+      Run({"books", "-c",
+           "PrinterSetup(PDF, pdf, books.pdf) Print(3, 1, 1, books.prn)"}),
+      0)
       << RunOutput();
   std::string pdf = dir_ + "/books.pdf";
   ASSERT_TRUE(std::filesystem::exists(pdf)) << RunOutput();
@@ -113,8 +117,7 @@ TEST_F(PdfPrintTest, PagesAndTextsWhereTheFormatPutsThem) {
   for (int page = 1; page <= pages; ++page) {
     SCOPED_TRACE(page);
     std::string text = Output("pdftotext -raw -f " + std::to_string(page) +
-                              " -l " + std::to_string(page) + " " + pdf +
-                              " -");
+                              " -l " + std::to_string(page) + " " + pdf + " -");
     // The header first, the page's records in order, the footer last.
     size_t at = text.find("Book list");
     ASSERT_NE(at, std::string::npos) << text;
@@ -131,6 +134,50 @@ TEST_F(PdfPrintTest, PagesAndTextsWhereTheFormatPutsThem) {
   }
 }
 
+// Ctrl-C stops a job as Stop does: the document ends normally after the
+// record being printed, its last page with its footer.
+TEST_F(PdfPrintTest, AJobOfAWholeDatabaseCanBeStopped) {
+  if (!std::filesystem::exists("/usr/bin/pdftotext") ||
+      !std::filesystem::exists("/usr/bin/pdfinfo")) {
+    GTEST_SKIP() << "poppler-utils is not installed";
+  }
+  constexpr int kAll = 16300;
+  MakeBooks(kAll);
+  Write("books.prn",
+        " Rows=4\r\n Columns=2\r\n TopMargin=10\r\n BottomMargin=10\r\n"
+        " Footer=\"Page {@Page}\"\r\n:Book\t85 60 5 5\r\n{Number}\t2 2 30 6\r\n"
+        "{Notes}\t2 20 80 30\r\n");
+  std::string pdf = dir_ + "/all.pdf";
+  pid_t pid = records::StartProgram(
+      dir_,
+      {"books", "-c",
+       "PrinterSetup(PDF, pdf, all.pdf) Print(3, 1, 1, books.prn)"},
+      dir_ + "/output.txt");
+  ASSERT_GT(pid, 0);
+  // Once some pages are out, the job is under way.
+  auto started = [&] {
+    std::error_code error;
+    uintmax_t size = std::filesystem::file_size(pdf, error);
+    return !error && size >= 20000;
+  };
+  for (int i = 0; i < 6000 && !started(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ::kill(pid, SIGINT);
+  EXPECT_EQ(records::WaitFor(pid), 0) << RunOutput();
+
+  std::string info = Output("pdfinfo " + pdf);
+  size_t at = info.find("Pages:");
+  ASSERT_NE(at, std::string::npos) << info;
+  int pages = std::stoi(info.substr(at + 6));
+  EXPECT_GT(pages, 0);
+  EXPECT_LT(pages, (kAll + kPerPage - 1) / kPerPage);
+  std::string last = Output("pdftotext -raw -f " + std::to_string(pages) +
+                            " -l " + std::to_string(pages) + " " + pdf + " -");
+  EXPECT_NE(last.find("Page " + std::to_string(pages)), std::string::npos)
+      << last;
+}
+
 TEST_F(PdfPrintTest, WithoutAFormatEachRecordHasAPage) {
   if (!std::filesystem::exists("/usr/bin/pdfinfo")) {
     GTEST_SKIP() << "poppler-utils is not installed";
@@ -141,8 +188,8 @@ TEST_F(PdfPrintTest, WithoutAFormatEachRecordHasAPage) {
             0);
   std::string info = Output("pdfinfo " + dir_ + "/plain.pdf");
   EXPECT_NE(info.find("Pages:           10\n"), std::string::npos) << info;
-  std::string text = Output("pdftotext -raw -f 1 -l 1 " + dir_ +
-                            "/plain.pdf -");
+  std::string text =
+      Output("pdftotext -raw -f 1 -l 1 " + dir_ + "/plain.pdf -");
   EXPECT_NE(text.find("N0011"), std::string::npos) << text;
 }
 

@@ -70,14 +70,13 @@ TEST_F(PrintCommandTest, AMissingArgumentOpensTheDialog) {
   EXPECT_EQ(app_.print.format_file, format_path_);
 
   // Cancel forgets the format chosen.
-  platform_.ui.SetDialogHandler(PrintDialog::kDialogId,
-                                [&](platform::DialogModel& model) {
-                                  auto& dialog =
-                                      static_cast<PrintDialog&>(model);
-                                  EXPECT_EQ(dialog.format_file(), format_path_);
-                                  EXPECT_EQ(dialog.what(), kPrintRange);
-                                  return false;
-                                });
+  platform_.ui.SetDialogHandler(
+      PrintDialog::kDialogId, [&](platform::DialogModel& model) {
+        auto& dialog = static_cast<PrintDialog&>(model);
+        EXPECT_EQ(dialog.format_file(), format_path_);
+        EXPECT_EQ(dialog.what(), kPrintRange);
+        return false;
+      });
   ASSERT_TRUE(Command("FilePrint()"));
   EXPECT_TRUE(app_.print.format_file.empty());
 }
@@ -126,8 +125,9 @@ TEST(PrintDialogTest, EnablingAndDefaults) {
   EXPECT_FALSE(dialog.ok_enabled());
   dialog.Edit();  // disabled without a printer
   EXPECT_TRUE(edited.empty());
-  dialog.set_setup_handler(
-      [] { return std::optional(platform::Printer{"Laser", "d", "lp0"}); });
+  dialog.set_setup_handler([] {
+    return std::optional(platform::Printer{"Laser", "d", "lp0"});
+  });
   dialog.Setup();
   EXPECT_EQ(dialog.printer_text(), "Laser on lp0");
   dialog.Edit();

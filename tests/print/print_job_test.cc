@@ -126,10 +126,14 @@ TEST_F(PrintJobTest, StopEndsTheDocumentNormally) {
   WriteFormat({" TopMargin=10", " BottomMargin=10", " Footer=\"end\"",
                ":Book\t100 10 0 0", "{Title}\t0 0 100 10"});
   int steps = 0;
+  std::vector<std::string> shown;
   platform_.ui.set_pump_callback([&] {
+    if (app_.progress.dialog) shown.push_back(app_.progress.dialog->buffer());
     if (++steps == 2) app_.progress.stop = true;
   });
   EXPECT_TRUE(Print(kPrintHitList, format_path_));
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.front(), "Printing 1");
   std::vector<std::string> titles = Titles();
   ASSERT_FALSE(titles.empty());
   EXPECT_LT(titles.size(), 5u);
