@@ -25,6 +25,7 @@
 #include "app/log_window_view.h"
 #include "app/message_box_view.h"
 #include "app/options_views.h"
+#include "app/print_dialog_view.h"
 #include "app/progress_view.h"
 #include "app/search_dialog_view.h"
 #include "app/synonym_views.h"
@@ -38,6 +39,7 @@
 #include "engine/file_options_model.h"
 #include "engine/tex_header_model.h"
 #include "engine/undelete_model.h"
+#include "print/print_dialog.h"
 #include "program/view_options_model.h"
 #include "records/choose_dialogs.h"
 #include "records/define_fields_model.h"
@@ -158,6 +160,9 @@ bool QtUi::RunDialog(platform::DialogModel& dialog) {
         AskFile(Parent(), file->title(), file->filter(), "tem", file->save());
     file->SetPath(path);
     return !path.empty();
+  }
+  if (auto* print_dialog = dynamic_cast<print::PrintDialog*>(&dialog)) {
+    return RunPrintDialog(*print_dialog, Parent());
   }
   if (auto* export_dialog = dynamic_cast<transfer::ExportDialog*>(&dialog)) {
     return RunExportDialog(*export_dialog, Parent());

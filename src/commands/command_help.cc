@@ -235,6 +235,8 @@ constexpr CommandHelp kCommandHelp[] = {
      "whether the password is asked for when the database opens, and whether "
      "the database may be changed without it. A password that begins with _ is "
      "always asked for. Not available in shared mode."},
+    {"FilePrint", "FilePrint([what, from, to, format_file])",
+     "Same as Print: prints records on the current printer."},
     {"FileReindex", "FileReindex()",
      "Rebuilds the record file and the index of the active database from its "
      "records, after asking. The old files are first renamed to a numbered "
@@ -524,6 +526,20 @@ constexpr CommandHelp kCommandHelp[] = {
      "Needs a hit list of at least two records."},
     {"Previous", "Previous([first])",
      "Same as Prev: shows the previous record of the hit list."},
+    {"Print", "Print([what, from, to, format_file])",
+     "Prints records of the active database on the current printer: what is "
+     "1 for the current record, 2 for the hit list, 3 for all records (the hit "
+     "list is left as it was) and 4 for the hit list positions from to to. "
+     "format_file names the print format that lays out each record; an empty "
+     "one (\"\") prints each record on a page of its own as a list of its "
+     "fields. With any of the four missing the Print Records dialog asks. "
+     "Without a printer nothing is printed."},
+    {"PrinterSetup", "PrinterSetup([device, driver, port])",
+     "Chooses the printer that printing uses. With all three arguments they "
+     "name it: lexora-cli prints to a PDF file, the port. Otherwise the print "
+     "setup dialog asks. Until a printer is chosen, printing uses the device "
+     "line of section windows in win.ini (\"device,driver,port\"), else the "
+     "system's default printer."},
     {"Quiet", "Quiet(level)",
      "Raises, lowers or resets the quiet level: a level above 0 raises it by "
      "one, 0 resets it to 0, below 0 lowers it by one. While it is above 0 "

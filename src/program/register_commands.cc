@@ -5,6 +5,7 @@
 #include "commands/control_commands.h"
 #include "commands/log_commands.h"
 #include "commands/maintenance_commands.h"
+#include "print/print_commands.h"
 #include "program/comfort_command.h"
 #include "program/file_commands.h"
 #include "program/window_commands.h"
@@ -34,6 +35,7 @@ void RegisterAllCommands(commands::CommandTable& table) {
   transfer::RegisterImportCommands(table);
   automation::RegisterRunCommands(table);
   RegisterComfortCommand(table);
+  print::RegisterPrintCommands(table);
   table.Seal();
 }
 
