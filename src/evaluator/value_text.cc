@@ -146,7 +146,9 @@ std::string FormatInteger(int64_t value) { return std::to_string(value); }
 long ReadDayNumber(const records::ValueSettings& settings,
                    std::string_view text) {
   uint32_t word = 0;
-  if (!records::ParseDateWord(settings, shell::TrimWhiteSpace(text), &word)) {
+  text = shell::TrimWhiteSpace(text);
+  // The date parser reads an empty text as the first day of the century.
+  if (text.empty() || !records::ParseDateWord(settings, text, &word)) {
     return 0;
   }
   return shell::DayNumber(static_cast<int>(word % 32),
