@@ -21,8 +21,9 @@ bool EndsToken(char c) {
 }
 
 void Skip(std::string_view text, size_t* pos, std::string_view also) {
-  while (*pos < text.size() && (shell::IsWhiteSpace(text[*pos]) ||
-                                also.find(text[*pos]) != std::string_view::npos)) {
+  while (*pos < text.size() &&
+         (shell::IsWhiteSpace(text[*pos]) ||
+          also.find(text[*pos]) != std::string_view::npos)) {
     ++*pos;
   }
 }
@@ -35,8 +36,8 @@ std::string_view NextToken(std::string_view text, size_t* pos) {
 
 }  // namespace
 
-std::string DdeRequestText(shell::AppState&, std::string_view,
-                           std::string_view, std::string_view) {
+std::string DdeRequestText(shell::AppState&, std::string_view, std::string_view,
+                           std::string_view) {
   return ErrorText(kErrNoDdeServer);
 }
 

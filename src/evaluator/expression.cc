@@ -119,11 +119,10 @@ Value Evaluation::Comparison() {
   while (!failed()) {
     TokenKind kind = token_.kind;
     char op = token_.op;
-    bool relational = kind == TokenKind::kLessEqual ||
-                      kind == TokenKind::kNotEqual ||
-                      kind == TokenKind::kGreaterEqual ||
-                      (kind == TokenKind::kOperator &&
-                       (op == '=' || op == '<' || op == '>'));
+    bool relational =
+        kind == TokenKind::kLessEqual || kind == TokenKind::kNotEqual ||
+        kind == TokenKind::kGreaterEqual ||
+        (kind == TokenKind::kOperator && (op == '=' || op == '<' || op == '>'));
     if (!relational || !Advance()) break;
     Value right = Sum();
     if (failed()) break;
@@ -166,7 +165,9 @@ Value Evaluation::Sum() {
       left = Number(op == '+' ? x + y : x - y);
     } else {
       // Texts join, for "-" as for "+"; what passes the limit is not kept.
-      a.append(b, 0, std::min(b.size(), kMaxValueText - std::min(a.size(), kMaxValueText)));
+      a.append(b, 0,
+               std::min(b.size(),
+                        kMaxValueText - std::min(a.size(), kMaxValueText)));
       left = values_.Add(std::move(a));
     }
   }
@@ -175,8 +176,8 @@ Value Evaluation::Sum() {
 
 Value Evaluation::Product() {
   Value left = Power();
-  while (!failed() && (token_.Is('*') || token_.Is('/') ||
-                       token_.kind == TokenKind::kMod)) {
+  while (!failed() &&
+         (token_.Is('*') || token_.Is('/') || token_.kind == TokenKind::kMod)) {
     char op = token_.kind == TokenKind::kMod ? '%' : token_.op;
     if (!Advance()) break;
     Value right = Power();
@@ -269,8 +270,7 @@ Value Evaluation::RecordValue(char which) {
     case '#': {
       std::optional<uint32_t> number = records::CurrentRecordNumber(*db);
       if (!number) return values_.Add("");
-      return Integer(static_cast<int64_t>(*number) + 1 +
-                     db->header.recno_base);
+      return Integer(static_cast<int64_t>(*number) + 1 + db->header.recno_base);
     }
     default:
       return values_.Add(db->path);
@@ -337,7 +337,8 @@ Value Evaluation::FieldValue(const std::string& name) {
     return values_.Add("");
   }
   int index = records::FindField(*record, id, static_cast<int>(occurrence));
-  return values_.Add(index < 0 ? std::string() : record->fields[index].ShownText());
+  return values_.Add(index < 0 ? std::string()
+                               : record->fields[index].ShownText());
 }
 
 }  // namespace
@@ -345,7 +346,8 @@ Value Evaluation::FieldValue(const std::string& name) {
 std::string EvaluateExpression(shell::AppState& app, engine::DatabaseState* db,
                                std::string_view text) {
   std::string_view rest = text;
-  while (!rest.empty() && shell::IsWhiteSpace(rest.front())) rest.remove_prefix(1);
+  while (!rest.empty() && shell::IsWhiteSpace(rest.front()))
+    rest.remove_prefix(1);
   if (!rest.empty() && rest.front() == '=') rest.remove_prefix(1);
   Context context(app, db);
   return Evaluation(context, rest).Run();

@@ -52,13 +52,12 @@ std::string GlossaryFunction(Call& call) {
 
 std::string IsFieldFunction(Call& call) {
   records::FieldReference reference;
-  bool present =
-      call.context.db != nullptr &&
-      records::ParseFieldReference(call.Text(0), false,
-                                   call.context.app.country.list_separator(),
-                                   &reference) &&
-      records::FindField(call.context.db->current_record, reference.id,
-                         reference.occurrence) >= 0;
+  bool present = call.context.db != nullptr &&
+                 records::ParseFieldReference(
+                     call.Text(0), false,
+                     call.context.app.country.list_separator(), &reference) &&
+                 records::FindField(call.context.db->current_record,
+                                    reference.id, reference.occurrence) >= 0;
   return FormatInteger(present ? 1 : 0);
 }
 

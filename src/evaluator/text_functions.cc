@@ -34,9 +34,9 @@ std::string InstrFunction(Call& call) {
   const std::string& part = call.Text(1);
   // The searcher keeps long texts with many near matches from taking the
   // product of both lengths.
-  auto it = std::search(s.begin(), s.end(),
-                        std::boyer_moore_horspool_searcher(part.begin(),
-                                                           part.end()));
+  auto it =
+      std::search(s.begin(), s.end(),
+                  std::boyer_moore_horspool_searcher(part.begin(), part.end()));
   if (it == s.end() && !part.empty()) return FormatInteger(0);
   return FormatInteger(it - s.begin() + 1);
 }
@@ -48,7 +48,8 @@ std::string UcaseFunction(Call& call) { return shell::ToUpper(call.Text(0)); }
 std::string LeftFunction(Call& call) {
   int64_t n = call.Integer(1);
   if (n <= 0) return {};
-  return call.Text(0).substr(0, static_cast<size_t>(std::min(n, Length(call.Text(0)))));
+  return call.Text(0).substr(
+      0, static_cast<size_t>(std::min(n, Length(call.Text(0)))));
 }
 
 std::string RightFunction(Call& call) {
@@ -97,8 +98,8 @@ std::string StringFunction(Call& call) {
   const std::string& s = call.Text(1);
   if (n <= 0 || s.empty()) return {};
   // No value holds more; asking for more is asking for the longest.
-  return std::string(
-      static_cast<size_t>(std::min<int64_t>(n, kMaxValueText)), s[0]);
+  return std::string(static_cast<size_t>(std::min<int64_t>(n, kMaxValueText)),
+                     s[0]);
 }
 
 std::string XtrimFunction(Call& call) {

@@ -125,8 +125,7 @@ bool Hundredths(double value, bool* negative, uint64_t* hundredths) {
 
 }  // namespace
 
-std::string FormatNumber(const records::ValueSettings& settings,
-                         double value) {
+std::string FormatNumber(const records::ValueSettings& settings, double value) {
   bool negative = false;
   uint64_t hundredths = 0;
   if (!Hundredths(value, &negative, &hundredths)) return {};
@@ -177,8 +176,7 @@ int CompareValueTexts(const records::ValueSettings& settings,
   int kind = records::ClassifyTerm(settings, a);
   bool valued = kind == records::kKindDate || kind == records::kKindTime ||
                 kind == records::kKindNumber ||
-                kind == records::kKindCurrency ||
-                kind == records::kKindInteger;
+                kind == records::kKindCurrency || kind == records::kKindInteger;
   if (valued && records::ClassifyTerm(settings, b) == kind) {
     records::ValueKey key_a, key_b;
     if (records::ParseValue(settings, a, kind, 0, &key_a) == kind &&

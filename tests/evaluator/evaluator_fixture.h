@@ -58,8 +58,8 @@ struct Case {
 };
 
 // Evaluates every row, naming the failing ones.
-#define EXPECT_CASES(cases)                              \
-  for (const Case& c : cases) {                          \
+#define EXPECT_CASES(cases)                                 \
+  for (const Case& c : cases) {                             \
     EXPECT_EQ(Eval(c.expression), c.value) << c.expression; \
   }
 

@@ -1,8 +1,9 @@
+#include "evaluator/functions.h"
+
 #include <regex>
 #include <string>
 
 #include "evaluator/evaluator_fixture.h"
-#include "evaluator/functions.h"
 #include "platform/headless/memory_clipboard.h"
 #include "shell/text.h"
 #include "shell/word_lists.h"
@@ -171,8 +172,9 @@ TEST_F(FunctionsTest, DateAndTimeFunctions) {
 }
 
 TEST_F(FunctionsTest, ProgramFunctions) {
-  app_.word_lists.glossary =
-      shell::WordList{shell::WordListBlock({"sig Yours truly", "bare"})};
+  shell::WordList glossary;
+  glossary.block = shell::WordListBlock({"sig Yours truly", "bare"});
+  app_.word_lists.glossary = glossary;
   platform::MemoryClipboard clipboard;
   const Case before[] = {
       {"Clipboard()", ""},
@@ -198,7 +200,8 @@ TEST_F(FunctionsTest, ProgramFunctions) {
   app_.platform.clipboard = &clipboard;
   clipboard.SetText("copied");
   EXPECT_EQ(Eval("Clipboard()"), "copied");
-  EXPECT_TRUE(std::regex_match(Eval("System()"), std::regex("[0-9]+\\.[0-9]{2}")))
+  EXPECT_TRUE(
+      std::regex_match(Eval("System()"), std::regex("[0-9]+\\.[0-9]{2}")))
       << Eval("System()");
 }
 
