@@ -51,12 +51,19 @@ TEST_F(ExpressionTest, PrecedenceAndOrder) {
 
 TEST_F(ExpressionTest, NumbersAreWrittenAsNumberValuesAre) {
   const Case cases[] = {
-      {"1/3", ".33"},         {"2/3", ".66"},    {"0.5+0.25", ".75"},
-      {"3.14159", "3.14159"},               // a literal is its text until read
-      {"3.14159+0", "3.14"},  {"5-5", ""},  // zero without a leading zero is
-                                            // written as nothing
-      {"$5+$2", "7"},         {"2.5*2", "5"},    {"1.255*1", "1.25"},
-      {"100000+1", "100001"}, {"2^0.5", "1.41"}, {"-(1-1)", ""},
+      {"1/3", ".33"},
+      {"2/3", ".66"},
+      {"0.5+0.25", ".75"},
+      {"3.14159", "3.14159"},  // a literal is its text until read
+      {"3.14159+0", "3.14"},
+      {"5-5", ""},  // zero without a leading zero is
+                    // written as nothing
+      {"$5+$2", "7"},
+      {"2.5*2", "5"},
+      {"1.255*1", "1.25"},
+      {"100000+1", "100001"},
+      {"2^0.5", "1.41"},
+      {"-(1-1)", ""},
   };
   EXPECT_CASES(cases);
   app_.country.i_lzero = 1;
