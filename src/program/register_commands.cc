@@ -4,6 +4,7 @@
 #include "commands/control_commands.h"
 #include "commands/log_commands.h"
 #include "commands/maintenance_commands.h"
+#include "evaluator/evaluator_commands.h"
 #include "program/file_commands.h"
 #include "program/window_commands.h"
 #include "records/field_button_commands.h"
@@ -23,6 +24,7 @@ void RegisterAllCommands(commands::CommandTable& table) {
   RegisterWindowCommands(table);
   commands::RegisterLogCommands(table);
   records::RegisterRecordCommands(table);
+  evaluator::RegisterEvaluatorCommands(table);
   search::RegisterKinCommands(table);
   records::RegisterFieldButtonCommands(table);
   commands::RegisterMaintenanceCommands(table);
