@@ -3,6 +3,7 @@
 #include <string>
 
 #include "evaluator/evaluator_fixture.h"
+#include "records/record_body.h"
 
 namespace lexora::evaluator {
 namespace {
@@ -117,6 +118,24 @@ TEST_F(CalculatedFieldsTest, FieldsWithoutCalculationsAreLeftAlone) {
   EXPECT_FALSE(text.read_only());
   EXPECT_EQ(empty.ShownText(), "");
   EXPECT_FALSE(empty.detached.has_value());
+}
+
+TEST_F(CalculatedFieldsTest, ALoadedRecordComputesThemOutsideSourceView) {
+  InstallCalculatedFields(app_);
+  Add("Pages", "12");
+  Add("Double", "=Pages * 2", records::kTypeCalculated);
+  ASSERT_GT(records::BuildRecordBody(app_, db_), 0u);
+
+  ASSERT_TRUE(records::LoadRecordBody(app_, db_, /*foreign=*/false));
+  ASSERT_EQ(db_.current_record.fields.size(), 2u);
+  EXPECT_EQ(Shown(1), "24");
+  EXPECT_EQ(db_.current_record.fields[1].StoredText(), "=Pages * 2");
+
+  // Built again, the body keeps the expression, not the value.
+  ASSERT_GT(records::BuildRecordBody(app_, db_), 0u);
+  db_.state_flags |= engine::kStateSourceView;
+  ASSERT_TRUE(records::LoadRecordBody(app_, db_, /*foreign=*/false));
+  EXPECT_EQ(Shown(1), "=Pages * 2");
 }
 
 }  // namespace
