@@ -164,10 +164,8 @@ Value Evaluation::Sum() {
       double y = ReadNumber(context_.values, b);
       left = Number(op == '+' ? x + y : x - y);
     } else {
-      // Texts join, for "-" as for "+"; what passes the limit is not kept.
-      a.append(b, 0,
-               std::min(b.size(),
-                        kMaxValueText - std::min(a.size(), kMaxValueText)));
+      // Texts join, for "-" as for "+".
+      AppendWithinLimit(&a, b);
       left = values_.Add(std::move(a));
     }
   }

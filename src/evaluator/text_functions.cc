@@ -27,7 +27,11 @@ std::string ChrFunction(Call& call) {
   return std::string(1, static_cast<char>(code));
 }
 
-std::string ConcatFunction(Call& call) { return call.Text(0) + call.Text(1); }
+std::string ConcatFunction(Call& call) {
+  std::string joined = std::move(call.args[0]);
+  AppendWithinLimit(&joined, call.Text(1));
+  return joined;
+}
 
 std::string InstrFunction(Call& call) {
   const std::string& s = call.Text(0);

@@ -23,8 +23,6 @@ Value ValueTable::Add(std::string text) {
 
 std::string ValueTable::Take(Value value) {
   std::string text = std::move(slots_[value]);
-  slots_[value].clear();
-  slots_[value].shrink_to_fit();
   free_.push_back(value);
   return text;
 }

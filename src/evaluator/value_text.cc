@@ -1,5 +1,6 @@
 #include "evaluator/value_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "records/classify_term.h"
@@ -196,6 +197,11 @@ int CompareValueTexts(const records::ValueSettings& settings,
 
 void CutToValueLimit(std::string* text) {
   if (text->size() > kMaxValueText) text->resize(kMaxValueText);
+}
+
+void AppendWithinLimit(std::string* text, std::string_view more) {
+  size_t room = kMaxValueText - std::min(text->size(), kMaxValueText);
+  text->append(more.substr(0, room));
 }
 
 }  // namespace lexora::evaluator

@@ -74,6 +74,9 @@ int CompareValueTexts(const records::ValueSettings& settings,
 
 // Cuts a text to kMaxValueText.
 void CutToValueLimit(std::string* text);
+// Appends as much of `more` as the limit leaves room for, so that joining
+// to a text at the limit costs nothing.
+void AppendWithinLimit(std::string* text, std::string_view more);
 
 }  // namespace lexora::evaluator
 
