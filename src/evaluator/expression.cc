@@ -313,10 +313,9 @@ Value Evaluation::FieldValue(const std::string& name) {
   const records::CurrentRecord* record =
       db != nullptr ? &db->current_record : nullptr;
   bool present = record != nullptr && records::FindField(*record, id, 1) >= 0;
-  if (!present &&
-      records::FieldIndexById(
-          records::ActiveDefinitions(context_.app, context_.db).fields, id) <
-          0) {
+  const records::Definitions& defs =
+      records::ActiveDefinitions(context_.app, context_.db);
+  if (!present && records::FieldIndexById(defs.fields, id) < 0) {
     return Fail(kErrUnknownSymbol);
   }
   // A field type the record lacks reads its occurrence too, so that
