@@ -1,12 +1,13 @@
 // Evaluates a hostile expression as a calculated field of a record with a
 // few fields, in the country conventions the first byte chooses. The value
-// must keep to the value limit, and computing the field must give what
+// must keep to the value limit, and the computed field must show what
 // evaluating the expression gives.
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "editor/field_editor.h"
 #include "evaluator/calculated_fields.h"
 #include "evaluator/dde_client.h"
 #include "evaluator/expression.h"
@@ -72,6 +73,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     abort();
   }
   evaluator::ComputeCalculatedFields(fuzz.app, db);
+  // The editor keeps the soft line ends of wrapping out of the text it
+  // gives, so a value's own 0x0E characters are not shown.
+  std::erase(value, editor::kSoftLineEnd);
   if (!evaluator::IsDdeLink(expression) &&
       db.current_record.fields.back().ShownText() != value) {
     std::fprintf(stderr, "the field shows another value than the expression\n");
