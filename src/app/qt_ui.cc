@@ -39,6 +39,7 @@
 #include "engine/file_options_model.h"
 #include "engine/tex_header_model.h"
 #include "engine/undelete_model.h"
+#include "evaluator/choose_function.h"
 #include "print/print_dialog.h"
 #include "program/view_options_model.h"
 #include "records/choose_dialogs.h"
@@ -190,6 +191,10 @@ bool QtUi::RunDialog(platform::DialogModel& dialog) {
   }
   if (auto* commands = dynamic_cast<commands::ChooseCommandModel*>(&dialog)) {
     return RunChooseCommand(*commands, Parent());
+  }
+  if (auto* functions =
+          dynamic_cast<evaluator::ChooseFunctionModel*>(&dialog)) {
+    return RunChooseFunction(*functions, Parent());
   }
   if (auto* words = dynamic_cast<records::WordPickerModel*>(&dialog)) {
     return RunWordPicker(*words, Parent());

@@ -66,6 +66,11 @@ constexpr CommandHelp kCommandHelp[] = {
      "nothing."},
     {"Drop", "Drop()",
      "Same as RecordDrop: drops the current record from the hit list."},
+    {"EditInsertFunction", "EditInsertFunction()",
+     "In source view only: the Choose Function dialog lists the functions of "
+     "calculated fields with their arguments, and the one chosen is typed at "
+     "the caret of the current field, as AddDays(date,number). Nothing "
+     "happens outside source view or in a read-only database."},
     {"EditInsertPickList", "EditInsertPickList([item])",
      "For a field whose type has a pick list: item replaces the whole text of "
      "the current field. Without an argument the Pick Item from List dialog "

@@ -5,6 +5,7 @@
 #include "commands/control_commands.h"
 #include "commands/log_commands.h"
 #include "commands/maintenance_commands.h"
+#include "evaluator/evaluator_commands.h"
 #include "print/print_commands.h"
 #include "program/comfort_command.h"
 #include "program/file_commands.h"
@@ -26,6 +27,7 @@ void RegisterAllCommands(commands::CommandTable& table) {
   RegisterWindowCommands(table);
   commands::RegisterLogCommands(table);
   records::RegisterRecordCommands(table);
+  evaluator::RegisterEvaluatorCommands(table);
   search::RegisterKinCommands(table);
   records::RegisterFieldButtonCommands(table);
   commands::RegisterMaintenanceCommands(table);

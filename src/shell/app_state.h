@@ -101,6 +101,15 @@ struct AppState {
   // block image in record_buffer.
   bool (*decode_record)(AppState& app, engine::DatabaseState& db) = nullptr;
 
+  // Gives the calculated fields of db's current record their values, in a
+  // record just loaded outside source view; and again after a command, when
+  // what they read has changed. The evaluator installs both; without them
+  // a calculated field shows nothing.
+  void (*compute_calculated_fields)(AppState& app,
+                                    engine::DatabaseState& db) = nullptr;
+  void (*refresh_calculated_fields)(AppState& app,
+                                    engine::DatabaseState& db) = nullptr;
+
   // The text of a field reference read FROM the current record's parents or
   // children: the kinship code installs it. It finds the kin of db's
   // current record (which has some) into the hit list, appends the
