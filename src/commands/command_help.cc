@@ -655,6 +655,21 @@ constexpr CommandHelp kCommandHelp[] = {
      "Replaces the program title (at most 63 characters), which the main "
      "window's caption and the message boxes show. Without an argument nothing "
      "changes."},
+    {"Sort", "Sort([field], [flags], [first words])",
+     "Puts the hit list of the active database in the order of a field: a "
+     "field name (the first field of that name in each record), (First) for "
+     "the first field, (Name) for the record name or (Type) for the record "
+     "type. Dates, times and numbers sort by value. flags, when given, "
+     "replace the SortFlags setting: 1 descending, 2 leave out blanks, 4 "
+     "leave out punctuation, 8 pass over a leading word of the first words, "
+     "16 compare with regard to case, 32 use only the last word; first words "
+     "(at most 31 characters, \"a an the\" at start) replaces the list that "
+     "flag 8 passes over. Sorting a sorted list again keeps the order of "
+     "records with equal keys, so that sorting by one field and then by "
+     "another orders by the second, then the first. The next search puts the "
+     "list back in record-number order, as stopping a sort does. Without "
+     "arguments the Sort Hit List dialog asks. Nothing happens on an empty "
+     "hit list."},
     {"Spell", "Spell()",
      "Does nothing: this program has no spelling checker. The command is kept "
      "so that menus, buttons and command files that name it still run."},
@@ -724,6 +739,8 @@ constexpr CommandHelp kCommandHelp[] = {
      "Same as Prev: shows the previous record of the hit list."},
     {"ViewSave", "ViewSave([file])",
      "Same as HitListSave: saves the hit list to a file."},
+    {"ViewSort", "ViewSort([field], [flags], [first words])",
+     "Same as Sort: puts the hit list in the order of a field."},
     {"ViewStack", "ViewStack()",
      "Same as HitListPush: puts a copy of the hit list on the hit list stack."},
     {"Widen", "Widen([query])",

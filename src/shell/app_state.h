@@ -84,6 +84,9 @@ struct AppState {
 
   MenuModel menu;
   commands::InterpreterState interpreter;
+  // The words Sort passes over at the start of a key (the Sort dialog's
+  // First Word(s) list), kept until the program ends.
+  std::string sort_first_words = "a an the";
   // The last export's choices; ExportWhat, ExportMethod and ExportFlags
   // are the settings' own.
   transfer::ExportSettings export_settings;
