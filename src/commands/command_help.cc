@@ -55,6 +55,18 @@ constexpr CommandHelp kCommandHelp[] = {
     {"CrossReference", "CrossReference([text])",
      "Same as CrossRef: stacks the hit list and finds the text given or "
      "selected."},
+    {"Dedupe", "Dedupe([fields], [mode])",
+     "Looks for duplicate records in the hit list of the active database and "
+     "marks them, clearing every mark made before. fields is empty for all "
+     "fields, or names separated by spaces, among them (First) for the first "
+     "field, (Name) for the record name and (Type) for the record type; mode "
+     "0 compares all the characters of those fields, 1 only the words the "
+     "index holds of them, so that case, punctuation and stopwords do not "
+     "count (left out, the mode used last). When duplicates are found you are "
+     "asked whether to delete them: Yes deletes every record of each group "
+     "but its first, which stays marked. Without arguments the Deduplication "
+     "dialog asks. Nothing happens on an empty hit list, in shared mode or "
+     "when the database cannot be changed."},
     {"DeleteMenu", "DeleteMenu(name)",
      "Removes from the main menu the item of the command called name. A "
      "command without a menu item, or a name that is not a command, does "

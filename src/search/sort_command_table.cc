@@ -4,6 +4,7 @@ namespace lexora::search {
 namespace {
 
 constexpr commands::CommandRow kSortCommandRows[] = {
+    {"Dedupe", 1322, 0, DedupeCommand},
     {"Sort", 1304, 0, SortCommand},
     {"ViewSort", 1304, 0, SortCommand},
 };

@@ -30,6 +30,12 @@ void SortCommand(shell::AppState& app);
 SortOutcome SortDatabaseHitList(shell::AppState& app, engine::DatabaseState& db,
                                 std::string_view field);
 
+// Dedupe(fields, mode): looks for duplicates among the active database's
+// hit list (DedupeHitList). fields is empty for every field, or names
+// separated by spaces; mode 0 compares all characters, 1 the indexed
+// words. Without arguments the Deduplication dialog asks.
+void DedupeCommand(shell::AppState& app);
+
 std::span<const commands::CommandRow> SortCommandRows();
 void RegisterSortCommands(commands::CommandTable& table);
 

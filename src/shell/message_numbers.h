@@ -93,6 +93,9 @@ inline constexpr unsigned kMsgRecordTypeInFormat = 456;   // type, file
 inline constexpr unsigned kMsgExportFormatChanged = 457;  // Yes, No, Cancel
 inline constexpr unsigned kMsgGlobalDefinitionsChanged = 459;
 inline constexpr unsigned kMsgNewerVersion = 460;
+inline constexpr unsigned kMsgDuplicatesFound = 462;  // groups; Yes, No
+inline constexpr unsigned kMsgDuplicatesMarked = 463;
+inline constexpr unsigned kMsgNoDuplicates = 464;
 // The closing report of an import: records imported from a file (its
 // path) or the clipboard, and after them the empty records skipped.
 inline constexpr unsigned kMsgImportedFromFile = 470;
