@@ -121,13 +121,16 @@ size_t DeleteDuplicates(shell::AppState& app, engine::DatabaseState& db,
 
 }  // namespace
 
+bool DedupeRefused(const shell::AppState& app,
+                   const engine::DatabaseState& db) {
+  return (app.run_flags & shell::kRunShared) != 0 ||
+         !engine::CanChange(app, db) || db.hit_list.empty();
+}
+
 DedupeOutcome DedupeHitList(shell::AppState& app, engine::DatabaseState& db,
                             const DedupeChoice& choice) {
   DedupeOutcome outcome;
-  if ((app.run_flags & shell::kRunShared) != 0 || !engine::CanChange(app, db) ||
-      db.hit_list.empty()) {
-    return outcome;
-  }
+  if (DedupeRefused(app, db)) return outcome;
   std::vector<RecordSignature> signatures;
   try {
     signatures.resize(db.hit_list.count() + 1);

@@ -20,6 +20,10 @@ struct DedupeOutcome {
   size_t deleted = 0;
 };
 
+// Whether Dedupe does nothing in db: shared mode, a database that cannot be
+// changed, an empty hit list.
+bool DedupeRefused(const shell::AppState& app, const engine::DatabaseState& db);
+
 // Looks for duplicates among the records of db's hit list by `choice`:
 // clears every mark, signs each record once (in source view, progress
 // "Processing %ld of %ld" with Stop), marks the records of each group of

@@ -43,7 +43,7 @@ std::optional<DedupeChoice> AskChoice(shell::AppState& app,
 
 void DedupeCommand(shell::AppState& app) {
   engine::DatabaseState* db = ActiveDatabase(app);
-  if (db == nullptr || db->hit_list.empty()) return;
+  if (db == nullptr || DedupeRefused(app, *db)) return;
   std::optional<DedupeChoice> choice;
   if (commands::ArgumentCount(app) > 0) {
     choice = TakeArguments(app);

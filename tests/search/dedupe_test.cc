@@ -163,8 +163,11 @@ TEST_F(DedupeTest, RefusedWithoutAChangeableDatabaseOrAHitList) {
   db_.state_flags &= ~engine::kStateReadOnly;
   app_.run_flags |= shell::kRunShared;
   ASSERT_TRUE(Run("Dedupe(Title)"));
+  // Refused before the dialog would ask.
+  ASSERT_TRUE(Run("Dedupe()"));
   EXPECT_TRUE(Messages().empty());
   EXPECT_TRUE(Marked().empty());
+  EXPECT_TRUE(ui().dialogs_run().empty());
 }
 
 TEST_F(DedupeTest, StoppingWhileSigningMarksAndDeletesNothing) {
