@@ -19,6 +19,7 @@ enum class SortEnd {
   kSorted,    // in key order, marked sorted
   kStopped,   // the person stopped it: back in record-number order
   kNoMemory,  // no key cache (message 304): the list as it was
+  kRefused,   // an empty list, or a record that could not be left
 };
 
 struct SortOutcome {

@@ -67,7 +67,10 @@ bool LeaveUnchecked(shell::AppState& app, engine::DatabaseState& db) {
 SortOutcome SortDatabaseHitList(shell::AppState& app, engine::DatabaseState& db,
                                 std::string_view field) {
   SortOutcome outcome;
-  if (db.hit_list.empty() || !LeaveUnchecked(app, db)) return outcome;
+  if (db.hit_list.empty() || !LeaveUnchecked(app, db)) {
+    outcome.end = SortEnd::kRefused;
+    return outcome;
+  }
   PushIfAutomatic(app, db.hit_list);
   std::optional<uint32_t> current = CurrentRecordNumber(db.hit_list);
   const uint32_t flags = app.settings.sort_flags;

@@ -150,6 +150,7 @@ TEST_F(SortTest, AnEmptyListIsLeftAlone) {
   EXPECT_EQ(app_.settings.sort_flags, 5u);
   ASSERT_TRUE(Run("Sort()"));
   EXPECT_TRUE(ui().dialogs_run().empty());
+  EXPECT_EQ(SortDatabaseHitList(app_, db_, "Title").end, SortEnd::kRefused);
 }
 
 TEST_F(SortTest, TheSecondsAreLoggedUnderMetrics) {
