@@ -28,13 +28,25 @@ class Sorter {
         key_of_(key_of),
         expected_(std::max(expected, 1.0)) {}
 
-  // Stable: an element moves left only past elements greater than it.
+  // Stable: an element moves left only past elements greater than it. The
+  // place is found by halves in the part already in order, which is where
+  // stepping left would stop, at a fraction of the comparisons.
   void InsertionSort(std::vector<uint32_t>& list) {
     for (size_t i = 1; i < list.size() && !stopped_; ++i) {
       uint32_t value = list[i];
-      size_t j = i;
-      for (; j > 0 && Greater(list[j - 1], value); --j) list[j] = list[j - 1];
-      list[j] = value;
+      size_t low = 0;
+      size_t high = i;
+      while (low < high) {
+        size_t middle = low + (high - low) / 2;
+        if (Greater(list[middle], value)) {
+          high = middle;
+        } else {
+          low = middle + 1;
+        }
+      }
+      std::rotate(list.begin() + static_cast<long>(low),
+                  list.begin() + static_cast<long>(i),
+                  list.begin() + static_cast<long>(i) + 1);
     }
   }
 
@@ -95,7 +107,8 @@ SortOutcome SortHitList(shell::AppState& app, engine::HitListState& hits,
   const bool resort = hits.sorted();
   const auto count = static_cast<double>(hits.count());
   Sorter sorter(app, cache, sort_flags, key_of,
-                resort ? count * count : std::pow(count, 1.33));
+                resort ? count * std::log2(std::max(count, 2.0))
+                       : std::pow(count, 1.33));
 
   const uint32_t view_flags = app.settings.view_flags;
   app.settings.view_flags |= records::kSortable;

@@ -31,8 +31,8 @@ struct SortOutcome {
 // Puts `hits` in the order of the keys `key_of` gives, compared by
 // CollateText (with case under kSortWithCase, reversed under
 // kSortDescending), with progress "Sorting %lu%%" over `window` and Stop.
-// A list already in a sorted order is sorted by straight insertion, which
-// keeps the order of equal keys, so that sorting by one field and then by
+// A list already in a sorted order is sorted by insertion, which keeps the
+// order of equal keys, so that sorting by one field and then by
 // another orders by the second and then the first; any other by a Shell
 // sort. Values are written in their sortable form meanwhile, and the time
 // taken is logged under Metrics.
