@@ -20,7 +20,6 @@ inline constexpr uint32_t kSortLastWordOnly = 0x20;
 inline constexpr size_t kMaxSortKey = 251;
 // The first-words list holds at most this many characters.
 inline constexpr size_t kMaxFirstWords = 31;
-inline constexpr const char* kDefaultFirstWords = "a an the";
 
 // The key a field's text sorts by under `flags`: Last Word Only alone, or
 // else First Word(s) (with `first_words`, words between non-alphanumeric

@@ -52,9 +52,12 @@ bool SortKeyCache::Allocate(shell::AppState& app, size_t count) {
     } catch (const std::bad_alloc&) {
       block_.clear();
       block_.shrink_to_fit();
-      if (bytes < kSmallestHalvedBlock || n <= 1) break;
+      if (bytes < kSmallestHalvedBlock) break;
       shell::LogExtendedValue(app, shell::kExtAllocationFailed,
                               static_cast<uint32_t>(bytes));
+      // Below the smallest list the slot count stays the same, and so
+      // would the answer.
+      if (SlotCount(n / 2) >= slots) break;
       n /= 2;
     }
   }
