@@ -1,12 +1,9 @@
 #include "search/sort_text.h"
 
-#include <optional>
-
 #include "engine/database_state.h"
 #include "records/current_record.h"
 #include "records/field_id.h"
 #include "records/names.h"
-#include "records/stored_field.h"
 #include "search/record_visit.h"
 #include "search/sort_key.h"
 
@@ -31,17 +28,13 @@ std::string ShownText(const records::CurrentRecord& record,
 
 std::string SortText(shell::AppState& app, engine::DatabaseState& db,
                      uint32_t record, std::string_view field) {
+  // Loaded in source view, the record's fields show what it stores, an
+  // encrypted field's text unscrambled as the person sees it; in the other
+  // view they show what the record view shows.
   std::string text;
-  if ((db.state_flags & engine::kStateSourceView) != 0 &&
-      (records::IsLegalName(field) || field.starts_with("("))) {
-    text = records::ReadStoredField(app, db, record, field, kMaxSortKey,
-                                    /*convert=*/true)
-               .value_or(std::string());
-  } else {
-    VisitRecord(app, db, record, [&](const records::CurrentRecord& shown) {
-      text = ShownText(shown, field);
-    });
-  }
+  VisitRecord(app, db, record, [&](const records::CurrentRecord& shown) {
+    text = ShownText(shown, field);
+  });
   if (text.size() > kMaxSortKey) text.resize(kMaxSortKey);
   return text;
 }

@@ -21,10 +21,11 @@ inline constexpr size_t kMaxSortField = 62;
 
 // The text record `record` sorts by for `field` (a field name, the first
 // field of that name counting; "(First)", "(Name)" or "(Type)"), at most
-// kMaxSortKey characters, before the sort options trim it. In source view
-// it comes from the stored record, typed values (not calculated ones) in
-// the formatter's mode of the moment; otherwise it is the text the record
-// view shows. Empty when the record cannot be read or lacks the field.
+// kMaxSortKey characters, before the sort options trim it: the text the
+// field shows when the record is loaded in the window's view, so in source
+// view what the record stores (a calculated field's expression, an
+// encrypted one unscrambled), typed values in the formatter's mode of the
+// moment. Empty when the record cannot be read or lacks the field.
 std::string SortText(shell::AppState& app, engine::DatabaseState& db,
                      uint32_t record, std::string_view field);
 

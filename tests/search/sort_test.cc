@@ -56,6 +56,20 @@ TEST_F(SortTest, DatesSortByValueWhateverTheCountryFormat) {
   EXPECT_EQ(app_.settings.view_flags & records::kSortable, 0u);
 }
 
+// An encrypted field is stored scrambled; it sorts by the text it holds.
+TEST_F(SortTest, EncryptedFieldsSortByTheirText) {
+  Define("Secret", records::kTypeText, records::kAttrEncrypted);
+  for (const char* text : {"delta", "alpha", "charlie", "bravo"}) {
+    Add({{"Secret", text}});
+  }
+  for (bool source : {true, false}) {
+    SetSourceView(source);
+    SetList({0, 1, 2, 3});
+    ASSERT_TRUE(Run("Sort(Secret)"));
+    EXPECT_EQ(list(), (V{1, 3, 2, 0})) << "source view " << source;
+  }
+}
+
 TEST_F(SortTest, NamesTypesAndTheFirstField) {
   Add({{"Title", "b"}, {"Author", "z"}}, "Zebra", "Middle");
   Add({{"Author", "a"}, {"Title", "c"}}, "Ant", "Last");
