@@ -28,6 +28,7 @@
 #include "app/print_dialog_view.h"
 #include "app/progress_view.h"
 #include "app/search_dialog_view.h"
+#include "app/sort_views.h"
 #include "app/synonym_views.h"
 #include "app/text.h"
 #include "app/view_options_view.h"
@@ -51,11 +52,13 @@
 #include "records/record_name.h"
 #include "records/record_template_commands.h"
 #include "records/word_picker.h"
+#include "search/dedupe_dialog.h"
 #include "search/hit_list_file_dialog.h"
 #include "search/hit_list_options.h"
 #include "search/list_all_hits.h"
 #include "search/search_dialog.h"
 #include "search/search_options.h"
+#include "search/sort_dialog.h"
 #include "search/synonym_dialogs.h"
 #include "shell/app_state.h"
 #include "shell/log_options_dialog.h"
@@ -182,6 +185,12 @@ bool QtUi::RunDialog(platform::DialogModel& dialog) {
   }
   if (auto* search = dynamic_cast<search::SearchDialog*>(&dialog)) {
     return RunSearchDialog(*search, Parent());
+  }
+  if (auto* sort = dynamic_cast<search::SortDialog*>(&dialog)) {
+    return RunSortDialog(*sort, Parent());
+  }
+  if (auto* dedupe = dynamic_cast<search::DedupeDialog*>(&dialog)) {
+    return RunDedupeDialog(*dedupe, Parent());
   }
   if (auto* choose = dynamic_cast<records::ChooseNameModel*>(&dialog)) {
     return RunChooseName(*choose, Parent());

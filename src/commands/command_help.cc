@@ -60,6 +60,18 @@ constexpr CommandHelp kCommandHelp[] = {
     {"CrossReference", "CrossReference([text])",
      "Same as CrossRef: stacks the hit list and finds the text given or "
      "selected."},
+    {"Dedupe", "Dedupe([fields], [mode])",
+     "Looks for duplicate records in the hit list of the active database and "
+     "marks them, clearing every mark made before. fields is empty for all "
+     "fields, or names separated by spaces, among them (First) for the first "
+     "field, (Name) for the record name and (Type) for the record type; mode "
+     "0 compares all the characters of those fields, 1 only the words the "
+     "index holds of them, so that case, punctuation and stopwords do not "
+     "count (left out, the mode used last). When duplicates are found you are "
+     "asked whether to delete them: Yes deletes every record of each group "
+     "but its first, which stays marked. Without arguments the Deduplication "
+     "dialog asks. Nothing happens on an empty hit list, in shared mode or "
+     "when the database cannot be changed."},
     {"DeleteMenu", "DeleteMenu(name)",
      "Removes from the main menu the item of the command called name. A "
      "command without a menu item, or a name that is not a command, does "
@@ -692,6 +704,21 @@ constexpr CommandHelp kCommandHelp[] = {
      "Replaces the program title (at most 63 characters), which the main "
      "window's caption and the message boxes show. Without an argument nothing "
      "changes."},
+    {"Sort", "Sort([field], [flags], [first words])",
+     "Puts the hit list of the active database in the order of a field: a "
+     "field name (the first field of that name in each record), (First) for "
+     "the first field, (Name) for the record name or (Type) for the record "
+     "type. Dates, times and numbers sort by value. flags, when given, "
+     "replace the SortFlags setting: 1 descending, 2 leave out blanks, 4 "
+     "leave out punctuation, 8 pass over a leading word of the first words, "
+     "16 compare with regard to case, 32 use only the last word; first words "
+     "(at most 31 characters, \"a an the\" at start) replaces the list that "
+     "flag 8 passes over. Sorting a sorted list again keeps the order of "
+     "records with equal keys, so that sorting by one field and then by "
+     "another orders by the second, then the first. The next search puts the "
+     "list back in record-number order, as stopping a sort does. Without "
+     "arguments the Sort Hit List dialog asks. Nothing happens on an empty "
+     "hit list."},
     {"Spell", "Spell()",
      "Does nothing: this program has no spelling checker. The command is kept "
      "so that menus, buttons and command files that name it still run."},
@@ -761,6 +788,8 @@ constexpr CommandHelp kCommandHelp[] = {
      "Same as Prev: shows the previous record of the hit list."},
     {"ViewSave", "ViewSave([file])",
      "Same as HitListSave: saves the hit list to a file."},
+    {"ViewSort", "ViewSort([field], [flags], [first words])",
+     "Same as Sort: puts the hit list in the order of a field."},
     {"ViewStack", "ViewStack()",
      "Same as HitListPush: puts a copy of the hit list on the hit list stack."},
     {"Widen", "Widen([query])",

@@ -15,6 +15,7 @@
 #include "search/hit_list_commands.h"
 #include "search/kin_commands.h"
 #include "search/search_dialog_commands.h"
+#include "search/sort_commands.h"
 #include "transfer/export_commands.h"
 #include "transfer/import_command.h"
 
@@ -33,6 +34,7 @@ void RegisterAllCommands(commands::CommandTable& table) {
   commands::RegisterMaintenanceCommands(table);
   search::RegisterHitListCommands(table);
   search::RegisterSearchDialogCommands(table);
+  search::RegisterSortCommands(table);
   transfer::RegisterExportCommands(table);
   transfer::RegisterImportCommands(table);
   automation::RegisterRunCommands(table);

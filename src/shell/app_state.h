@@ -85,6 +85,11 @@ struct AppState {
 
   MenuModel menu;
   commands::InterpreterState interpreter;
+  // The words Sort passes over at the start of a key (the Sort dialog's
+  // First Word(s) list), and whether Dedupe last compared indexed words
+  // rather than characters: both kept until the program ends.
+  std::string sort_first_words = "a an the";
+  bool dedupe_indexed_words = false;
   // The last export's choices; ExportWhat, ExportMethod and ExportFlags
   // are the settings' own.
   transfer::ExportSettings export_settings;
