@@ -23,6 +23,7 @@
 #include "app/log_window_view.h"
 #include "app/message_box_view.h"
 #include "app/options_views.h"
+#include "app/overview_view.h"
 #include "app/progress_view.h"
 #include "app/search_dialog_view.h"
 #include "app/synonym_views.h"
@@ -49,6 +50,7 @@
 #include "search/hit_list_file_dialog.h"
 #include "search/hit_list_options.h"
 #include "search/list_all_hits.h"
+#include "search/overview_dialog.h"
 #include "search/search_dialog.h"
 #include "search/search_options.h"
 #include "search/synonym_dialogs.h"
@@ -198,6 +200,9 @@ bool QtUi::RunDialog(platform::DialogModel& dialog) {
   }
   if (auto* kin = dynamic_cast<records::ModifyKinModel*>(&dialog)) {
     return RunModifyKin(*kin, Parent());
+  }
+  if (auto* overview = dynamic_cast<search::OverviewDialog*>(&dialog)) {
+    return RunOverview(*overview, Parent());
   }
   if (auto* hits = dynamic_cast<search::SearchHitsDialog*>(&dialog)) {
     return RunSearchHits(*hits, Parent());

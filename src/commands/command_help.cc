@@ -506,6 +506,16 @@ constexpr CommandHelp kCommandHelp[] = {
      "told so, unless Wrap At Either End (Hit List Options) is on, which goes "
      "round to the first record. The record shown is saved first. Needs a hit "
      "list of at least two records."},
+    {"Overview", "Overview([field])",
+     "Opens the Overview Hit List dialog: one line per record of the hit list, "
+     "eleven at a time, showing the chosen texts of each record (the first "
+     "field, the record name, the record type or any fields, chosen in the "
+     "Field(s) list; field selects the first one, else the field that holds "
+     "the cursor). A star marks a marked record. Clicking a line makes its "
+     "record current, clicking the current line or Mark marks or unmarks it; "
+     "OK shows the record chosen, Cancel goes back to the record you started "
+     "from, and the marks stay either way. Needs a hit list of fewer than "
+     "32767 records."},
     {"Prev", "Prev([first])",
      "Shows the previous record of the hit list; with a non-zero argument, or "
      "with Shift held and no argument, the first. At the start of the hit list "
@@ -718,6 +728,8 @@ constexpr CommandHelp kCommandHelp[] = {
      "hit terms, the name format, the commands of the right and middle mouse "
      "buttons, and the source view and field bar width of the active "
      "database."},
+    {"ViewOverview", "ViewOverview([field])",
+     "Same as Overview: opens the Overview Hit List dialog."},
     {"ViewPrev", "ViewPrev([first])",
      "Same as Prev: shows the previous record of the hit list."},
     {"ViewPrevious", "ViewPrevious([first])",

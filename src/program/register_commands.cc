@@ -10,6 +10,7 @@
 #include "records/record_commands.h"
 #include "search/hit_list_commands.h"
 #include "search/kin_commands.h"
+#include "search/overview_commands.h"
 #include "search/search_dialog_commands.h"
 #include "transfer/export_commands.h"
 #include "transfer/import_command.h"
@@ -28,6 +29,7 @@ void RegisterAllCommands(commands::CommandTable& table) {
   commands::RegisterMaintenanceCommands(table);
   search::RegisterHitListCommands(table);
   search::RegisterSearchDialogCommands(table);
+  search::RegisterOverviewCommands(table);
   transfer::RegisterExportCommands(table);
   transfer::RegisterImportCommands(table);
   table.Seal();

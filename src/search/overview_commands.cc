@@ -1,0 +1,21 @@
+#include "search/overview_commands.h"
+
+#include "search/overview_command.h"
+
+namespace lexora::search {
+namespace {
+
+constexpr commands::CommandRow kRows[] = {
+    {"Overview", 1303, 0, OverviewCommand},
+    {"ViewOverview", 1303, commands::kCommandHidden, OverviewCommand},
+};
+
+}  // namespace
+
+std::span<const commands::CommandRow> OverviewCommandRows() { return kRows; }
+
+void RegisterOverviewCommands(commands::CommandTable& table) {
+  table.Add(kRows);
+}
+
+}  // namespace lexora::search
