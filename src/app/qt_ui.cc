@@ -19,6 +19,7 @@
 #include "app/file_dialog_view.h"
 #include "app/frame_window.h"
 #include "app/import_dialog_view.h"
+#include "app/index_browser_view.h"
 #include "app/list_views.h"
 #include "app/log_window_view.h"
 #include "app/message_box_view.h"
@@ -49,6 +50,7 @@
 #include "records/word_picker.h"
 #include "search/hit_list_file_dialog.h"
 #include "search/hit_list_options.h"
+#include "search/index_browser.h"
 #include "search/list_all_hits.h"
 #include "search/overview_dialog.h"
 #include "search/search_dialog.h"
@@ -200,6 +202,9 @@ bool QtUi::RunDialog(platform::DialogModel& dialog) {
   }
   if (auto* kin = dynamic_cast<records::ModifyKinModel*>(&dialog)) {
     return RunModifyKin(*kin, Parent());
+  }
+  if (auto* browser = dynamic_cast<search::IndexBrowserDialog*>(&dialog)) {
+    return RunIndexBrowser(*browser, Parent());
   }
   if (auto* overview = dynamic_cast<search::OverviewDialog*>(&dialog)) {
     return RunOverview(*overview, Parent());

@@ -14,6 +14,7 @@
 #include "platform/environment.h"
 #include "platform/platform.h"
 #include "records/definitions.h"
+#include "search/search_memory.h"
 #include "shell/country.h"
 #include "shell/log.h"
 #include "shell/messages.h"
@@ -87,6 +88,8 @@ struct AppState {
   // The last export's choices; ExportWhat, ExportMethod and ExportFlags
   // are the settings' own.
   transfer::ExportSettings export_settings;
+  // What the Search form and the index panels remember between uses.
+  search::SearchMemory search_memory;
 
   // Every record block is read and written through this one buffer, whatever
   // the database.
