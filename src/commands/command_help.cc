@@ -433,6 +433,13 @@ constexpr CommandHelp kCommandHelp[] = {
      "common name that you type). Both sides of each link are saved."},
     {"KinImprintParent", "KinImprintParent()",
      "Same as KinImprint: makes other records parents of the current record."},
+    {"ListIndex", "ListIndex([file])",
+     "Writes the whole index of the active database to a text file, one line "
+     "per entry: the number of records that hold it, the field it is in (or "
+     "its type, such as (date), when it is in no field defined now) and the "
+     "value. Without an argument the List Index To File dialog chooses the "
+     "file. An existing file is overwritten or appended to, as you answer. "
+     "Reports the number of lines written."},
     {"LogClear", "LogClear()", "Empties the log window when it is open."},
     {"LogOff", "LogOff()",
      "Stops logging, to the log file and to the log window alike; an open log "

@@ -1,11 +1,13 @@
 #include "search/overview_commands.h"
 
+#include "search/list_index.h"
 #include "search/overview_command.h"
 
 namespace lexora::search {
 namespace {
 
 constexpr commands::CommandRow kRows[] = {
+    {"ListIndex", 1250, 0, ListIndexCommand},
     {"Overview", 1303, 0, OverviewCommand},
     {"ViewOverview", 1303, commands::kCommandHidden, OverviewCommand},
 };
