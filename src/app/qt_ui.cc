@@ -27,6 +27,7 @@
 #include "app/overview_view.h"
 #include "app/progress_view.h"
 #include "app/search_dialog_view.h"
+#include "app/search_form_view.h"
 #include "app/synonym_views.h"
 #include "app/text.h"
 #include "app/view_options_view.h"
@@ -54,6 +55,7 @@
 #include "search/list_all_hits.h"
 #include "search/overview_dialog.h"
 #include "search/search_dialog.h"
+#include "search/search_form.h"
 #include "search/search_options.h"
 #include "search/synonym_dialogs.h"
 #include "shell/app_state.h"
@@ -175,6 +177,9 @@ bool QtUi::RunDialog(platform::DialogModel& dialog) {
   }
   if (auto* options = dynamic_cast<search::SearchOptionsDialog*>(&dialog)) {
     return RunSearchOptions(*options, Parent());
+  }
+  if (auto* form = dynamic_cast<search::SearchFormDialog*>(&dialog)) {
+    return RunSearchForm(*form, Parent());
   }
   if (auto* search = dynamic_cast<search::SearchDialog*>(&dialog)) {
     return RunSearchDialog(*search, Parent());
