@@ -680,6 +680,25 @@ constexpr CommandHelp kCommandHelp[] = {
      "so that menus, buttons and command files that name it still run."},
     {"Stack", "Stack()",
      "Same as HitListPush: puts a copy of the hit list on the hit list stack."},
+    {"Sulk", "Sulk([file], [buttons], [options])",
+     "Opens a Search-U-Like form: a search dialog designed in the text file "
+     "file (without an argument the Open Search-U-Like Dialog dialog asks for "
+     "it). Its first line gives the caption and the dialog's x, y, width and "
+     "height; each further line a label, the field it searches (a field name, "
+     "a type name such as (date), or \"\" for a line of text alone) and the "
+     "x, y, width and height of the label and of its edit box, in dialog "
+     "units; lines beginning with # or ; are skipped. Find, Widen, Narrow and "
+     "Exclude search for every box that holds text (Year>1990, or Title=rose "
+     "for a box holding rose), the boxes joined by & or, with options 1, by "
+     "|; Shift held searches every open database. Index... looks the box's "
+     "field up in the index, its pick list or vocabulary; Save... and "
+     "Recall... keep the contents under a name in the settings file, and "
+     "Recall Last brings back the last search made with any form. buttons, a "
+     "number (decimal or hexadecimal after 0x), chooses the buttons shown: "
+     "1 Find, 2 Widen, 4 Narrow, 8 Exclude, 16 Index, 32 Save, 64 Recall, "
+     "128 Recall Last, 256 Cancel, 512 Help (shown when a help file of the "
+     "same name with the extension .hlp lies beside file); all of them when "
+     "left out."},
     {"ToggleFlag", "ToggleFlag(group, mask)",
      "Inverts the bits of mask in a group of settings flags. group is one of "
      "Dialect, EditFind, Export, File, Import, Log, Print, Record, Search, "

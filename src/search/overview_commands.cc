@@ -2,6 +2,7 @@
 
 #include "search/list_index.h"
 #include "search/overview_command.h"
+#include "search/sulk_dialog.h"
 
 namespace lexora::search {
 namespace {
@@ -9,6 +10,7 @@ namespace {
 constexpr commands::CommandRow kRows[] = {
     {"ListIndex", 1250, 0, ListIndexCommand},
     {"Overview", 1303, 0, OverviewCommand},
+    {"Sulk", 1251, 0, SulkCommand},
     {"ViewOverview", 1303, commands::kCommandHidden, OverviewCommand},
 };
 
