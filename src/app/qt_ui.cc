@@ -28,6 +28,7 @@
 #include "app/progress_view.h"
 #include "app/search_dialog_view.h"
 #include "app/search_form_view.h"
+#include "app/sulk_views.h"
 #include "app/synonym_views.h"
 #include "app/text.h"
 #include "app/view_options_view.h"
@@ -57,6 +58,7 @@
 #include "search/search_dialog.h"
 #include "search/search_form.h"
 #include "search/search_options.h"
+#include "search/sulk_dialog.h"
 #include "search/synonym_dialogs.h"
 #include "shell/app_state.h"
 #include "shell/log_options_dialog.h"
@@ -177,6 +179,12 @@ bool QtUi::RunDialog(platform::DialogModel& dialog) {
   }
   if (auto* options = dynamic_cast<search::SearchOptionsDialog*>(&dialog)) {
     return RunSearchOptions(*options, Parent());
+  }
+  if (auto* sulk = dynamic_cast<search::SulkDialog*>(&dialog)) {
+    return RunSulk(*sulk, Parent());
+  }
+  if (auto* names = dynamic_cast<search::SaveRecallDialog*>(&dialog)) {
+    return RunSaveRecall(*names, Parent());
   }
   if (auto* form = dynamic_cast<search::SearchFormDialog*>(&dialog)) {
     return RunSearchForm(*form, Parent());
