@@ -25,8 +25,10 @@ class SearchFormView : public platform::ModelObserver {
       : model_(model), dialog_(parent) {
     dialog_.setWindowTitle(ToQt(model.caption()));
     auto* layout = new QVBoxLayout(&dialog_);
-    layout->addWidget(new QLabel("&Find Records Where:", &dialog_));
+    auto* where = new QLabel("&Find Records Where:", &dialog_);
+    layout->addWidget(where);
     fields_ = ListOf(model.field_choices(), &dialog_);
+    where->setBuddy(fields_);
     fields_->setObjectName("search_form_fields");
     operators_ = new QComboBox(&dialog_);
     operators_->setObjectName("search_form_operators");
