@@ -7,6 +7,7 @@
 #include "records/field_id.h"
 #include "records/index_fixture.h"
 #include "search/hit_list_marks.h"
+#include "search/hit_list_stack.h"
 #include "search/overview_command.h"
 #include "search/overview_dialog.h"
 #include "search/overview_line.h"
@@ -190,6 +191,25 @@ TEST_F(OverviewTest, OkKeepsTheChosenRecordAndCancelTheFormerOne) {
     EXPECT_TRUE(IsRecordMarked(db_.hit_list, 0));
     UnmarkRecord(db_.hit_list, 0);
   }
+}
+
+TEST_F(OverviewTest, StackAutomaticallyPushesTheListFirst) {
+  ui().SetDialogHandler(OverviewDialog::kDialogId,
+                        [](platform::DialogModel& model) {
+                          dynamic_cast<OverviewDialog&>(model).ClickLine(6);
+                          return true;
+                        });
+  db_.hit_list.position = 0;
+  ASSERT_TRUE(commands::RunCommandText(app_, "Overview()"));
+  EXPECT_EQ(StackedCount(app_, db_.hit_list), 0);
+  EXPECT_EQ(db_.hit_list.position, 1u);
+  app_.settings.view_flags |= 0x0002u;
+  ASSERT_TRUE(commands::RunCommandText(app_, "Overview()"));
+  EXPECT_EQ(StackedCount(app_, db_.hit_list), 1);
+  EXPECT_EQ(db_.hit_list.position, 2u);
+  // Popping goes back to the record before the overview.
+  ASSERT_TRUE(commands::RunCommandText(app_, "HitListPop()"));
+  EXPECT_EQ(db_.hit_list.position, 1u);
 }
 
 TEST_F(OverviewTest, RefusedOnAnEmptyListAndOnOneTooLong) {
