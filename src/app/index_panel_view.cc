@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include "app/text.h"
 #include "search/index_panel.h"
@@ -57,6 +58,14 @@ class IndexPanelView::Lines : public QWidget {
     if (event->button() == Qt::LeftButton && owner_.double_clicked_) {
       owner_.double_clicked_();
     }
+  }
+
+  // The wheel moves a distinct value a notch, as the scroll bar's arrows.
+  void wheelEvent(QWheelEvent* event) override {
+    int notches = event->angleDelta().y() / 120;
+    for (; notches > 0; --notches) owner_.panel_.LineUp();
+    for (; notches < 0; ++notches) owner_.panel_.LineDown();
+    owner_.Refresh();
   }
 
  private:

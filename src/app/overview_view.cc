@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include "app/dialog_parts.h"
 #include "app/text.h"
@@ -96,6 +97,12 @@ class OverviewLines : public QWidget {
 
   void mouseDoubleClickEvent(QMouseEvent* event) override {
     if (event->button() == Qt::LeftButton) dialog_.accept();
+  }
+
+  // The wheel scrolls as the arrow keys do, three lines a notch.
+  void wheelEvent(QWheelEvent* event) override {
+    int notches = event->angleDelta().y() / 120;
+    model_.ScrollTo(model_.scroll() - 3L * notches);
   }
 
  private:

@@ -162,6 +162,14 @@ void SearchFormDialog::TypeValue(std::string text) {
   if (words_only && StartIsGiven(operators_[operator_choice_]) &&
       panel_.PositionAt(value_)) {
     std::string entry = panel_.CurrentText();
+    // A record type or name reads with its prefix, which the person need
+    // not type.
+    if ((kind_ == engine::kKindRecordType ||
+         kind_ == engine::kKindRecordName) &&
+        !entry.empty() &&
+        (entry[0] == app_.settings.record_char || entry[0] == '!')) {
+      entry.erase(0, 1);
+    }
     if (grown && entry.size() > value_.size() &&
         shell::EqualsNoCase(entry.substr(0, value_.size()), value_)) {
       // The typed part stays as typed; the rest is selected, so that

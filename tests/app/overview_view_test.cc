@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include "records/index_fixture.h"
 #include "search/hit_list_marks.h"
@@ -53,6 +54,11 @@ TEST_F(OverviewViewTest, KeysClicksAndFieldsGoToTheModel) {
     QTest::keyClick(lines, Qt::Key_PageDown);
     EXPECT_EQ(model.scroll(), 13);
     EXPECT_EQ(vertical->value(), 13);
+    QWheelEvent wheel(QPointF(10, 10), lines->mapToGlobal(QPointF(10, 10)),
+                      QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(lines, &wheel);
+    EXPECT_EQ(model.scroll(), 16);
     QTest::keyClick(lines, Qt::Key_Home);
     EXPECT_EQ(vertical->value(), 0);
     vertical->setValue(7);

@@ -148,6 +148,17 @@ TEST_F(SearchFormTest, TypingPositionsTheIndexAndCompletes) {
   EXPECT_EQ(form.Clause(), "Author= *j");
 }
 
+TEST_F(SearchFormTest, RecordTypesCompleteWithoutTheirPrefix) {
+  SearchFormDialog form(app_, db_, "Find Records", Choice("(The record type)"));
+  form.TypeValue("no");
+  EXPECT_EQ(form.value(), "note");
+  EXPECT_EQ(form.selection_start(), 2u);
+  EXPECT_EQ(Find(form.Clause()), (RecordSet{2, 3}));
+  form.ClickLine(0);
+  EXPECT_EQ(form.value(), ":book");
+  EXPECT_EQ(Find(form.Clause()), (RecordSet{0, 1, 4}));
+}
+
 TEST_F(SearchFormTest, ClickingALineTakesItsValueOrEmptiesTheBox) {
   SearchFormDialog form(app_, db_, "Find Records", Choice("Author"));
   form.TypeValue("smith");
