@@ -36,7 +36,7 @@ class IndexBrowserDialog : public platform::DialogModel {
                      uint16_t field_id, const std::string& value);
 
   int dialog_id() const override { return kDialogId; }
-  std::string dialog_name() const override { return "Index"; }
+  std::string dialog_name() const override { return "Index Browser"; }
 
   IndexPanel& panel() { return panel_; }
   const IndexPanel& panel() const { return panel_; }
