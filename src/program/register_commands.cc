@@ -14,6 +14,7 @@
 #include "records/record_commands.h"
 #include "search/hit_list_commands.h"
 #include "search/kin_commands.h"
+#include "search/overview_commands.h"
 #include "search/search_dialog_commands.h"
 #include "search/sort_commands.h"
 #include "transfer/export_commands.h"
@@ -35,6 +36,7 @@ void RegisterAllCommands(commands::CommandTable& table) {
   search::RegisterHitListCommands(table);
   search::RegisterSearchDialogCommands(table);
   search::RegisterSortCommands(table);
+  search::RegisterOverviewCommands(table);
   transfer::RegisterExportCommands(table);
   transfer::RegisterImportCommands(table);
   automation::RegisterRunCommands(table);

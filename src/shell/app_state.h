@@ -15,6 +15,7 @@
 #include "platform/platform.h"
 #include "print/print_state.h"
 #include "records/definitions.h"
+#include "search/search_memory.h"
 #include "shell/country.h"
 #include "shell/log.h"
 #include "shell/messages.h"
@@ -95,6 +96,8 @@ struct AppState {
   transfer::ExportSettings export_settings;
   // The printer chosen and the format file of the Print Records dialog.
   print::PrintState print;
+  // What the Search form and the index panels remember between uses.
+  search::SearchMemory search_memory;
 
   // Every record block is read and written through this one buffer, whatever
   // the database.
