@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/about_view.h"
+#include "app/autodial_view.h"
 #include "app/choose_views.h"
 #include "app/database_dialog_views.h"
 #include "app/define_fields_view.h"
@@ -36,6 +37,7 @@
 #include "app/synonym_views.h"
 #include "app/text.h"
 #include "app/view_options_view.h"
+#include "automation/autodial.h"
 #include "commands/about_dialog.h"
 #include "commands/choose_command.h"
 #include "commands/file_dialog.h"
@@ -157,6 +159,9 @@ bool QtUi::RunInputBox(platform::InputBoxModel* box) {
 }
 
 bool QtUi::RunDialog(platform::DialogModel& dialog) {
+  if (auto* dial = dynamic_cast<automation::AutodialModel*>(&dialog)) {
+    return RunAutodial(*dial, Parent());
+  }
   if (auto* file = dynamic_cast<commands::FileDialogModel*>(&dialog)) {
     return RunFileDialog(*file, Parent());
   }
