@@ -7,6 +7,7 @@
 
 #include "platform/files.h"
 #include "platform/ui.h"
+#include "print/format_editor_dialogs.h"
 #include "print/format_file.h"
 #include "print/print_messages.h"
 #include "records/choose_dialogs.h"
@@ -223,6 +224,36 @@ void PrintFormatEditor::DeleteElement() {
   elements.erase(elements.begin() + element_);
   element_ = elements.empty() ? -1 : 0;
   Changed();
+}
+
+bool PrintFormatEditor::EditPage() {
+  if (app_.platform.ui == nullptr) return false;
+  PageDialog dialog(app_, page_);
+  if (!app_.platform.ui->RunDialog(dialog) || !dialog.ok_enabled()) {
+    return false;
+  }
+  SetPage(dialog.Result());
+  return true;
+}
+
+bool PrintFormatEditor::EditRecord() {
+  if (app_.platform.ui == nullptr || type_ < 0) return false;
+  RecordDialog dialog(app_, section());
+  if (!app_.platform.ui->RunDialog(dialog) || !dialog.ok_enabled()) {
+    return false;
+  }
+  SetSection(dialog.Result(section()));
+  return true;
+}
+
+bool PrintFormatEditor::EditElement() {
+  if (app_.platform.ui == nullptr || element_ < 0) return false;
+  ElementDialog dialog(app_, section().elements[element_]);
+  if (!app_.platform.ui->RunDialog(dialog) || !dialog.ok_enabled()) {
+    return false;
+  }
+  SetElement(dialog.Result());
+  return true;
 }
 
 shell::Rect PrintFormatEditor::CellRect() const {

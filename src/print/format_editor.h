@@ -103,6 +103,13 @@ class PrintFormatEditor : public platform::DialogModel {
   // Deletes the selected element; the first one left becomes selected.
   void DeleteElement();
 
+  // Page..., Record... and Element... (the selected one): their dialogs on
+  // what the editor holds, whose OK takes what they show. False when the
+  // dialog was cancelled or could not open.
+  bool EditPage();
+  bool EditRecord();
+  bool EditElement();
+
   // The canvas. The cell stands at the page's left and top margins; an
   // element's rectangle is taken from the cell's corner.
   shell::Rect CellRect() const;

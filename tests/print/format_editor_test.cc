@@ -7,9 +7,11 @@
 #include "engine/engine_fixture.h"
 #include "gtest/gtest.h"
 #include "platform/headless/headless_ui.h"
+#include "print/format_editor_dialogs.h"
 #include "print/format_file.h"
 #include "print/print_messages.h"
 #include "records/definitions.h"
+#include "records/field_font_dialog.h"
 #include "shell/buttons.h"
 #include "shell/message_numbers.h"
 
@@ -188,6 +190,72 @@ TEST_F(FormatEditorTest, ExitOffersToSaveAChangedFormat) {
   editor->Exit();
   EXPECT_TRUE(files().Exists(path_));
   EXPECT_FALSE(editor->modified());
+}
+
+TEST_F(FormatEditorTest, TheDialogsShowLengthsInTheUnitsSetting) {
+  std::unique_ptr<PrintFormatEditor> editor = Open();
+  editor->InsertElement("{Title}");
+  auto& ui = static_cast<platform::HeadlessUi&>(*app_.platform.ui);
+  app_.settings.units = "cm";
+  ui.SetDialogHandler(ElementDialog::kDialogId, [](platform::DialogModel& m) {
+    auto& dialog = static_cast<ElementDialog&>(m);
+    EXPECT_EQ(dialog.width, "5cm");  // 150 units, 50 mm
+    dialog.width = "abc";
+    EXPECT_FALSE(dialog.ok_enabled());
+    dialog.width = "1in";
+    dialog.height = "3mm";  // too small for an element
+    EXPECT_FALSE(dialog.ok_enabled());
+    dialog.height = "2";  // the setting's unit
+    dialog.align = Align::kRight;
+    dialog.ChooseFont();
+    return true;
+  });
+  // The font dialog sets underline, which is kept through a save.
+  ui.SetDialogHandler(records::FieldFontDialog::kDialogId,
+                      [](platform::DialogModel& m) {
+                        auto& font = static_cast<records::FieldFontDialog&>(m);
+                        font.font.face_name = "Arial";
+                        font.font.height = 14;
+                        font.font.underline = 1;
+                        return true;
+                      });
+  ASSERT_TRUE(editor->EditElement());
+  EXPECT_EQ(editor->ElementRect(0).width, 76);
+  EXPECT_EQ(editor->ElementRect(0).height, 60);
+  EXPECT_EQ(editor->section().elements[0].align, Align::kRight);
+
+  ui.SetDialogHandler(RecordDialog::kDialogId, [](platform::DialogModel& m) {
+    auto& dialog = static_cast<RecordDialog&>(m);
+    dialog.width = "10";
+    dialog.height = "4";
+    dialog.border = true;
+    return true;
+  });
+  ASSERT_TRUE(editor->EditRecord());
+  ui.SetDialogHandler(PageDialog::kDialogId, [](platform::DialogModel& m) {
+    auto& dialog = static_cast<PageDialog&>(m);
+    dialog.rows = 0;
+    EXPECT_FALSE(dialog.ok_enabled());
+    dialog.rows = 3;
+    dialog.left_margin = "1.5";
+    dialog.header[kBandRight] = "{@Date}";
+    return true;
+  });
+  ASSERT_TRUE(editor->EditPage());
+  ASSERT_TRUE(editor->Save());
+
+  PrintFormat saved = Saved();
+  EXPECT_EQ(saved.page.rows, 3);
+  EXPECT_EQ(saved.page.left_margin, 150);
+  EXPECT_EQ(saved.page.header[kBandRight], "{@Date}");
+  ASSERT_EQ(saved.sections.size(), 1u);
+  EXPECT_EQ(saved.sections[0].width, 1000);
+  EXPECT_TRUE(saved.sections[0].border);
+  const FormatElement& element = saved.sections[0].elements[0];
+  EXPECT_EQ(element.width, 250);  // 25.4 mm, whole millimetres in the file
+  EXPECT_EQ(element.font, (FormatFont{"Arial", 14, false, false, true}));
+  std::unique_ptr<PrintFormatEditor> again = Open();
+  EXPECT_TRUE(again->section().elements[0].font.underline);
 }
 
 TEST_F(FormatEditorTest, AFileThatCannotBeReadOpensNoEditor) {
