@@ -423,4 +423,31 @@ void PrintFormatEditor::Exit() {
   if (answer == shell::kBtnYes) Save();
 }
 
+PrintFormatEditor* OpenedPrintFormatEditor(shell::AppState& app) {
+  return static_cast<PrintFormatEditor*>(app.print_format_editor.get());
+}
+
+bool OpenPrintFormatEditor(shell::AppState& app, const std::string& path) {
+  std::string full = shell::UserFilePath(app, path);
+  if (PrintFormatEditor* open = OpenedPrintFormatEditor(app)) {
+    if (open->path() == full) return true;
+    ClosePrintFormatEditor(app);
+  }
+  std::unique_ptr<PrintFormatEditor> editor = PrintFormatEditor::Open(
+      app, records::ActiveDefinitions(app, app.active_database), full);
+  if (editor == nullptr) return false;
+  PrintFormatEditor& shown = *editor;
+  app.print_format_editor = std::move(editor);
+  if (app.platform.ui != nullptr) app.platform.ui->OpenModeless(shown);
+  return true;
+}
+
+void ClosePrintFormatEditor(shell::AppState& app) {
+  PrintFormatEditor* editor = OpenedPrintFormatEditor(app);
+  if (editor == nullptr) return;
+  editor->Exit();
+  if (app.platform.ui != nullptr) app.platform.ui->CloseModeless(*editor);
+  app.print_format_editor.reset();
+}
+
 }  // namespace lexora::print

@@ -176,6 +176,18 @@ class PrintFormatEditor : public platform::DialogModel {
   std::string pointer_text_ = "   0,   0";
 };
 
+// The editor window of the process, opened from the Print Records dialog's
+// Edit... button on the record types of the active database. Opening on
+// the file already shown keeps that window; opening on another first exits
+// the one open (which may offer to save). False when no editor could be
+// opened.
+bool OpenPrintFormatEditor(shell::AppState& app, const std::string& path);
+// The open editor, or null.
+PrintFormatEditor* OpenedPrintFormatEditor(shell::AppState& app);
+// "Exit and Return": offers to save a changed format and closes the
+// window. Nothing when none is open.
+void ClosePrintFormatEditor(shell::AppState& app);
+
 }  // namespace lexora::print
 
 #endif  // LEXORA_PRINT_FORMAT_EDITOR_H_
