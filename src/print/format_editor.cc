@@ -30,6 +30,8 @@ constexpr const char* kSpecialNames[] = {
     "@Type", "@Name", "@Count", "@Page", "@Database", "@Date", "@Time"};
 
 constexpr shell::Rect kFirstElement{2, 2, 150, 30};
+constexpr int kNewCellWidth = 180;
+constexpr int kNewCellHeight = 90;
 constexpr int kNextElementOffset = 5;
 
 // Every length of a section, from one unit to another.
@@ -85,8 +87,12 @@ std::unique_ptr<PrintFormatEditor> PrintFormatEditor::Open(
     if (name.empty()) continue;
     editor->names_.emplace_back(name);
     editor->lines_.push_back(line);
+    // A type without a section yet starts with a cell one can see and
+    // grip: 60 by 30 mm.
     RecordSection empty;
     empty.record_type = std::string(name);
+    empty.width = kNewCellWidth;
+    empty.height = kNewCellHeight;
     editor->sections_.push_back(std::move(empty));
   }
   for (const RecordSection& section : format.sections) {
