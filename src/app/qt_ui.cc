@@ -29,6 +29,7 @@
 #include "app/options_views.h"
 #include "app/overview_view.h"
 #include "app/print_dialog_view.h"
+#include "app/print_format_editor_view.h"
 #include "app/progress_view.h"
 #include "app/search_dialog_view.h"
 #include "app/search_form_view.h"
@@ -47,6 +48,7 @@
 #include "engine/tex_header_model.h"
 #include "engine/undelete_model.h"
 #include "evaluator/choose_function.h"
+#include "print/format_editor.h"
 #include "print/print_dialog.h"
 #include "program/view_options_model.h"
 #include "records/choose_dialogs.h"
@@ -312,6 +314,15 @@ bool QtUi::RunDialog(platform::DialogModel& dialog) {
 }
 
 void QtUi::OpenModeless(platform::DialogModel& dialog) {
+  if (auto* editor = dynamic_cast<print::PrintFormatEditor*>(&dialog)) {
+    std::unique_ptr<QWidget>& view = modeless_[&dialog];
+    if (view == nullptr) {
+      view = std::make_unique<PrintFormatEditorView>(app_, *editor);
+    }
+    view->show();
+    view->raise();
+    return;
+  }
   if (auto* log = dynamic_cast<shell::LogWindowModel*>(&dialog)) {
     std::unique_ptr<QWidget>& view = modeless_[&dialog];
     if (view == nullptr) view = std::make_unique<LogWindowView>(*log);
