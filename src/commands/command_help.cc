@@ -43,6 +43,11 @@ constexpr CommandHelp kCommandHelp[] = {
      "windows out again; its bit 0x1000 hides the menu bar, so ClearFlag(View, "
      "0x1000) brings the menu bar back. Both arguments are needed. See also "
      "SetFlag and ToggleFlag."},
+    {"Comfort", "Comfort()",
+     "Saves everything that can be saved now, asking nothing: changed "
+     "synonym and glossary lists, the current record of every database, the "
+     "settings, the global definitions and each database's own, every file "
+     "that is not read-only."},
     {"CrossRef", "CrossRef([text])",
      "Stacks the hit list and finds the records that hold text (its first 73 "
      "characters are used), or without an argument the text selected in the "
@@ -235,6 +240,8 @@ constexpr CommandHelp kCommandHelp[] = {
      "whether the password is asked for when the database opens, and whether "
      "the database may be changed without it. A password that begins with _ is "
      "always asked for. Not available in shared mode."},
+    {"FilePrint", "FilePrint([what, from, to, format_file])",
+     "Same as Print: prints records on the current printer."},
     {"FileReindex", "FileReindex()",
      "Rebuilds the record file and the index of the active database from its "
      "records, after asking. The old files are first renamed to a numbered "
@@ -310,6 +317,11 @@ constexpr CommandHelp kCommandHelp[] = {
      "About box, which also shows the system, the code page, the program's "
      "directory, the definitions, synonym, glossary and help files, the "
      "character table in use and the active database."},
+    {"HitListCommand", "HitListCommand(text)",
+     "After asking, runs the command text on each record of the hit list "
+     "from the current one to the end, saving each, and ends on the first "
+     "record. Escape stops it, and so does a text that fails or a record "
+     "that cannot be saved."},
     {"HitListLoad", "HitListLoad([file])",
      "Loads a hit list saved by HitListSave into the active database, with its "
      "position, marks and hit terms. file gets the extension .hit and is "
@@ -519,6 +531,20 @@ constexpr CommandHelp kCommandHelp[] = {
      "Needs a hit list of at least two records."},
     {"Previous", "Previous([first])",
      "Same as Prev: shows the previous record of the hit list."},
+    {"Print", "Print([what, from, to, format_file])",
+     "Prints records of the active database on the current printer: what is "
+     "1 for the current record, 2 for the hit list, 3 for all records (the hit "
+     "list is left as it was) and 4 for the hit list positions from to to. "
+     "format_file names the print format that lays out each record; an empty "
+     "one (\"\") prints each record on a page of its own as a list of its "
+     "fields. With any of the four missing the Print Records dialog asks. "
+     "Without a printer nothing is printed."},
+    {"PrinterSetup", "PrinterSetup([device, driver, port])",
+     "Chooses the printer that printing uses. With all three arguments they "
+     "name it: lexora-cli prints to a PDF file, the port. Otherwise the print "
+     "setup dialog asks. Until a printer is chosen, printing uses the device "
+     "line of section windows in win.ini (\"device,driver,port\"), else the "
+     "system's default printer."},
     {"Quiet", "Quiet(level)",
      "Raises, lowers or resets the quiet level: a level above 0 raises it by "
      "one, 0 resets it to 0, below 0 lowers it by one. While it is above 0 "
@@ -616,6 +642,12 @@ constexpr CommandHelp kCommandHelp[] = {
     {"Restore", "Restore([frame])",
      "Restores the active database window to its normal size; with a non-zero "
      "argument the program's main window instead."},
+    {"Run", "Run([line])",
+     "Starts another program: the first word of the line is the program, "
+     "the others its arguments, one each (double quotes keep white space "
+     "in one), never read by a shell. A file that is no program is opened "
+     "as the desktop opens it. Without an argument the text selected in "
+     "the current field, or the word around the caret, is the line."},
     {"Save", "Save()",
      "Saves the current record now when it has changed, checking its values "
      "first and filling the automatic fields Modified, ModifyTime and "

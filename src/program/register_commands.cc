@@ -1,10 +1,13 @@
 #include "program/register_commands.h"
 
+#include "automation/run_command.h"
 #include "commands/command_table.h"
 #include "commands/control_commands.h"
 #include "commands/log_commands.h"
 #include "commands/maintenance_commands.h"
 #include "evaluator/evaluator_commands.h"
+#include "print/print_commands.h"
+#include "program/comfort_command.h"
 #include "program/file_commands.h"
 #include "program/window_commands.h"
 #include "records/field_button_commands.h"
@@ -32,6 +35,9 @@ void RegisterAllCommands(commands::CommandTable& table) {
   search::RegisterSearchDialogCommands(table);
   transfer::RegisterExportCommands(table);
   transfer::RegisterImportCommands(table);
+  automation::RegisterRunCommands(table);
+  RegisterComfortCommand(table);
+  print::RegisterPrintCommands(table);
   table.Seal();
 }
 

@@ -13,6 +13,7 @@
 #include "engine/term_code.h"
 #include "platform/environment.h"
 #include "platform/platform.h"
+#include "print/print_state.h"
 #include "records/definitions.h"
 #include "shell/country.h"
 #include "shell/log.h"
@@ -87,6 +88,8 @@ struct AppState {
   // The last export's choices; ExportWhat, ExportMethod and ExportFlags
   // are the settings' own.
   transfer::ExportSettings export_settings;
+  // The printer chosen and the format file of the Print Records dialog.
+  print::PrintState print;
 
   // Every record block is read and written through this one buffer, whatever
   // the database.
