@@ -14,7 +14,9 @@
 #include "records/record_commands.h"
 #include "search/hit_list_commands.h"
 #include "search/kin_commands.h"
+#include "search/overview_commands.h"
 #include "search/search_dialog_commands.h"
+#include "search/sort_commands.h"
 #include "transfer/export_commands.h"
 #include "transfer/import_command.h"
 
@@ -33,6 +35,8 @@ void RegisterAllCommands(commands::CommandTable& table) {
   commands::RegisterMaintenanceCommands(table);
   search::RegisterHitListCommands(table);
   search::RegisterSearchDialogCommands(table);
+  search::RegisterSortCommands(table);
+  search::RegisterOverviewCommands(table);
   transfer::RegisterExportCommands(table);
   transfer::RegisterImportCommands(table);
   automation::RegisterRunCommands(table);

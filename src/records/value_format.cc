@@ -111,6 +111,14 @@ std::string FormatValue(const ValueSettings& settings, const ValueKey& key,
           (flags & kSortable) ? "yyyymmdd" : settings.country.s_short_date,
           word);
     case kKindTime:
+      if (flags & kSortable) {
+        // The country's clock may be one of twelve hours: a sort needs
+        // the hours of the day.
+        char buffer[16];
+        std::snprintf(buffer, sizeof buffer, "%02u:%02u:%02u",
+                      word >> 16 & 0xFF, word >> 8 & 0xFF, word & 0xFF);
+        return buffer;
+      }
       return FormatTimeWord(settings, word);
     case kKindNumber:
       return FormatHundredths(settings, negative, magnitude);

@@ -15,6 +15,7 @@
 #include "platform/platform.h"
 #include "print/print_state.h"
 #include "records/definitions.h"
+#include "search/search_memory.h"
 #include "shell/country.h"
 #include "shell/log.h"
 #include "shell/messages.h"
@@ -85,11 +86,18 @@ struct AppState {
 
   MenuModel menu;
   commands::InterpreterState interpreter;
+  // The words Sort passes over at the start of a key (the Sort dialog's
+  // First Word(s) list), and whether Dedupe last compared indexed words
+  // rather than characters: both kept until the program ends.
+  std::string sort_first_words = "a an the";
+  bool dedupe_indexed_words = false;
   // The last export's choices; ExportWhat, ExportMethod and ExportFlags
   // are the settings' own.
   transfer::ExportSettings export_settings;
   // The printer chosen and the format file of the Print Records dialog.
   print::PrintState print;
+  // What the Search form and the index panels remember between uses.
+  search::SearchMemory search_memory;
 
   // Every record block is read and written through this one buffer, whatever
   // the database.
