@@ -8,6 +8,7 @@
 #include "engine/stopwords.h"
 #include "evaluator/calculated_fields.h"
 #include "print/format_editor.h"
+#include "print/line_printout.h"
 #include "program/command_line.h"
 #include "program/database_windows.h"
 #include "program/register_commands.h"
@@ -92,6 +93,7 @@ bool StartUp(shell::AppState& app, std::string_view command_line,
   RegisterAllCommands(app.interpreter.table);
   records::InstallRecordDecoder(app);
   evaluator::InstallCalculatedFields(app);
+  print::InstallLinePrintout(app);
   records::InstallLeaveRecord(app);
   records::InstallKinship(app);
   search::InstallHitListHooks(app);

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -117,6 +118,12 @@ struct AppState {
                                     engine::DatabaseState& db) = nullptr;
   void (*refresh_calculated_fields)(AppState& app,
                                     engine::DatabaseState& db) = nullptr;
+
+  // Prints `count` lines, line(i) for each, one a line on the current
+  // printer (the overview's list): printing installs it. False when
+  // nothing was printed; the printer's failure has been shown.
+  bool (*print_lines)(AppState& app, long count,
+                      const std::function<std::string(long)>& line) = nullptr;
 
   // The text of a field reference read FROM the current record's parents or
   // children: the kinship code installs it. It finds the kin of db's
