@@ -113,12 +113,12 @@ TEST(WmfDecoderTest, AFlippedWindowMirrorsTheDrawing) {
 
 TEST(WmfDecoderTest, StretchesBitmapsAndKeepsToTheClip) {
   // A 2 by 2 bitmap, 24 bits: bottom row blue, green; top row red, white.
-  std::vector<uint8_t> dib = {
-      40, 0, 0,   0,   2,   0,   0,   0, 2, 0, 0,   0, 1, 0, 24, 0, 0,
-      0,  0, 0,   0,   0,   0,   0,   0, 0, 0, 0,   0, 0, 0, 0,  0, 0,
-      0,  0, 0,   0,   0,   0,   255, 0, 0, 0, 255, 0, 0, 0,  // blue, green,
-                                                              // pad
-      0,  0, 255, 255, 255, 255, 0,   0};
+  std::vector<uint8_t> dib = {40, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0, 1, 0, 24, 0,
+                              0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                              0, 0, 0, 0, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0,
+                              0,  // blue, green,
+                                  // pad
+                              0, 0, 255, 255, 255, 255, 0, 0};
   WmfWriter w(0, 0, 0);
   w.Record(kSetWindowOrg, {0, 0}).Record(kSetWindowExt, {40, 40});
   w.Record(kSaveDc, {});
