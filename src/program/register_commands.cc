@@ -4,6 +4,7 @@
 #include "commands/control_commands.h"
 #include "commands/log_commands.h"
 #include "commands/maintenance_commands.h"
+#include "layout/image_viewer_commands.h"
 #include "program/file_commands.h"
 #include "program/window_commands.h"
 #include "records/field_button_commands.h"
@@ -30,6 +31,7 @@ void RegisterAllCommands(commands::CommandTable& table) {
   search::RegisterSearchDialogCommands(table);
   transfer::RegisterExportCommands(table);
   transfer::RegisterImportCommands(table);
+  layout::RegisterImageViewerCommands(table);
   table.Seal();
 }
 

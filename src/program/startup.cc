@@ -6,6 +6,7 @@
 #include "engine/key_set.h"
 #include "engine/shared_locks.h"
 #include "engine/stopwords.h"
+#include "layout/image_viewer.h"
 #include "program/command_line.h"
 #include "program/database_windows.h"
 #include "program/register_commands.h"
@@ -95,6 +96,7 @@ bool StartUp(shell::AppState& app, std::string_view command_line,
   app.load_hit_list = search::LoadAutomaticHitList;
   records::InstallLocalDefinitionsMaker(app);
   records::InstallRecordView(app);
+  layout::InstallImageViewer(app);
   records::InstallDatabaseMenuState(app);
   InstallDatabaseWindows(app);
 
