@@ -241,7 +241,7 @@ bool ImageViewerModel::Press(Button button, bool shift) {
   return done;
 }
 
-bool ImageViewerModel::Key(enum Key key) {
+bool ImageViewerModel::PressKey(Key key) {
   switch (key) {
     case Key::kPageUp:
     case Key::kUp:

@@ -66,7 +66,7 @@ class ImageViewerModel : public platform::DialogModel {
   // A button pressed, with Shift held or not; false when it could not
   // act (past the last zoom level or page), for the view to beep.
   bool Press(Button button, bool shift);
-  bool Key(Key key);
+  bool PressKey(Key key);
   bool button_enabled(Button button) const;
   std::string button_tip(Button button) const;
 
