@@ -18,6 +18,7 @@
 #include "app/export_dialog_view.h"
 #include "app/file_dialog_view.h"
 #include "app/frame_window.h"
+#include "app/image_viewer_view.h"
 #include "app/import_dialog_view.h"
 #include "app/list_views.h"
 #include "app/log_window_view.h"
@@ -263,6 +264,15 @@ bool QtUi::RunDialog(platform::DialogModel& dialog) {
 }
 
 void QtUi::OpenModeless(platform::DialogModel& dialog) {
+  if (auto* viewer = dynamic_cast<layout::ImageViewerModel*>(&dialog)) {
+    std::unique_ptr<QWidget>& view = modeless_[&dialog];
+    if (view == nullptr)
+      view = std::make_unique<ImageViewerView>(app_, *viewer);
+    view->show();
+    view->raise();
+    view->activateWindow();
+    return;
+  }
   if (auto* log = dynamic_cast<shell::LogWindowModel*>(&dialog)) {
     std::unique_ptr<QWidget>& view = modeless_[&dialog];
     if (view == nullptr) view = std::make_unique<LogWindowView>(*log);

@@ -57,22 +57,25 @@ int ImageViewerModel::ZoomIndexFor(int percent) const {
   return static_cast<int>(levels().size()) - 1;
 }
 
-int ImageViewerModel::zoom_percent() const {
+double ImageViewerModel::Scale() const {
   if (!fit_ || shown_.width == 0 || canvas_width_ <= 0 || canvas_height_ <= 0) {
-    return levels()[zoom_index_];
+    return levels()[zoom_index_] / 100.0;
   }
-  double scale = std::min(static_cast<double>(canvas_width_) / shown_.width,
-                          static_cast<double>(canvas_height_) / shown_.height);
-  return std::max(1, static_cast<int>(scale * 100));
+  return std::min(static_cast<double>(canvas_width_) / shown_.width,
+                  static_cast<double>(canvas_height_) / shown_.height);
 }
 
+int ImageViewerModel::zoom_percent() const {
+  return std::max(1, static_cast<int>(std::lround(Scale() * 100)));
+}
+
+// The small margin keeps a fitted side from falling a pixel short of the
+// canvas by rounding.
 int ImageViewerModel::shown_width() const {
-  return std::max(
-      1, static_cast<int>(int64_t{shown_.width} * zoom_percent() / 100));
+  return std::max(1, static_cast<int>(shown_.width * Scale() + 1e-6));
 }
 int ImageViewerModel::shown_height() const {
-  return std::max(
-      1, static_cast<int>(int64_t{shown_.height} * zoom_percent() / 100));
+  return std::max(1, static_cast<int>(shown_.height * Scale() + 1e-6));
 }
 
 std::string ImageViewerModel::error_text() const {

@@ -101,6 +101,8 @@ class ImageViewerModel : public platform::DialogModel {
   void Load(const std::string& text);
   void Rebuild();
   bool SetPage(int page);
+  // The size shown over the page's own: the zoom level's, or what fits.
+  double Scale() const;
   // The zoom level of the first level at least `percent`, else the last.
   int ZoomIndexFor(int percent) const;
   const std::array<int, 5>& levels() const;

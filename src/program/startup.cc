@@ -214,6 +214,7 @@ void ShutDown(shell::AppState& app) {
   // The export format editor is a window of its own; its changes are
   // offered for saving before anything closes.
   transfer::CloseExportFormatEditorAtExit(app);
+  layout::CloseImageViewer(app);
   // Every database window closes itself and its files first.
   CloseAllDatabaseWindows(app);
   SaveOnExit(app);
