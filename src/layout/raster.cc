@@ -16,6 +16,27 @@ int Steps(double rx, double ry) {
   return std::clamp(static_cast<int>(around / 2), 8, kMostEllipsePoints);
 }
 
+// Narrows [*from, *to] to the part of the line a + t·(dx, dy) that lies
+// within a pixel of the box 0..width × 0..height; false when none does.
+bool ClipToBox(Point a, double dx, double dy, int width, int height,
+               double* from, double* to) {
+  const double lows[] = {-1 - a.x, -1 - a.y};
+  const double highs[] = {width + 1 - a.x, height + 1 - a.y};
+  const double steps[] = {dx, dy};
+  for (int axis = 0; axis < 2; ++axis) {
+    double d = steps[axis];
+    if (d == 0) {
+      if (lows[axis] > 0 || highs[axis] < 0) return false;
+      continue;
+    }
+    double t0 = lows[axis] / d, t1 = highs[axis] / d;
+    if (t0 > t1) std::swap(t0, t1);
+    *from = std::max(*from, t0);
+    *to = std::min(*to, t1);
+  }
+  return *from <= *to;
+}
+
 }  // namespace
 
 void Raster::Set(int x, int y, Pixel colour) {
@@ -52,6 +73,7 @@ void Raster::Fill(const std::vector<Polygon>& polygons, FillRule rule,
   std::vector<std::pair<double, int>> crossings;
   for (int y = first; y <= last; ++y) {
     double cy = y + 0.5;
+    work_ += static_cast<int64_t>(edges.size());
     crossings.clear();
     for (const Edge& e : edges) {
       if (cy < e.y0 || cy >= e.y1) continue;
@@ -68,6 +90,7 @@ void Raster::Fill(const std::vector<Polygon>& polygons, FillRule rule,
       double from = std::max(0.0, std::ceil(crossings[i].first - 0.5));
       double to = std::min<double>(picture_.width,
                                    std::ceil(crossings[i + 1].first - 0.5));
+      work_ += std::max(0, static_cast<int>(to) - static_cast<int>(from));
       for (int x = static_cast<int>(from); x < static_cast<int>(to); ++x) {
         Pixel p = paint(x, y);
         if ((p >> 24) != 0) picture_.at(x, y) = p;
@@ -87,9 +110,17 @@ void Raster::Stroke(const Polygon& points, bool closed, double width,
       double dx = b.x - a.x, dy = b.y - a.y;
       double length = std::max(std::abs(dx), std::abs(dy));
       if (!std::isfinite(length)) continue;
-      int steps = static_cast<int>(std::min(length, 1e5));
-      for (int s = 0; s <= steps; ++s) {
-        double t = steps == 0 ? 0 : static_cast<double>(s) / steps;
+      // Only the part of the line inside the picture is stepped along, so
+      // that a line however long costs at most the picture's size.
+      double from = 0, to = 1;
+      if (!ClipToBox(a, dx, dy, picture_.width, picture_.height, &from, &to)) {
+        continue;
+      }
+      int64_t first = static_cast<int64_t>(std::floor(from * length));
+      int64_t last = static_cast<int64_t>(std::ceil(to * length));
+      work_ += last - first + 1;
+      for (int64_t s = first; s <= last; ++s) {
+        double t = length == 0 ? 0 : static_cast<double>(s) / length;
         Set(static_cast<int>(std::floor(a.x + dx * t)),
             static_cast<int>(std::floor(a.y + dy * t)), colour);
       }
@@ -139,6 +170,7 @@ void Raster::Draw(const Picture& source, double x, double y, double width,
   for (int py = y0; py < y1; ++py) {
     int sy = static_cast<int>((py + 0.5 - y) / height * source.height);
     sy = std::clamp(sy, 0, source.height - 1);
+    work_ += std::max(0, x1 - x0);
     for (int px = x0; px < x1; ++px) {
       int sx = static_cast<int>((px + 0.5 - x) / width * source.width);
       sx = std::clamp(sx, 0, source.width - 1);

@@ -1,6 +1,7 @@
 #ifndef LEXORA_LAYOUT_RASTER_H_
 #define LEXORA_LAYOUT_RASTER_H_
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -37,8 +38,13 @@ class Raster {
   void Draw(const Picture& source, double x, double y, double width,
             double height);
 
+  // How much drawing was done: edges passed over a row, pixels stepped or
+  // copied. A caller drawing what a file says bounds its time with it.
+  int64_t work() const { return work_; }
+
  private:
   Picture& picture_;
+  int64_t work_ = 0;
 };
 
 // The points of an ellipse in the box from (left, top) to (right, bottom),

@@ -156,6 +156,8 @@ class Player {
       : in_(in), picture_(*picture), raster_(picture) {}
 
   void SetObjectCount(int count) { objects_.assign(count, Object{}); }
+  // The drawing done so far, that on layers included.
+  int64_t work() const { return raster_.work() + layer_work_; }
   State& state() { return state_; }
 
   // Plays one record; false when it is one that is not drawn, or damaged.
@@ -198,6 +200,7 @@ class Player {
   State state_;
   std::vector<State> saved_;
   std::vector<Object> objects_;
+  int64_t layer_work_ = 0;
   uint64_t params_ = 0;
   uint64_t param_words_ = 0;
 };
@@ -276,7 +279,9 @@ void Player::Shape(const std::vector<Polygon>& fill,
     // Clipped: stroke onto a clear copy, then keep what lies inside.
     Picture layer;
     NewPicture(picture_.width, picture_.height, 0, &layer);
-    Raster(&layer).Stroke(shifted, filled, PenWidth(), state_.pen.colour);
+    Raster raster(&layer);
+    raster.Stroke(shifted, filled, PenWidth(), state_.pen.colour);
+    layer_work_ += raster.work() + static_cast<int64_t>(layer.pixels.size());
     for (int y = 0; y < layer.height; ++y) {
       for (int x = 0; x < layer.width; ++x) {
         Pixel p = layer.at(x, y);
@@ -306,7 +311,11 @@ bool Player::Blit(uint32_t rop, double x, double y, double w, double h,
   }
   Picture layer;
   NewPicture(picture_.width, picture_.height, 0, &layer);
-  Raster(&layer).Draw(part, x, y, w, h);
+  Raster raster(&layer);
+  raster.Draw(part, x, y, w, h);
+  layer_work_ +=
+      raster.work() + static_cast<int64_t>(layer.pixels.size()) +
+      static_cast<int64_t>(bitmap.pixels.size() + part.pixels.size());
   for (int py = 0; py < layer.height; ++py) {
     for (int px = 0; px < layer.width; ++px) {
       Pixel s = layer.at(px, py);
@@ -677,7 +686,7 @@ PictureError FindWindow(ByteReader& in, uint64_t at, double* x, double* y,
 
 }  // namespace
 
-PictureFile DecodeWmf(std::span<const uint8_t> bytes) {
+PictureFile DecodeWmf(std::span<const uint8_t> bytes, int64_t most_work) {
   ByteReader in(bytes);
   if (!in.Has(0, 4)) return FailedPicture(PictureError::kShortHeader);
   uint64_t header = 0;
@@ -753,6 +762,9 @@ PictureFile DecodeWmf(std::span<const uint8_t> bytes) {
     }
     if (!player.Play(function, at, words)) {
       return FailedPicture(PictureError::kBadHeader);
+    }
+    if (player.work() > most_work) {
+      return FailedPicture(PictureError::kTooLarge);
     }
     at += words * 2;
   }

@@ -12,6 +12,11 @@ namespace lexora::layout {
 inline constexpr int kMaxMetafileSide = 2048;
 // The resolution of the picture a metafile is drawn into.
 inline constexpr int kMetafileDotsPerInch = 96;
+// The most drawing one metafile may ask for (edges passed over rows,
+// pixels set): about 32 fills of the largest picture, a fraction of a
+// second. A file that asks more is kTooLarge, so that a small file of huge
+// shapes cannot hold the program up.
+inline constexpr int64_t kMaxMetafileWork = int64_t{1} << 27;
 
 // A Windows metafile (extension WMF), with or without the placeable header,
 // drawn into pixels: at 96 dots an inch by the placeable header's frame,
@@ -23,7 +28,9 @@ inline constexpr int kMetafileDotsPerInch = 96;
 // saved states) are followed. Text and the other drawing records are not
 // drawn, and a file that holds one is kBadHeader, so that a picture that
 // would show wrongly is not shown.
-PictureFile DecodeWmf(std::span<const uint8_t> bytes);
+// A drawing that asks for more than `most_work` is kTooLarge.
+PictureFile DecodeWmf(std::span<const uint8_t> bytes,
+                      int64_t most_work = kMaxMetafileWork);
 
 }  // namespace lexora::layout
 

@@ -159,7 +159,9 @@ TEST(HostilePictureTest, EachIsRefusedWithItsError) {
       {"tif tiles", Tiff({{256, 16}, {257, 16}, {322, 16}}), DecodeTiff,
        PictureError::kBadHeader},
       {"mac short", Bytes(100, 0), DecodeMacPaint, PictureError::kShortHeader},
-      {"wmf short", Bytes{1, 0, 9}, DecodeWmf, PictureError::kShortHeader},
+      {"wmf short", Bytes{1, 0, 9},
+       [](std::span<const uint8_t> b) { return DecodeWmf(b); },
+       PictureError::kShortHeader},
   };
   for (const HostileCase& c : cases) {
     PictureFile file = c.decode(c.bytes);

@@ -136,6 +136,41 @@ TEST(WmfDecoderTest, StretchesBitmapsAndKeepsToTheClip) {
   EXPECT_EQ(p.at(35, 35) >> 24, 0u);  // clipped away
 }
 
+TEST(WmfDecoderTest, LinesFarOutsideCostOnlyWhatTheyCross) {
+  // A frame of 30 inches drawn 2048 pixels wide: every unit is 68 pixels,
+  // and these lines run millions of pixels outside.
+  WmfWriter w(30, 30, 1);
+  std::vector<int> params = {0};
+  for (int i = 0; i < 2000; ++i) {
+    params.push_back(i % 2 ? 32000 : -32000);  // x
+    params.push_back(5);                       // y
+  }
+  params[0] = 2000;
+  std::vector<uint8_t> bytes = w.End();
+  bytes.resize(bytes.size() - 6);  // the end record goes after the polyline
+  WmfWriter::AppendRecord(&bytes, 0x0325, params);
+  WmfWriter::AppendRecord(&bytes, 0, {});
+  PictureFile file = DecodeWmf(bytes);
+  ASSERT_TRUE(file.ok());
+  EXPECT_EQ(file.pages[0].width, kMaxMetafileSide);
+  EXPECT_EQ(file.pages[0].at(1000, 341), kBlack);  // the line's inside part
+  EXPECT_EQ(file.pages[0].at(1000, 300) >> 24, 0u);
+}
+
+TEST(WmfDecoderTest, ADrawingPastTheWorkBoundIsRefused) {
+  // Each rectangle fills the whole 100 by 100 picture: 10,000 pixels and
+  // two edges over each of 100 rows.
+  auto rectangles = [](int count) {
+    WmfWriter w(100, 100, 96);
+    SolidBrush(w, 0x00FF00);
+    w.Record(kSelectObject, {0});
+    for (int i = 0; i < count; ++i) w.Record(kRectangle, {100, 100, 0, 0});
+    return w.End();
+  };
+  EXPECT_EQ(DecodeWmf(rectangles(9), 100'000).error, PictureError::kNone);
+  EXPECT_EQ(DecodeWmf(rectangles(11), 100'000).error, PictureError::kTooLarge);
+}
+
 TEST(WmfDecoderTest, RefusesWhatItCannotDrawAndDamagedFiles) {
   auto with = [](auto add) {
     WmfWriter w(0, 0, 0, 1);

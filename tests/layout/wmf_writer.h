@@ -48,6 +48,20 @@ class WmfWriter {
     if (tail.size() % 2) bytes_.push_back(0);
     return *this;
   }
+  // Appends a record to a metafile already ended, for a record of more
+  // words than a list in braces holds comfortably.
+  static void AppendRecord(std::vector<uint8_t>* bytes, uint16_t function,
+                           const std::vector<int>& params) {
+    auto put16 = [bytes](uint32_t v) {
+      bytes->push_back(static_cast<uint8_t>(v));
+      bytes->push_back(static_cast<uint8_t>(v >> 8));
+    };
+    uint32_t words = static_cast<uint32_t>(3 + params.size());
+    put16(words & 0xFFFF);
+    put16(words >> 16);
+    put16(function);
+    for (int p : params) put16(static_cast<uint16_t>(p));
+  }
   std::vector<uint8_t> End() {
     Record(0, {});
     Set32(header_ + 6, static_cast<uint32_t>((bytes_.size() - header_) / 2));
