@@ -1,6 +1,8 @@
 #include "layout/ico_decoder.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "layout/byte_reader.h"
 #include "layout/dib_decoder.h"
@@ -12,12 +14,14 @@ namespace {
 constexpr uint64_t kHeaderSize = 6;
 constexpr uint64_t kEntrySize = 16;
 constexpr int kIconSide = 32;
+// The images tried, best first: a directory of thousands that each fail
+// late costs no more than this.
+constexpr size_t kMostTried = 4;
 
 struct Entry {
   int width = 0;  // 0 in the directory means 256
   int height = 0;
   int bits = 0;
-  uint32_t size = 0;
   uint32_t offset = 0;
 };
 
@@ -40,32 +44,40 @@ PictureFile DecodeIco(std::span<const uint8_t> bytes) {
   if (!in.Has(kHeaderSize, count * kEntrySize)) {
     return FailedPicture(PictureError::kShortHeader);
   }
-  Entry best;
-  bool found = false;
+  std::vector<Entry> entries;
   for (int i = 0; i < count; ++i) {
     uint64_t at = kHeaderSize + i * kEntrySize;
     Entry e;
     e.width = in.U8(at) == 0 ? 256 : in.U8(at);
     e.height = in.U8(at + 1) == 0 ? 256 : in.U8(at + 1);
     e.bits = in.U16(at + 6);
-    e.size = in.U32(at + 8);
     e.offset = in.U32(at + 12);
-    if (!found || Distance(e) < Distance(best)) best = e;
-    found = true;
+    entries.push_back(e);
   }
-  if (!in.Has(best.offset, 4)) return FailedPicture(PictureError::kShortHeader);
-  if (in.U8(best.offset) == 0x89 && in.U8(best.offset + 1) == 'P') {
-    return FailedPicture(PictureError::kBadHeader);
+  std::stable_sort(
+      entries.begin(), entries.end(),
+      [](const Entry& a, const Entry& b) { return Distance(a) < Distance(b); });
+  // The best image that can be read: one held as PNG, or damaged, gives
+  // way to the next best.
+  PictureError first_error = PictureError::kNone;
+  if (entries.size() > kMostTried) entries.resize(kMostTried);
+  for (const Entry& e : entries) {
+    PictureError error = PictureError::kBadHeader;
+    PictureFile file;
+    if (!in.Has(e.offset, 4)) {
+      error = PictureError::kShortHeader;
+    } else if (in.U8(e.offset) != 0x89 || in.U8(e.offset + 1) != 'P') {
+      // The directory's size may be wrong; the bitmap's own header bounds
+      // it.
+      file.pages.emplace_back();
+      DibPlacement placement;
+      placement.icon = true;
+      error = DecodeDib(in.Rest(e.offset), placement, &file.pages[0]);
+    }
+    if (error == PictureError::kNone) return file;
+    if (first_error == PictureError::kNone) first_error = error;
   }
-  // The directory's size may be wrong; the bitmap's own header bounds it.
-  std::span<const uint8_t> dib = in.Rest(best.offset);
-  PictureFile file;
-  file.pages.emplace_back();
-  DibPlacement placement;
-  placement.icon = true;
-  file.error = DecodeDib(dib, placement, &file.pages[0]);
-  if (file.error != PictureError::kNone) file.pages.clear();
-  return file;
+  return FailedPicture(first_error);
 }
 
 }  // namespace lexora::layout

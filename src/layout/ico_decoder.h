@@ -10,8 +10,9 @@ namespace lexora::layout {
 
 // An icon file (extension ICO; a cursor file reads the same): of the
 // images it holds, the one of 32 by 32 pixels with the most colours, else
-// the one nearest that size. Pixels its mask leaves out are transparent.
-// Images held as PNG are not read (kBadHeader).
+// the one nearest that size; when that one cannot be read (images held as
+// PNG are not), the next nearest. Pixels its mask leaves out are
+// transparent.
 PictureFile DecodeIco(std::span<const uint8_t> bytes);
 
 }  // namespace lexora::layout

@@ -170,6 +170,31 @@ TEST(HostilePictureTest, EachIsRefusedWithItsError) {
   }
 }
 
+TEST(HostilePictureTest, AnIconImageThatCannotBeReadGivesWayToTheNext) {
+  // Two images: 32 by 32 held as PNG (not read), then 2 by 2 as a bitmap.
+  Bytes dib = Bitmap(2, 4, 2 * 8 + 2 * 4);
+  dib.erase(dib.begin(), dib.begin() + 14);
+  Bytes b(6 + 2 * 16, 0);
+  Put16(&b, 2, 1);
+  Put16(&b, 4, 2);
+  b[6] = 32;
+  b[7] = 32;
+  Put32(&b, 6 + 12, 38);
+  b[22] = 2;
+  b[23] = 2;
+  Put32(&b, 22 + 12, 38 + 8);
+  Bytes png = {0x89, 'P', 'N', 'G', 13, 10, 26, 10};
+  b.insert(b.end(), png.begin(), png.end());
+  b.insert(b.end(), dib.begin(), dib.end());
+  PictureFile file = DecodeIco(b);
+  ASSERT_TRUE(file.ok());
+  EXPECT_EQ(file.pages[0].width, 2);
+  // The PNG alone is refused.
+  b.resize(38 + 8);
+  Put16(&b, 4, 1);
+  EXPECT_EQ(DecodeIco(b).error, PictureError::kBadHeader);
+}
+
 TEST(HostilePictureTest, DirectoriesThatLoopEndAtTheFirstSeenAgain) {
   // One grey pixel whose directory names itself as the next.
   Bytes b = Tiff({{256, 1}, {257, 1}, {258, 8}, {262, 1}, {273, 80}}, 8);
