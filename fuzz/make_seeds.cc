@@ -551,6 +551,13 @@ Seeds FaxSeeds() {
   return {std::string("\x00\x08\x00\x01\x98\x98", 6),
           std::string("\x02\x08\x00\x01\xC0", 5),
           std::string("\x05\x08\x00\x00\x00\x13\x00\x13", 8)};
+Seeds EvaluatorSeeds() {
+  return {Byte(0) + "=2+3*4",
+          Byte(0) + "If(Pages > 600, Ucase(Title), Left$(Author[2], 4))",
+          Byte(0) + "AddDays(Born, 365) + \" \" + DayName({@Date})",
+          Byte(1) + "Mid(\"abc\"; 2; 1) + ToCurrency(1,5 ^ 3 MOD 2)",
+          Byte(2) + "NOT -Instr(Concat(!, :), Xtrim(@, \"/\")) OR #",
+          Byte(4) + "ToTime(Julian(\"12/12/1994\")) < Time()"};
 }
 
 void WriteSeeds(const std::filesystem::path& root, const std::string& target,
@@ -597,5 +604,6 @@ int main(int argc, char** argv) {
   WriteSeeds(root, "picture_gif", GifSeeds());
   WriteSeeds(root, "picture_wmf", WmfSeeds());
   WriteSeeds(root, "picture_fax", FaxSeeds());
+  WriteSeeds(root, "evaluator", EvaluatorSeeds());
   return 0;
 }

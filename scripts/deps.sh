@@ -8,6 +8,8 @@ LEXORA_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-de
                  # the picture decoders are judged against netpbm's readers
                  # and writers as well as ImageMagick's
                  netpbm
+                 # printing to PDF without windows, and the checks of its pages
+                 libcairo2-dev poppler-utils
                  # the bibliography round trips: bib2xml and real .bib files
                  bibutils texlive-base)
 

@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -103,8 +102,6 @@ ImageViewerView::ImageViewerView(shell::AppState& app,
   ModelChanged();
 }
 
-ImageViewerView::~ImageViewerView() { model_.set_observer(nullptr); }
-
 void ImageViewerView::ModelChanged() {
   setWindowTitle(ToQt(model_.dialog_name()));
   const layout::Picture& pixels = model_.pixels();
@@ -185,15 +182,10 @@ void ImageViewerView::changeEvent(QEvent* event) {
 }
 
 void ImageViewerView::closeEvent(QCloseEvent* event) {
-  // Closing takes the model and this view away; it waits until the event
-  // has been handled.
-  event->ignore();
-  hide();
-  shell::AppState* app = &app_;
-  platform::DialogModel* model = &model_;
-  QTimer::singleShot(0, [app, model] {
-    if (app->image_viewer.get() == model) layout::CloseImageViewer(*app);
-  });
+  // The viewer goes with its window: the model at once, this view once the
+  // event has been handled (QtUi::CloseModeless).
+  if (app_.image_viewer.get() == &model_) layout::CloseImageViewer(app_);
+  QWidget::closeEvent(event);
 }
 
 }  // namespace lexora::app

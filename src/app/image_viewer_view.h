@@ -23,8 +23,9 @@ class ImageCanvas;
 // the scrolling canvas with the model's pixels at the model's size.
 class ImageViewerView : public QWidget, public platform::ModelObserver {
  public:
+  // The model lets go of the view when it closes (QtUi::CloseModeless),
+  // before the view itself goes.
   ImageViewerView(shell::AppState& app, layout::ImageViewerModel& model);
-  ~ImageViewerView() override;
 
   void ModelChanged() override;
 

@@ -13,6 +13,7 @@
 #include "app/frame_window.h"
 #include "app/qt_clipboard.h"
 #include "app/qt_font_metrics.h"
+#include "app/qt_printers.h"
 #include "app/qt_ui.h"
 #include "app/quit_on_signal.h"
 #include "app/single_instance.h"
@@ -20,6 +21,7 @@
 #include "app/text.h"
 #include "platform/environment.h"
 #include "platform/posix/posix_files.h"
+#include "platform/posix/posix_shell.h"
 #include "platform/posix/system_clock.h"
 #include "program/first_run.h"
 #include "program/startup.h"
@@ -64,15 +66,19 @@ int main(int argc, char** argv) {
 
   platform::PosixFiles files;
   platform::SystemClock clock;
+  platform::PosixShell programs;
   app::QtClipboard clipboard;
   app::QtFontMetrics font_metrics;
+  app::QtPrinters printers;
   shell::AppState state;
   app::QtUi ui(state);
   state.platform = {.ui = &ui,
                     .clock = &clock,
                     .files = &files,
                     .clipboard = &clipboard,
-                    .font_metrics = &font_metrics};
+                    .shell = &programs,
+                    .font_metrics = &font_metrics,
+                    .printers = &printers};
   state.environment = platform::ProcessEnvironment(argv[0]);
 
   // One program for each settings directory: a later start hands its

@@ -16,16 +16,24 @@
 #include "app/define_records_view.h"
 #include "app/dialog_parts.h"
 #include "app/export_dialog_view.h"
+#include "app/field_font_view.h"
 #include "app/file_dialog_view.h"
 #include "app/frame_window.h"
 #include "app/image_viewer_view.h"
 #include "app/import_dialog_view.h"
+#include "app/index_browser_view.h"
+#include "app/kin_link_view.h"
 #include "app/list_views.h"
 #include "app/log_window_view.h"
 #include "app/message_box_view.h"
 #include "app/options_views.h"
+#include "app/overview_view.h"
+#include "app/print_dialog_view.h"
 #include "app/progress_view.h"
 #include "app/search_dialog_view.h"
+#include "app/search_form_view.h"
+#include "app/sort_views.h"
+#include "app/sulk_views.h"
 #include "app/synonym_views.h"
 #include "app/text.h"
 #include "app/view_options_view.h"
@@ -37,6 +45,8 @@
 #include "engine/file_options_model.h"
 #include "engine/tex_header_model.h"
 #include "engine/undelete_model.h"
+#include "evaluator/choose_function.h"
+#include "print/print_dialog.h"
 #include "program/view_options_model.h"
 #include "records/choose_dialogs.h"
 #include "records/define_fields_model.h"
@@ -47,11 +57,17 @@
 #include "records/record_name.h"
 #include "records/record_template_commands.h"
 #include "records/word_picker.h"
+#include "search/dedupe_dialog.h"
 #include "search/hit_list_file_dialog.h"
 #include "search/hit_list_options.h"
+#include "search/index_browser.h"
 #include "search/list_all_hits.h"
+#include "search/overview_dialog.h"
 #include "search/search_dialog.h"
+#include "search/search_form.h"
 #include "search/search_options.h"
+#include "search/sort_dialog.h"
+#include "search/sulk_dialog.h"
 #include "search/synonym_dialogs.h"
 #include "shell/app_state.h"
 #include "shell/log_options_dialog.h"
@@ -158,6 +174,9 @@ bool QtUi::RunDialog(platform::DialogModel& dialog) {
     file->SetPath(path);
     return !path.empty();
   }
+  if (auto* print_dialog = dynamic_cast<print::PrintDialog*>(&dialog)) {
+    return RunPrintDialog(*print_dialog, Parent());
+  }
   if (auto* export_dialog = dynamic_cast<transfer::ExportDialog*>(&dialog)) {
     return RunExportDialog(*export_dialog, Parent());
   }
@@ -173,8 +192,23 @@ bool QtUi::RunDialog(platform::DialogModel& dialog) {
   if (auto* options = dynamic_cast<search::SearchOptionsDialog*>(&dialog)) {
     return RunSearchOptions(*options, Parent());
   }
+  if (auto* sulk = dynamic_cast<search::SulkDialog*>(&dialog)) {
+    return RunSulk(*sulk, Parent());
+  }
+  if (auto* names = dynamic_cast<search::SaveRecallDialog*>(&dialog)) {
+    return RunSaveRecall(*names, Parent());
+  }
+  if (auto* form = dynamic_cast<search::SearchFormDialog*>(&dialog)) {
+    return RunSearchForm(*form, Parent());
+  }
   if (auto* search = dynamic_cast<search::SearchDialog*>(&dialog)) {
     return RunSearchDialog(*search, Parent());
+  }
+  if (auto* sort = dynamic_cast<search::SortDialog*>(&dialog)) {
+    return RunSortDialog(*sort, Parent());
+  }
+  if (auto* dedupe = dynamic_cast<search::DedupeDialog*>(&dialog)) {
+    return RunDedupeDialog(*dedupe, Parent());
   }
   if (auto* choose = dynamic_cast<records::ChooseNameModel*>(&dialog)) {
     return RunChooseName(*choose, Parent());
@@ -184,6 +218,10 @@ bool QtUi::RunDialog(platform::DialogModel& dialog) {
   }
   if (auto* commands = dynamic_cast<commands::ChooseCommandModel*>(&dialog)) {
     return RunChooseCommand(*commands, Parent());
+  }
+  if (auto* functions =
+          dynamic_cast<evaluator::ChooseFunctionModel*>(&dialog)) {
+    return RunChooseFunction(*functions, Parent());
   }
   if (auto* words = dynamic_cast<records::WordPickerModel*>(&dialog)) {
     return RunWordPicker(*words, Parent());
@@ -199,6 +237,12 @@ bool QtUi::RunDialog(platform::DialogModel& dialog) {
   }
   if (auto* kin = dynamic_cast<records::ModifyKinModel*>(&dialog)) {
     return RunModifyKin(*kin, Parent());
+  }
+  if (auto* browser = dynamic_cast<search::IndexBrowserDialog*>(&dialog)) {
+    return RunIndexBrowser(*browser, Parent());
+  }
+  if (auto* overview = dynamic_cast<search::OverviewDialog*>(&dialog)) {
+    return RunOverview(*overview, Parent());
   }
   if (auto* hits = dynamic_cast<search::SearchHitsDialog*>(&dialog)) {
     return RunSearchHits(*hits, Parent());
@@ -280,6 +324,18 @@ void QtUi::OpenModeless(platform::DialogModel& dialog) {
     view->raise();
     return;
   }
+  if (auto* kin = dynamic_cast<records::KinLinkModel*>(&dialog)) {
+    std::unique_ptr<QWidget>& view = modeless_[&dialog];
+    if (view == nullptr) {
+      auto link = std::make_unique<KinLinkView>(app_, *kin, frame_);
+      link->PlaceAtLowerRight();
+      view = std::move(link);
+    }
+    view->show();
+    view->raise();
+    view->activateWindow();
+    return;
+  }
   if (dialog.dialog_id() != shell::ProgressModel::kDialogId) return;
   auto& model = static_cast<shell::ProgressModel&>(dialog);
   auto view = std::make_unique<ProgressView>(app_, model, frame_);
@@ -289,7 +345,16 @@ void QtUi::OpenModeless(platform::DialogModel& dialog) {
 
 void QtUi::CloseModeless(platform::DialogModel& dialog) {
   progress_.erase(&dialog);
-  modeless_.erase(&dialog);
+  // A window may be closed from its own buttons, and its model goes right
+  // after this: the view lets go of the model now and goes itself once
+  // its event has been handled.
+  auto view = modeless_.find(&dialog);
+  if (view == modeless_.end()) return;
+  dialog.set_observer(nullptr);
+  QWidget* widget = view->second.release();
+  modeless_.erase(view);
+  widget->hide();
+  widget->deleteLater();
 }
 
 void QtUi::Beep(platform::Beep) { QApplication::beep(); }

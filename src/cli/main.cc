@@ -17,11 +17,13 @@
 #include "cli/options.h"
 #include "commands/command_file.h"
 #include "commands/interpreter.h"
+#include "platform/cairo/cairo_printers.h"
 #include "platform/charset_1252.h"
 #include "platform/environment.h"
 #include "platform/headless/headless_ui.h"
 #include "platform/headless/memory_clipboard.h"
 #include "platform/posix/posix_files.h"
+#include "platform/posix/posix_shell.h"
 #include "platform/posix/system_clock.h"
 #include "program/register_commands.h"
 #include "program/startup.h"
@@ -76,11 +78,19 @@ int Run(const Options& options, const char* argv0) {
   platform::SystemClock clock;
   platform::HeadlessUi ui;
   platform::MemoryClipboard clipboard;
+  platform::PosixShell programs;
+  platform::CairoPdfPrinters printers;
   ui.set_sink(PrintLine);
   ui.set_keep_history(false);
 
   shell::AppState app;
-  app.platform = {&ui, &clock, &files, &clipboard};
+  app.platform = {.ui = &ui,
+                  .clock = &clock,
+                  .files = &files,
+                  .clipboard = &clipboard,
+                  .shell = &programs};
+  // Printing writes PDF files: the printer's port names the file.
+  app.platform.printers = &printers;
   app.environment = platform::ProcessEnvironment(argv0);
 
   InstallInterruptHandler();

@@ -1,17 +1,23 @@
 #include "program/register_commands.h"
 
+#include "automation/run_command.h"
 #include "commands/command_table.h"
 #include "commands/control_commands.h"
 #include "commands/log_commands.h"
 #include "commands/maintenance_commands.h"
+#include "evaluator/evaluator_commands.h"
 #include "layout/image_viewer_commands.h"
+#include "print/print_commands.h"
+#include "program/comfort_command.h"
 #include "program/file_commands.h"
 #include "program/window_commands.h"
 #include "records/field_button_commands.h"
 #include "records/record_commands.h"
 #include "search/hit_list_commands.h"
 #include "search/kin_commands.h"
+#include "search/overview_commands.h"
 #include "search/search_dialog_commands.h"
+#include "search/sort_commands.h"
 #include "transfer/export_commands.h"
 #include "transfer/import_command.h"
 
@@ -24,13 +30,19 @@ void RegisterAllCommands(commands::CommandTable& table) {
   RegisterWindowCommands(table);
   commands::RegisterLogCommands(table);
   records::RegisterRecordCommands(table);
+  evaluator::RegisterEvaluatorCommands(table);
   search::RegisterKinCommands(table);
   records::RegisterFieldButtonCommands(table);
   commands::RegisterMaintenanceCommands(table);
   search::RegisterHitListCommands(table);
   search::RegisterSearchDialogCommands(table);
+  search::RegisterSortCommands(table);
+  search::RegisterOverviewCommands(table);
   transfer::RegisterExportCommands(table);
   transfer::RegisterImportCommands(table);
+  automation::RegisterRunCommands(table);
+  RegisterComfortCommand(table);
+  print::RegisterPrintCommands(table);
   layout::RegisterImageViewerCommands(table);
   table.Seal();
 }
