@@ -551,6 +551,8 @@ Seeds FaxSeeds() {
   return {std::string("\x00\x08\x00\x01\x98\x98", 6),
           std::string("\x02\x08\x00\x01\xC0", 5),
           std::string("\x05\x08\x00\x00\x00\x13\x00\x13", 8)};
+}
+
 Seeds EvaluatorSeeds() {
   return {Byte(0) + "=2+3*4",
           Byte(0) + "If(Pages > 600, Ucase(Title), Left$(Author[2], 4))",
