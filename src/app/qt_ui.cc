@@ -20,6 +20,7 @@
 #include "app/field_font_view.h"
 #include "app/file_dialog_view.h"
 #include "app/frame_window.h"
+#include "app/image_viewer_view.h"
 #include "app/import_dialog_view.h"
 #include "app/index_browser_view.h"
 #include "app/kin_link_view.h"
@@ -321,6 +322,15 @@ void QtUi::OpenModeless(platform::DialogModel& dialog) {
     }
     view->show();
     view->raise();
+    return;
+  }
+  if (auto* viewer = dynamic_cast<layout::ImageViewerModel*>(&dialog)) {
+    std::unique_ptr<QWidget>& view = modeless_[&dialog];
+    if (view == nullptr)
+      view = std::make_unique<ImageViewerView>(app_, *viewer);
+    view->show();
+    view->raise();
+    view->activateWindow();
     return;
   }
   if (auto* log = dynamic_cast<shell::LogWindowModel*>(&dialog)) {

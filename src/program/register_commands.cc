@@ -7,6 +7,7 @@
 #include "commands/log_commands.h"
 #include "commands/maintenance_commands.h"
 #include "evaluator/evaluator_commands.h"
+#include "layout/image_viewer_commands.h"
 #include "print/print_commands.h"
 #include "program/comfort_command.h"
 #include "program/file_commands.h"
@@ -44,6 +45,7 @@ void RegisterAllCommands(commands::CommandTable& table) {
   automation::RegisterAutodialCommand(table);
   RegisterComfortCommand(table);
   print::RegisterPrintCommands(table);
+  layout::RegisterImageViewerCommands(table);
   table.Seal();
 }
 

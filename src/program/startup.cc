@@ -7,6 +7,7 @@
 #include "engine/shared_locks.h"
 #include "engine/stopwords.h"
 #include "evaluator/calculated_fields.h"
+#include "layout/image_viewer.h"
 #include "print/format_editor.h"
 #include "print/line_printout.h"
 #include "program/command_line.h"
@@ -100,6 +101,7 @@ bool StartUp(shell::AppState& app, std::string_view command_line,
   app.load_hit_list = search::LoadAutomaticHitList;
   records::InstallLocalDefinitionsMaker(app);
   records::InstallRecordView(app);
+  layout::InstallImageViewer(app);
   records::InstallDatabaseMenuState(app);
   InstallDatabaseWindows(app);
 
@@ -217,6 +219,7 @@ void ShutDown(shell::AppState& app) {
   // The format editors are windows of their own; their changes are
   // offered for saving before anything closes.
   transfer::CloseExportFormatEditorAtExit(app);
+  layout::CloseImageViewer(app);
   print::ClosePrintFormatEditor(app);
   // Every database window closes itself and its files first.
   CloseAllDatabaseWindows(app);

@@ -183,6 +183,10 @@ struct AppState {
   std::unique_ptr<platform::DialogModel> export_format_editor;
   // The print format editor's window while it is open: one at a time.
   std::unique_ptr<platform::DialogModel> print_format_editor;
+  // The image viewer's window while it is open: one at a time.
+  std::unique_ptr<platform::DialogModel> image_viewer;
+  // The image viewer's five zoom levels in percent (SetImageZoom).
+  std::array<int, 5> image_zoom_levels = {25, 50, 75, 100, 200};
 
   // The frame window and its database windows, each owning its database.
   FrameModel frame;
