@@ -61,6 +61,23 @@ constexpr CommandHelp kCommandHelp[] = {
      "nothing."},
     {"Drop", "Drop()",
      "Same as RecordDrop: drops the current record from the hit list."},
+    {"EditFind", "EditFind([text, [flags]])",
+     "Finds text in the current record and selects it. Backslash escapes in "
+     "text are read first (\\n, \\r, \\t, \\s for a space, a backslash and "
+     "digits for that character code). A space in text also matches a hard "
+     "space or a line end. flags, decimal or hexadecimal after 0x, adds up: "
+     "0x01 match case, 0x02 start at the beginning of the record, 0x200 at "
+     "the beginning of the current field (else at the caret), 0x04 look in "
+     "the current field only, 0x100 go on through the records of the hit list "
+     "that follow (else to the end of the record), 0x10 whole words only, "
+     "0x40 ? matches any one character. Left out, the options of the last "
+     "Find or Replace are used; they are kept in the EditFindFlags setting. "
+     "Without text the Edit Find dialog asks for it. When nothing is found "
+     "the computer beeps."},
+    {"EditFindNextHit", "EditFindNextHit()",
+     "Selects the next word, at or after the caret in the current field or in "
+     "a later one, that the last search found (one of the hit list's hit "
+     "terms). Beeps when none follows."},
     {"EditInsertPickList", "EditInsertPickList([item])",
      "For a field whose type has a pick list: item replaces the whole text of "
      "the current field. Without an argument the Pick Item from List dialog "
@@ -72,6 +89,20 @@ constexpr CommandHelp kCommandHelp[] = {
      "lets you choose one or more items, which are typed separated by single "
      "spaces. Nothing happens for a field without a vocabulary, a read-only "
      "field or a read-only database."},
+    {"EditRepeatFind", "EditRepeatFind()",
+     "Repeats the last EditFind, or the last EditReplace (unless the record "
+     "cannot be changed, when it finds instead), with the options in force, "
+     "going on from the caret. Nothing happens before the first Find."},
+    {"EditReplace", "EditReplace([text, replacement, [flags]])",
+     "Replaces every match of text by replacement, from where the flags say "
+     "to the end of the range they give (see EditFind for text and flags; "
+     "the escapes are read in both texts). Through the hit list (flags "
+     "0x100) each record is saved as it is left and the next one shown, to "
+     "the end of the hit list; pressing Escape stops after the record being "
+     "done. A replacement that would make a field longer than its length "
+     "limit is not made, and a message says how many were left. Without both "
+     "texts the Edit Replace dialog asks. Nothing happens when the record "
+     "cannot be changed."},
     {"EditSpell", "EditSpell()",
      "Does nothing: this program has no spelling checker. The command is kept "
      "so that menus, buttons and command files that name it still run."},

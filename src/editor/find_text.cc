@@ -72,6 +72,18 @@ bool WordCharAfter(std::string_view text, size_t end) {
 
 }  // namespace
 
+FindStart StartOf(uint16_t flags) {
+  if (flags & kFindFromRecordStart) return FindStart::kRecordStart;
+  if (flags & kFindFromFieldStart) return FindStart::kFieldStart;
+  return FindStart::kCaret;
+}
+
+FindRange RangeOf(uint16_t flags) {
+  if (flags & kFindFieldOnly) return FindRange::kField;
+  if (flags & kFindThroughHitList) return FindRange::kHitList;
+  return FindRange::kRecord;
+}
+
 std::optional<TextMatch> FindText(std::string_view text,
                                   std::string_view pattern, size_t from,
                                   uint16_t flags) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace lexora::editor {
@@ -18,6 +19,23 @@ inline constexpr uint16_t kFindWildcard = 0x0040;
 inline constexpr uint16_t kFindLastWasReplace = 0x0080;
 inline constexpr uint16_t kFindThroughHitList = 0x0100;
 inline constexpr uint16_t kFindFromFieldStart = 0x0200;
+
+// Where a Find or Replace starts, and how far it goes, as its flags say:
+// the start of the record wins over the start of the field, the current
+// field over the hit list.
+enum class FindStart { kCaret, kFieldStart, kRecordStart };
+enum class FindRange { kRecord, kField, kHitList };
+FindStart StartOf(uint16_t flags);
+FindRange RangeOf(uint16_t flags);
+
+// A Find or Replace as it was asked for: the texts as given, before their
+// escapes are read, so that a dialog can show them again.
+struct FindRequest {
+  std::string text;
+  std::string replacement;
+  uint16_t flags = 0;
+  bool replace = false;
+};
 
 // The bytes [start, end) of a field's text that a pattern matched.
 struct TextMatch {

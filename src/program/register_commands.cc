@@ -8,6 +8,7 @@
 #include "program/window_commands.h"
 #include "records/field_button_commands.h"
 #include "records/record_commands.h"
+#include "search/edit_find.h"
 #include "search/hit_list_commands.h"
 #include "search/kin_commands.h"
 #include "search/search_dialog_commands.h"
@@ -28,6 +29,7 @@ void RegisterAllCommands(commands::CommandTable& table) {
   commands::RegisterMaintenanceCommands(table);
   search::RegisterHitListCommands(table);
   search::RegisterSearchDialogCommands(table);
+  search::RegisterEditFindCommands(table);
   transfer::RegisterExportCommands(table);
   transfer::RegisterImportCommands(table);
   table.Seal();

@@ -85,6 +85,12 @@ inline constexpr unsigned kMsgNameSurnameMissing = 530;
 inline constexpr unsigned kMsgNameSurnameOrder = 531;
 inline constexpr unsigned kMsgNameSecondInitial = 532;
 inline constexpr unsigned kMsgGlossaryChanged = 429;
+inline constexpr unsigned kMsgNoGlossaryEntry = 338;  // the name
+// The counts of WordCount: characters, words, lines (and fields).
+inline constexpr unsigned kMsgFieldCounts = 452;
+inline constexpr unsigned kMsgRecordCounts = 453;
+// Replacements refused: how many, the field's name, its length limit.
+inline constexpr unsigned kMsgReplaceTooLong = 495;
 inline constexpr unsigned kMsgConfirmReindex = 436;
 inline constexpr unsigned kMsgInflectedFormat = 440;
 inline constexpr unsigned kMsgNoNetworkLocks = 446;
