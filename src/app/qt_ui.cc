@@ -17,6 +17,7 @@
 #include "app/dialog_parts.h"
 #include "app/export_dialog_view.h"
 #include "app/file_dialog_view.h"
+#include "app/find_dialog_view.h"
 #include "app/frame_window.h"
 #include "app/import_dialog_view.h"
 #include "app/list_views.h"
@@ -31,6 +32,7 @@
 #include "commands/about_dialog.h"
 #include "commands/choose_command.h"
 #include "commands/file_dialog.h"
+#include "editor/find_dialog.h"
 #include "engine/change_password_model.h"
 #include "engine/database_state.h"
 #include "engine/file_options_model.h"
@@ -171,6 +173,9 @@ bool QtUi::RunDialog(platform::DialogModel& dialog) {
   }
   if (auto* options = dynamic_cast<search::SearchOptionsDialog*>(&dialog)) {
     return RunSearchOptions(*options, Parent());
+  }
+  if (auto* find = dynamic_cast<editor::FindDialog*>(&dialog)) {
+    return RunFindDialog(*find, Parent());
   }
   if (auto* search = dynamic_cast<search::SearchDialog*>(&dialog)) {
     return RunSearchDialog(*search, Parent());
