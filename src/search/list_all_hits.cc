@@ -97,7 +97,8 @@ void NarrowByTerms(shell::AppState& app, engine::DatabaseState& db,
 void NarrowByTerms(shell::AppState& app, engine::DatabaseState& db,
                    std::string_view command) {
   StoredRecordReader reader;
-  NarrowByTerms(app, db, records::ActiveDefinitions(app, &db), command, reader);
+  NarrowByTerms(app, db, records::ActiveDefinitions(app, &db), command,
+                reader);
 }
 
 void ReportHitsCommand(shell::AppState& app) {
