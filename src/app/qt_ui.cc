@@ -19,6 +19,7 @@
 #include "app/file_dialog_view.h"
 #include "app/find_dialog_view.h"
 #include "app/frame_window.h"
+#include "app/glossary_view.h"
 #include "app/import_dialog_view.h"
 #include "app/list_views.h"
 #include "app/log_window_view.h"
@@ -33,6 +34,7 @@
 #include "commands/choose_command.h"
 #include "commands/file_dialog.h"
 #include "editor/find_dialog.h"
+#include "editor/glossary_dialog.h"
 #include "engine/change_password_model.h"
 #include "engine/database_state.h"
 #include "engine/file_options_model.h"
@@ -173,6 +175,9 @@ bool QtUi::RunDialog(platform::DialogModel& dialog) {
   }
   if (auto* options = dynamic_cast<search::SearchOptionsDialog*>(&dialog)) {
     return RunSearchOptions(*options, Parent());
+  }
+  if (auto* glossary = dynamic_cast<editor::GlossaryDialog*>(&dialog)) {
+    return RunGlossary(*glossary, Parent());
   }
   if (auto* find = dynamic_cast<editor::FindDialog*>(&dialog)) {
     return RunFindDialog(*find, Parent());

@@ -78,6 +78,14 @@ constexpr CommandHelp kCommandHelp[] = {
      "Selects the next word, at or after the caret in the current field or in "
      "a later one, that the last search found (one of the hit list's hit "
      "terms). Beeps when none follows."},
+    {"EditGlossary", "EditGlossary()",
+     "Opens the Glossary dialog: the names of the glossary entries, and the "
+     "text selected in the current field. Insert puts the chosen entry's text "
+     "at the caret (entries it refers to as %name% expanded), Define makes the "
+     "selection the text of the entry named in the box (adding it or "
+     "replacing its text), Delete removes the entry. The glossary "
+     "(glossary.lst) is saved, after asking, when the program ends. Needs a "
+     "field to be current."},
     {"EditInsertPickList", "EditInsertPickList([item])",
      "For a field whose type has a pick list: item replaces the whole text of "
      "the current field. Without an argument the Pick Item from List dialog "
@@ -304,6 +312,13 @@ constexpr CommandHelp kCommandHelp[] = {
      "record, less 1 and less the database's record number base). Negative "
      "numbers and numbers of records that do not exist are skipped. Without an "
      "argument a box asks for the numbers."},
+    {"GetGlossary", "GetGlossary([name])",
+     "Replaces the selection, or the word at the caret, by the text of the "
+     "glossary entry it names (names compared without regard to case; at most "
+     "31 characters); references %name% in the entry's text are replaced by "
+     "those entries' texts. With name, the selection (or nothing, at the "
+     "caret) gives way to that entry. A name without an entry shows a "
+     "message. Nothing happens in a field or record that cannot be changed."},
     {"Harvest", "Harvest(fields, joiner)",
      "Shows in a message the text gathered from the field buttons of the "
      "current record (see CheckButton and RadioButton). fields is a list of "
@@ -494,6 +509,7 @@ constexpr CommandHelp kCommandHelp[] = {
     {"Minimize", "Minimize([frame])",
      "Minimises the active database window; with a non-zero argument the "
      "program's main window instead."},
+    {"ModifyGlossary", "ModifyGlossary()", "Same as EditGlossary."},
     {"ModifyKin", "ModifyKin([parents], [children])",
      "Sets the current record's lists of parent and child names: parents and "
      "children are record names separated by spaces, each replacing its list, "

@@ -7,6 +7,7 @@
 #include "program/file_commands.h"
 #include "program/window_commands.h"
 #include "records/field_button_commands.h"
+#include "records/glossary_commands.h"
 #include "records/record_commands.h"
 #include "search/edit_find.h"
 #include "search/hit_list_commands.h"
@@ -24,6 +25,7 @@ void RegisterAllCommands(commands::CommandTable& table) {
   RegisterWindowCommands(table);
   commands::RegisterLogCommands(table);
   records::RegisterRecordCommands(table);
+  records::RegisterGlossaryCommands(table);
   search::RegisterKinCommands(table);
   records::RegisterFieldButtonCommands(table);
   commands::RegisterMaintenanceCommands(table);

@@ -5,8 +5,8 @@
 
 #include "commands/escapes.h"
 #include "editor/field_editor.h"
-#include "engine/database_lifecycle.h"
 #include "engine/database_state.h"
+#include "records/record_changes.h"
 #include "records/record_view_focus.h"
 #include "records/record_view_layout.h"
 #include "records/shown_record.h"
@@ -90,7 +90,7 @@ bool ScanRecord(shell::AppState& app, engine::DatabaseState& db,
                 ScanResult* result) {
   std::vector<records::FieldSlot>& fields = db.current_record.fields;
   bool field_only = editor::RangeOf(flags) == FindRange::kField;
-  bool changeable = !replace || RecordTakesChanges(app, db);
+  bool changeable = !replace || records::RecordTakesChanges(app, db);
   size_t offset = start.offset;
   for (int i = start.field; i < static_cast<int>(fields.size());
        ++i, offset = 0) {
@@ -128,12 +128,6 @@ bool NextHitListRecord(shell::AppState& app, engine::DatabaseState& db) {
 }
 
 }  // namespace
-
-bool RecordTakesChanges(const shell::AppState& app,
-                        const engine::DatabaseState& db) {
-  return engine::CanChange(app, db) &&
-         (db.record_flags & engine::kRecordLockedElsewhere) == 0;
-}
 
 bool RunEditFind(shell::AppState& app, engine::DatabaseState& db,
                  const editor::FindRequest& request) {

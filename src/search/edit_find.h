@@ -26,11 +26,6 @@ namespace lexora::search {
 bool RunEditFind(shell::AppState& app, engine::DatabaseState& db,
                  const editor::FindRequest& request);
 
-// Whether the current record of db takes changes: the database can be
-// changed and no other user holds the record.
-bool RecordTakesChanges(const shell::AppState& app,
-                        const engine::DatabaseState& db);
-
 // EditFind, EditReplace, EditRepeatFind and EditFindNextHit.
 void RegisterEditFindCommands(commands::CommandTable& table);
 

@@ -7,6 +7,7 @@
 #include "editor/find_dialog.h"
 #include "editor/word_at_caret.h"
 #include "engine/database_state.h"
+#include "records/record_changes.h"
 #include "records/shown_record.h"
 #include "search/edit_find.h"
 #include "search/hit_list_steps.h"
@@ -93,7 +94,7 @@ void EditFindCommand(shell::AppState& app) {
 
 void EditReplaceCommand(shell::AppState& app) {
   engine::DatabaseState* db = RecordWithFields(app);
-  if (db == nullptr || !RecordTakesChanges(app, *db)) return;
+  if (db == nullptr || !records::RecordTakesChanges(app, *db)) return;
   FindRequest request;
   request.replace = true;
   request.flags = FlagsArgument(app, 3);
@@ -117,7 +118,7 @@ void EditRepeatFindCommand(shell::AppState& app) {
   FindRequest request = app.last_find;
   request.flags = static_cast<uint16_t>(app.settings.edit_find_flags);
   request.replace = (request.flags & editor::kFindLastWasReplace) != 0 &&
-                    RecordTakesChanges(app, *db);
+                    records::RecordTakesChanges(app, *db);
   request.flags &= static_cast<uint16_t>(
       ~(editor::kFindFromRecordStart | editor::kFindFromFieldStart));
   RunEditFind(app, *db, request);

@@ -1,0 +1,88 @@
+#include "records/glossary_commands.h"
+
+#include <optional>
+#include <string>
+
+#include "commands/command_table.h"
+#include "commands/interpreter.h"
+#include "editor/field_editor.h"
+#include "editor/glossary.h"
+#include "editor/glossary_dialog.h"
+#include "editor/word_at_caret.h"
+#include "engine/database_state.h"
+#include "records/current_record.h"
+#include "records/record_changes.h"
+#include "records/record_view_focus.h"
+#include "shell/app_state.h"
+#include "shell/buttons.h"
+#include "shell/message_numbers.h"
+#include "shell/messages.h"
+
+namespace lexora::records {
+namespace {
+
+// The field whose text a glossary entry may go into, with its index.
+FieldSlot* ChangeableField(shell::AppState& app, int* index) {
+  engine::DatabaseState* db = app.active_database;
+  if (db == nullptr || !RecordTakesChanges(app, *db)) return nullptr;
+  FieldSlot* field = CurrentFieldSlot(*db);
+  if (field == nullptr || field->read_only()) return nullptr;
+  *index = db->current_record.current_field;
+  return field;
+}
+
+void GetGlossaryCommand(shell::AppState& app) {
+  int index = 0;
+  FieldSlot* field = ChangeableField(app, &index);
+  if (field == nullptr || !app.word_lists.glossary) return;
+  editor::FieldEditor& editor = *field->editor;
+  // A name given goes into the selection, or the caret when there is
+  // none; the word at the caret is replaced only when it is the name.
+  std::optional<std::string> name = commands::FirstArgument(app);
+  editor::TextMatch range{editor.selection_start(), editor.selection_end()};
+  if (!name) {
+    range = editor::SelectionOrWordAtCaret(editor);
+    name = editor::SelectionOrWordText(editor, editor::kMaxGlossaryName);
+  }
+  const std::string& block = app.word_lists.glossary->block;
+  std::optional<std::string> text = editor::GlossaryText(block, *name);
+  if (!text) {
+    shell::ShowMessage(app, app.active_database->window, shell::kBtnOk,
+                       shell::kMsgNoGlossaryEntry, {*name});
+    return;
+  }
+  editor.SetSelection(range.start, range.end);
+  InsertIntoField(app, *app.active_database, index,
+                  editor::ExpandGlossaryReferences(block, *text));
+}
+
+void EditGlossaryCommand(shell::AppState& app) {
+  engine::DatabaseState* db = app.active_database;
+  FieldSlot* field = db != nullptr ? CurrentFieldSlot(*db) : nullptr;
+  if (field == nullptr || !app.word_lists.glossary) return;
+  shell::WordList& list = *app.word_lists.glossary;
+  int index = 0;
+  bool can_insert = ChangeableField(app, &index) != nullptr;
+  editor::GlossaryDialog dialog(list.block, field->editor->SelectedText(),
+                                can_insert, list.read_only);
+  if (!app.platform.ui->RunDialog(dialog)) return;
+  if (dialog.changed()) list.block = dialog.block();
+  if (dialog.inserted() && can_insert) {
+    InsertIntoField(app, *db, index, *dialog.inserted());
+  }
+}
+
+constexpr commands::CommandRow kGlossaryRows[] = {
+    {"EditGlossary", 1108, 0, EditGlossaryCommand},
+    {"GetGlossary", 1121, 0, GetGlossaryCommand},
+    {"ModifyGlossary", commands::kNoMenu, commands::kCommandHidden,
+     EditGlossaryCommand},
+};
+
+}  // namespace
+
+void RegisterGlossaryCommands(commands::CommandTable& table) {
+  table.Add(kGlossaryRows);
+}
+
+}  // namespace lexora::records

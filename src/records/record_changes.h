@@ -1,0 +1,26 @@
+#ifndef LEXORA_RECORDS_RECORD_CHANGES_H_
+#define LEXORA_RECORDS_RECORD_CHANGES_H_
+
+namespace lexora::engine {
+struct DatabaseState;
+}
+namespace lexora::shell {
+struct AppState;
+}
+
+namespace lexora::records {
+
+struct FieldSlot;
+
+// The field that holds the caret while db shows a record; null when no
+// record or no field is current, and the edit commands then do nothing.
+FieldSlot* CurrentFieldSlot(engine::DatabaseState& db);
+
+// Whether the current record of db takes changes: the database can be
+// changed and no other user holds the record.
+bool RecordTakesChanges(const shell::AppState& app,
+                        const engine::DatabaseState& db);
+
+}  // namespace lexora::records
+
+#endif  // LEXORA_RECORDS_RECORD_CHANGES_H_
