@@ -61,6 +61,16 @@ constexpr CommandHelp kCommandHelp[] = {
      "nothing."},
     {"Drop", "Drop()",
      "Same as RecordDrop: drops the current record from the hit list."},
+    {"EditChangeCase", "EditChangeCase()",
+     "Changes the case of the text selected in the current field, which stays "
+     "selected: text without capitals becomes all capitals; text with a small "
+     "letter, or a single character, becomes all small letters; text in "
+     "capitals only gets a capital at the start of each word and small "
+     "letters elsewhere. Used again and again on a word it goes round small, "
+     "capitals, initial capital. Nothing happens without a selection."},
+    {"EditCopyRecord", "EditCopyRecord()",
+     "Copies the texts of every field of the current record to the clipboard, "
+     "each followed by a line end, without the field names."},
     {"EditFind", "EditFind([text, [flags]])",
      "Finds text in the current record and selects it. Backslash escapes in "
      "text are read first (\\n, \\r, \\t, \\s for a space, a backslash and "
@@ -86,6 +96,35 @@ constexpr CommandHelp kCommandHelp[] = {
      "replacing its text), Delete removes the entry. The glossary "
      "(glossary.lst) is saved, after asking, when the program ends. Needs a "
      "field to be current."},
+    {"EditIncrement", "EditIncrement([amount])",
+     "Adds amount (1 when left out; it may be negative or have a fraction) to "
+     "the value selected in the current field, or to the word at the caret. "
+     "In a number or currency field the value is written back in the field's "
+     "format; in a date field the date moves by amount days; in an integer "
+     "field amount is rounded. In other fields a number of digits gets "
+     "amount added, a day's name (Sunday to Saturday) becomes the day amount "
+     "days later, and a month's name (January to December) or its "
+     "abbreviation (Jan, Feb, Mar, Apr, May, Jun, Jly, Aug, Sep, Oct, Nov, "
+     "Dec) the month amount months later, round the week or the year. Other "
+     "text is left as it is."},
+    {"EditInsert", "EditInsert()",
+     "Inserts what suits the current field, by running the command for it: "
+     "EditInsertDate in a date field, EditInsertTime in a time field, "
+     "EditInsertGraphic in a graphic field, EditInsertVocab in a field with a "
+     "vocabulary, EditInsertPickList in one with a pick list, "
+     "EditInsertFunction in a calculated field, and EditInsertCommand when the "
+     "caret is inside a button. Otherwise the computer beeps."},
+    {"EditInsertCommand", "EditInsertCommand()",
+     "In the source view only: the Choose Command dialog lists the commands, "
+     "and the one chosen is inserted at the caret, written Name(), so that a "
+     "button's command can be typed in. Nothing happens in a read-only field "
+     "or database."},
+    {"EditInsertGraphic", "EditInsertGraphic([file])",
+     "Inserts the name of a picture file at the caret of the current field; "
+     "in a graphic field it replaces the whole text, so that the field shows "
+     "that picture. Without an argument the Choose Graphic dialog asks for "
+     "the file. The record view changes to the source view for the insert "
+     "and back again, which saves the record. The name keeps its case."},
     {"EditInsertPickList", "EditInsertPickList([item])",
      "For a field whose type has a pick list: item replaces the whole text of "
      "the current field. Without an argument the Pick Item from List dialog "
@@ -97,6 +136,15 @@ constexpr CommandHelp kCommandHelp[] = {
      "lets you choose one or more items, which are typed separated by single "
      "spaces. Nothing happens for a field without a vocabulary, a read-only "
      "field or a read-only database."},
+    {"EditReform", "EditReform()",
+     "Re-forms the paragraph that holds the caret in the current field: the "
+     "text between the blank lines before and after it gets its line ends "
+     "turned into spaces, runs of spaces made one, and is broken again into "
+     "lines as wide as the record view leaves for the field, at the field's "
+     "word-break characters. A word longer than a line keeps a line to "
+     "itself. The caret goes to the end of the paragraph. Not for wrapped "
+     "text, single-line or read-only fields; when the result would pass the "
+     "field's length limit the computer beeps and nothing changes."},
     {"EditRepeatFind", "EditRepeatFind()",
      "Repeats the last EditFind, or the last EditReplace (unless the record "
      "cannot be changed, when it finds instead), with the options in force, "
@@ -801,6 +849,11 @@ constexpr CommandHelp kCommandHelp[] = {
      "Tiles the database windows one above the other."},
     {"WindowTileVert", "WindowTileVert()",
      "Tiles the database windows side by side."},
+    {"WordCount", "WordCount([whole_record])",
+     "Shows how many characters, words (runs of characters between white "
+     "space) and lines the current field holds; with a non-zero argument, or "
+     "with Shift held and no argument, the sums over every field of the "
+     "record and the number of fields."},
 };
 
 bool NameLess(const CommandHelp& row, std::string_view name) {

@@ -5,7 +5,9 @@
 #include "commands/log_commands.h"
 #include "commands/maintenance_commands.h"
 #include "program/file_commands.h"
+#include "program/insert_graphic.h"
 #include "program/window_commands.h"
+#include "records/edit_text_commands.h"
 #include "records/field_button_commands.h"
 #include "records/glossary_commands.h"
 #include "records/record_commands.h"
@@ -23,9 +25,11 @@ void RegisterAllCommands(commands::CommandTable& table) {
   commands::RegisterControlCommands(table);
   RegisterFileCommands(table);
   RegisterWindowCommands(table);
+  RegisterInsertGraphicCommand(table);
   commands::RegisterLogCommands(table);
   records::RegisterRecordCommands(table);
   records::RegisterGlossaryCommands(table);
+  records::RegisterEditTextCommands(table);
   search::RegisterKinCommands(table);
   records::RegisterFieldButtonCommands(table);
   commands::RegisterMaintenanceCommands(table);

@@ -53,6 +53,7 @@ const StringEntry kStringEntries[] = {
     {172, "WPG Files (.wpg)|*.wpg|"},
     {173, "Photo CD (.pcd)|*.pcd|"},
     {174, "All Files (*.*)|*.*|"},
+    {178, "Choose Graphic"},
 
     // Word list and log file names
     {200, "stopword.lst"},

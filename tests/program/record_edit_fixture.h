@@ -8,11 +8,14 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editor/field_editor.h"
 #include "engine/database_state.h"
 #include "program/database_windows_fixture.h"
+#include "records/field_def.h"
+#include "records/field_id.h"
 #include "records/leave_record.h"
 #include "records/record_body.h"
 #include "records/record_view_show.h"
@@ -51,6 +54,15 @@ class RecordEditTest : public DatabaseWindowsTest {
     records::InstallLeaveRecord(app);
     records::InstallRecordView(app);
     search::InstallHitListHooks(app);
+  }
+
+  // Adds a field type to the definitions new databases take.
+  void DefineField(const std::string& name, uint16_t type) {
+    records::FieldDef def = records::TextFieldDef();
+    def.name = name;
+    def.id = records::FieldId(name);
+    def.type = type;
+    app.global_definitions.fields.push_back(def);
   }
 
   // A database of records, each a list of Text fields, the first record
@@ -97,6 +109,24 @@ class RecordEditTest : public DatabaseWindowsTest {
   std::vector<uint32_t> Found(const std::string& query) {
     EXPECT_TRUE(Run("Find(" + query + ")"));
     return Db().hit_list.list;
+  }
+
+  // One record of fields of the given types, each (type, text), shown.
+  void MakeTypedRecord(
+      const std::vector<std::pair<std::string, std::string>>& fields) {
+    std::string name = "t" + std::to_string(databases_++);
+    std::string text = "FileNew(" + Quoted(Path(name)) + ")";
+    text += " RecordCreate(Default)";
+    for (const auto& [type, value] : fields) {
+      text += " FieldAppend(" + type + ") Insert(" + Quoted(value) + ")";
+    }
+    // The record type's own empty Text field goes.
+    text += " FieldDelete(\"Text[1]\") Save() FindAllRecords() ViewGoto(1)";
+    ASSERT_TRUE(Run(text));
+    ASSERT_NE(app.active_database, nullptr)
+        << ::testing::PrintToString(ui.lines());
+    SetCaret(0, 0);
+    ui.ClearLines();
   }
 
   int databases_ = 0;
