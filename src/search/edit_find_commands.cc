@@ -7,11 +7,11 @@
 #include "editor/find_dialog.h"
 #include "editor/word_at_caret.h"
 #include "engine/database_state.h"
+#include "records/next_hit.h"
 #include "records/record_changes.h"
 #include "records/shown_record.h"
 #include "search/edit_find.h"
 #include "search/hit_list_steps.h"
-#include "search/next_hit.h"
 #include "shell/app_state.h"
 #include "shell/text.h"
 
@@ -130,7 +130,7 @@ void EditFindNextHitCommand(shell::AppState& app) {
   int field = db->current_record.current_field;
   const editor::FieldEditor* editor = CurrentEditor(*db);
   if (editor == nullptr) field = 0;
-  if (!MoveToNextHit(app, *db, field, editor ? editor->caret() : 0)) {
+  if (!records::MoveToNextHit(app, *db, field, editor ? editor->caret() : 0)) {
     app.platform.ui->Beep(platform::Beep::kDefault);
   }
 }

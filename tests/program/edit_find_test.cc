@@ -256,5 +256,16 @@ TEST_F(EditFindTest, NextHitSelectsTheWordsTheSearchFound) {
   EXPECT_EQ(Selection(), (Selected{1, 2, 5}));
 }
 
+TEST_F(EditFindTest, ShownRecordsCanPutTheCaretOnTheFirstHit) {
+  MakeRecords({{"no match here"}, {"a dog", "the cat sat"}});
+  app.settings.search_flags |= 0x0008;
+  ASSERT_TRUE(Run("Find(cat)"));
+  EXPECT_EQ(Selection(), (Selected{1, 4, 7}));
+  app.settings.search_flags &= ~0x0008u;
+  // Without the option, the field the caret was in last, at its start.
+  ASSERT_TRUE(Run("Find(cat)"));
+  EXPECT_EQ(Selection(), (Selected{1, 0, 0}));
+}
+
 }  // namespace
 }  // namespace lexora::program

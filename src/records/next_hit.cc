@@ -1,4 +1,4 @@
-#include "search/next_hit.h"
+#include "records/next_hit.h"
 
 #include <optional>
 #include <string>
@@ -15,7 +15,7 @@
 #include "records/value_settings.h"
 #include "shell/app_state.h"
 
-namespace lexora::search {
+namespace lexora::records {
 namespace {
 
 // A search restricted to a field keeps its terms under that field's id;
@@ -30,7 +30,7 @@ bool IsHitTerm(const engine::KeySet& terms, std::string value,
 
 std::optional<editor::TextMatch> HitWordFrom(shell::AppState& app,
                                              const engine::KeySet& terms,
-                                             const records::FieldSlot& slot,
+                                             const FieldSlot& slot,
                                              size_t offset) {
   const std::string& text = slot.editor->buffer();
   auto word_char = [&](size_t i) {
@@ -61,13 +61,12 @@ std::optional<editor::TextMatch> HitWordFrom(shell::AppState& app,
 
 std::optional<editor::TextMatch> HitValue(shell::AppState& app,
                                           const engine::KeySet& terms,
-                                          const records::FieldSlot& slot,
+                                          const FieldSlot& slot,
                                           size_t offset) {
   if (offset > 0) return std::nullopt;
-  records::ValueKey key =
-      records::StoredValueKey(records::ValueSettingsOf(app), slot);
+  ValueKey key = StoredValueKey(ValueSettingsOf(app), slot);
   if (key.empty() || !IsHitTerm(terms, std::string(key.proper()), slot.id(),
-                                records::KindOf(slot.type()))) {
+                                KindOf(slot.type()))) {
     return std::nullopt;
   }
   return editor::TextMatch{0, slot.editor->length()};
@@ -79,22 +78,21 @@ bool MoveToNextHit(shell::AppState& app, engine::DatabaseState& db, int field,
                    size_t offset) {
   const engine::KeySet& terms = db.hit_list.hit_terms;
   if (terms.key_count() == 0) return false;
-  std::vector<records::FieldSlot>& fields = db.current_record.fields;
+  std::vector<FieldSlot>& fields = db.current_record.fields;
   for (int i = field < 0 ? 0 : field; i < static_cast<int>(fields.size());
        ++i, offset = 0) {
-    records::FieldSlot& slot = fields[i];
+    FieldSlot& slot = fields[i];
     if (slot.picture) continue;
     std::optional<editor::TextMatch> hit =
-        records::IsTypedKind(slot.type())
-            ? HitValue(app, terms, slot, offset)
-            : HitWordFrom(app, terms, slot, offset);
+        IsTypedKind(slot.type()) ? HitValue(app, terms, slot, offset)
+                                 : HitWordFrom(app, terms, slot, offset);
     if (!hit) continue;
-    records::FocusField(app, db, i);
+    FocusField(app, db, i);
     slot.editor->SetSelection(hit->start, hit->end);
-    records::KeepCaretVisible(app, db);
+    KeepCaretVisible(app, db);
     return true;
   }
   return false;
 }
 
-}  // namespace lexora::search
+}  // namespace lexora::records

@@ -1,5 +1,5 @@
-#ifndef LEXORA_SEARCH_NEXT_HIT_H_
-#define LEXORA_SEARCH_NEXT_HIT_H_
+#ifndef LEXORA_RECORDS_NEXT_HIT_H_
+#define LEXORA_RECORDS_NEXT_HIT_H_
 
 #include <cstddef>
 
@@ -10,7 +10,7 @@ namespace lexora::shell {
 struct AppState;
 }
 
-namespace lexora::search {
+namespace lexora::records {
 
 // Selects the first word that the current search hit, starting at or
 // after `offset` in field `field` or anywhere in a later field, and gives
@@ -20,6 +20,6 @@ namespace lexora::search {
 bool MoveToNextHit(shell::AppState& app, engine::DatabaseState& db, int field,
                    size_t offset);
 
-}  // namespace lexora::search
+}  // namespace lexora::records
 
-#endif  // LEXORA_SEARCH_NEXT_HIT_H_
+#endif  // LEXORA_RECORDS_NEXT_HIT_H_
