@@ -144,7 +144,8 @@ constexpr CommandHelp kCommandHelp[] = {
      "word-break characters. A word longer than a line keeps a line to "
      "itself. The caret goes to the end of the paragraph. Not for wrapped "
      "text, single-line or read-only fields; when the result would pass the "
-     "field's length limit the computer beeps and nothing changes."},
+     "field's length limit the computer beeps and nothing changes. Without a "
+     "window that has a width (lexora-cli), the lines are only joined."},
     {"EditRepeatFind", "EditRepeatFind()",
      "Repeats the last EditFind, or the last EditReplace (unless the record "
      "cannot be changed, when it finds instead), with the options in force, "

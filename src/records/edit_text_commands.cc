@@ -150,7 +150,8 @@ void EditCopyRecordCommand(shell::AppState& app) {
   }
   std::string text;
   for (const FieldSlot& slot : db->current_record.fields) {
-    text += slot.ShownText();
+    // A picture shows no text; its file name is what it holds.
+    text += slot.picture ? slot.StoredText() : slot.ShownText();
     text += "\r\n";
   }
   if (app.platform.clipboard->SetText(text) ==

@@ -242,6 +242,19 @@ TEST_F(EditFindTest, RepeatOfAReplaceReplacesAgain) {
   EXPECT_EQ(Fields(), (Texts{"dog", "dog"}));
 }
 
+TEST_F(EditFindTest, RepeatOfAReplaceFindsInARecordThatCannotChange) {
+  MakeRecords({{"cat cat"}});
+  ASSERT_TRUE(Run("EditReplace(cat, dog, 4)"));
+  ASSERT_TRUE(Run("EditFind(dog, 0x204)"));
+  app.settings.edit_find_flags |= editor::kFindLastWasReplace;
+  app.last_find.replacement = "cow";
+  Db().state_flags |= engine::kStateReadOnly;
+  SetCaret(0, 0);
+  ASSERT_TRUE(Run("EditRepeatFind()"));
+  EXPECT_EQ(Fields(), Texts{"dog dog"});
+  EXPECT_EQ(Selection(), (Selected{0, 0, 3}));
+}
+
 TEST_F(EditFindTest, NextHitSelectsTheWordsTheSearchFound) {
   MakeRecords({{"the black cat", "a Cat and a dog"}});
   ASSERT_TRUE(Run("Find(cat) ViewGoto(1)"));
