@@ -15,6 +15,7 @@
 #include "shell/buttons.h"
 #include "shell/message_numbers.h"
 #include "shell/messages.h"
+#include "shell/progress.h"
 #include "shell/pump.h"
 
 namespace lexora::search {
@@ -115,12 +116,42 @@ bool ScanRecord(shell::AppState& app, engine::DatabaseState& db,
   return false;
 }
 
-// Whether a hit-list scan goes on to the next record.
-bool NextHitListRecord(shell::AppState& app, engine::DatabaseState& db) {
+// The progress of a scan through the hit list, open while it lasts.
+class HitListProgress {
+ public:
+  HitListProgress(shell::AppState& app, engine::DatabaseState& db, bool on)
+      : app_(app), db_(db), on_(on) {
+    if (on_) shell::BeginProgress(app_, db_.window);
+  }
+  ~HitListProgress() {
+    if (on_) shell::EndProgress(app_);
+  }
+  HitListProgress(const HitListProgress&) = delete;
+  HitListProgress& operator=(const HitListProgress&) = delete;
+
+  // False once the person chose to stop.
+  bool Step() {
+    if (!on_) return true;
+    const engine::HitListState& hits = db_.hit_list;
+    return shell::StepProgress(app_, shell::kLineHitListPosition,
+                               {static_cast<long>(hits.position) + 1,
+                                static_cast<long>(hits.count())});
+  }
+
+ private:
+  shell::AppState& app_;
+  engine::DatabaseState& db_;
+  bool on_;
+};
+
+// Whether a hit-list scan goes on to the next record: not after the last
+// one, nor when a key was pressed or Stop chosen.
+bool NextHitListRecord(shell::AppState& app, engine::DatabaseState& db,
+                       HitListProgress& progress) {
   engine::HitListState& hits = db.hit_list;
   if (hits.empty() || hits.position + 1 >= hits.count()) return false;
   shell::PumpMessages(app);
-  if (shell::EscapePending(app)) return false;
+  if (shell::EscapePending(app) || !progress.Step()) return false;
   if (!CommitRecord(app, db)) return false;
   ++hits.position;
   ShowHitListRecord(app, db);
@@ -139,6 +170,7 @@ bool RunEditFind(shell::AppState& app, engine::DatabaseState& db,
   bool through_hits = editor::RangeOf(flags) == FindRange::kHitList;
   ScanResult result;
   ScanStart start = StartOfScan(db, flags);
+  HitListProgress progress(app, db, through_hits && db.hit_list.count() > 1);
   while (true) {
     unsigned long replaced_before = result.replaced;
     if (ScanRecord(app, db, pattern, replacement, request.replace, flags, start,
@@ -146,7 +178,7 @@ bool RunEditFind(shell::AppState& app, engine::DatabaseState& db,
       break;
     }
     if (result.replaced != replaced_before) records::LayOutFields(app, db);
-    if (!through_hits || !NextHitListRecord(app, db)) break;
+    if (!through_hits || !NextHitListRecord(app, db, progress)) break;
     start = ScanStart{};
   }
   if (result.refused > 0) {

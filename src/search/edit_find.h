@@ -19,10 +19,10 @@ namespace lexora::search {
 // unescaped first. A Find selects its match and gives the field the
 // focus; a Replace replaces every match to the end of the range and lays
 // the fields out again. Through the hit list each record is left (and
-// saved when changed) before the next one is shown; a key pressed stops
-// at the end of a record. Replacements that would pass a field's length
-// limit are not made, and message 495 tells so. Nothing found beeps.
-// True when something was found.
+// saved when changed) before the next one is shown, under the progress
+// dialog; Stop or a key pressed ends the scan at the end of a record.
+// Replacements that would pass a field's length limit are not made, and message
+// 495 tells so. Nothing found beeps. True when something was found.
 bool RunEditFind(shell::AppState& app, engine::DatabaseState& db,
                  const editor::FindRequest& request);
 

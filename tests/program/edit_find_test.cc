@@ -232,6 +232,19 @@ TEST_F(EditFindTest, AKeyPressedStopsAtTheEndOfARecord) {
   EXPECT_EQ(Found("cat"), (std::vector<uint32_t>{1, 2}));
 }
 
+TEST_F(EditFindTest, StopInTheProgressDialogEndsAfterARecord) {
+  MakeRecords({{"cat"}, {"cat"}, {"cat"}, {"cat"}});
+  // Stop is pressed while the second record is done.
+  ui.set_pump_callback([&] {
+    if (Db().hit_list.position == 1) app.progress.stop = true;
+  });
+  ASSERT_TRUE(Run("EditReplace(cat, dog, 0x102)"));
+  ui.set_pump_callback(nullptr);
+  EXPECT_EQ(Db().hit_list.position, 1u);
+  EXPECT_EQ(app.progress.dialog, nullptr);
+  EXPECT_EQ(Found("cat"), (std::vector<uint32_t>{2, 3}));
+}
+
 TEST_F(EditFindTest, RepeatOfAReplaceReplacesAgain) {
   MakeRecords({{"cat", "cat"}});
   ASSERT_TRUE(Run("EditReplace(cat, dog, 4)"));
