@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <algorithm>
 
 #include "app/qt_font_metrics.h"
@@ -127,11 +128,10 @@ QString EditorText(const std::string& text) {
 
 }  // namespace
 
-DatabaseView::DatabaseView(shell::AppState& app, shell::WindowId id)
-    : app_(app), id_(id) {
-  area_ = new FieldArea(app, id, this);
-  setWidget(area_);
-  setWidgetResizable(false);
+DatabaseView::DatabaseView(shell::AppState& app, shell::WindowId id,
+                           QWidget* parent)
+    : QAbstractScrollArea(parent), app_(app), id_(id) {
+  area_ = new FieldArea(app, id, viewport());
   setFrameShape(QFrame::NoFrame);
   if (shell::DatabaseWindow* window = app_.frame.Find(id_)) {
     window->database().record_view.observer = this;
@@ -144,16 +144,6 @@ DatabaseView::~DatabaseView() {
       window->database().record_view.observer = nullptr;
     }
   }
-}
-
-void DatabaseView::resizeEvent(QResizeEvent* event) {
-  QScrollArea::resizeEvent(event);
-  shell::DatabaseWindow* window = app_.frame.Find(id_);
-  if (window == nullptr) return;
-  QSize inside = viewport()->size();
-  program::ResizeDatabaseWindow(app_, *window,
-                                shell::Size{inside.width(), inside.height()});
-  Sync();
 }
 
 void DatabaseView::Sync() {
@@ -205,6 +195,50 @@ void DatabaseView::Sync() {
   area_->resize(std::max(right, viewport()->width()),
                 std::max(bottom, viewport()->height()));
   area_->update();
+  SyncScrolling();
+}
+
+void DatabaseView::SyncScrolling() {
+  shell::DatabaseWindow* window = app_.frame.Find(id_);
+  if (window == nullptr) return;
+  const shell::Viewport& model = window->viewport();
+  syncing_ = true;
+  const QSize page = viewport()->size();
+  for (shell::ScrollBar which :
+       {shell::ScrollBar::kHorizontal, shell::ScrollBar::kVertical}) {
+    const bool across = which == shell::ScrollBar::kHorizontal;
+    QScrollBar* bar = across ? horizontalScrollBar() : verticalScrollBar();
+    const std::optional<shell::ScrollRange>& range = model.range(which);
+    if (across) {
+      setHorizontalScrollBarPolicy(range ? Qt::ScrollBarAlwaysOn
+                                         : Qt::ScrollBarAlwaysOff);
+    } else {
+      setVerticalScrollBarPolicy(range ? Qt::ScrollBarAlwaysOn
+                                       : Qt::ScrollBarAlwaysOff);
+    }
+    if (!range) continue;
+    bar->setRange(range->min, range->max);
+    bar->setPageStep(std::max(1, across ? page.width() : page.height()));
+    bar->setSingleStep(across ? 8 : model.line_height());
+    bar->setValue(model.position(which));
+  }
+  area_->move(model.field_area_x(), model.field_area_y());
+  syncing_ = false;
+}
+
+void DatabaseView::scrollContentsBy(int, int) {
+  shell::DatabaseWindow* window = app_.frame.Find(id_);
+  if (window == nullptr) return;
+  shell::Viewport& model = window->viewport();
+  if (!syncing_) {
+    model.Scroll(shell::ScrollBar::kHorizontal,
+                 shell::ScrollRequest::kThumbPosition,
+                 horizontalScrollBar()->value());
+    model.Scroll(shell::ScrollBar::kVertical,
+                 shell::ScrollRequest::kThumbPosition,
+                 verticalScrollBar()->value());
+  }
+  area_->move(model.field_area_x(), model.field_area_y());
 }
 
 std::vector<QString> DatabaseView::FieldNames() const {

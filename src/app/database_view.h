@@ -1,7 +1,7 @@
 #ifndef LEXORA_APP_DATABASE_VIEW_H_
 #define LEXORA_APP_DATABASE_VIEW_H_
 
-#include <QScrollArea>
+#include <QAbstractScrollArea>
 #include <vector>
 
 #include "platform/model.h"
@@ -17,12 +17,14 @@ namespace lexora::app {
 
 class FieldArea;
 
-// The inside of a database window: the field area of its current record
-// in a scrolling viewport. It shows what the record view model laid out
-// and tells the model when its size changes.
-class DatabaseView : public QScrollArea, public platform::ModelObserver {
+// The scrolling viewport of a database window with the field area of its
+// current record: it shows what the record view model laid out, with the
+// scroll bars the window's viewport model gives (their ranges, positions
+// and which are shown), and tells the model when a bar is moved.
+class DatabaseView : public QAbstractScrollArea,
+                     public platform::ModelObserver {
  public:
-  DatabaseView(shell::AppState& app, shell::WindowId id);
+  DatabaseView(shell::AppState& app, shell::WindowId id, QWidget* parent);
   ~DatabaseView() override;
 
   // Shows the current record as the model has laid it out.
@@ -35,13 +37,18 @@ class DatabaseView : public QScrollArea, public platform::ModelObserver {
   std::vector<QString> FieldTexts() const;
 
  protected:
-  void resizeEvent(QResizeEvent* event) override;
+  void scrollContentsBy(int dx, int dy) override;
 
  private:
+  // The bars and the field area's place from the viewport model.
+  void SyncScrolling();
+
   shell::AppState& app_;
   shell::WindowId id_;
   FieldArea* area_;
   std::vector<QPlainTextEdit*> editors_;
+  // While the bars are set from the model, their moves are not news to it.
+  bool syncing_ = false;
 };
 
 }  // namespace lexora::app

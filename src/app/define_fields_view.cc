@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QFontDialog>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -22,7 +21,6 @@
 #include "app/text.h"
 #include "records/define_fields_model.h"
 #include "records/field_def.h"
-#include "records/field_font_dialog.h"
 #include "records/type_word.h"
 
 namespace lexora::app {
@@ -175,30 +173,6 @@ bool RunDefineFields(records::DefineFieldsModel& model, QWidget* parent) {
   });
   refresh();
   return dialog.exec() == QDialog::Accepted;
-}
-
-bool RunFieldFont(records::FieldFontDialog& model, QWidget* parent) {
-  records::FontDesc& desc = model.font;
-  QFont font(ToQt(desc.face_name));
-  font.setPointSize(desc.height > 0 ? desc.height : 10);
-  font.setBold(desc.weight >= 700);
-  font.setItalic(desc.italic != 0);
-  font.setUnderline(desc.underline != 0);
-  font.setStrikeOut(desc.strike_out != 0);
-  bool ok = false;
-  QFont chosen =
-      QFontDialog::getFont(&ok, font, parent, ToQt(model.dialog_name()));
-  if (!ok) return false;
-  desc.face_name = FromQt(chosen.family());
-  desc.height = static_cast<int16_t>(chosen.pointSize() > 0 ? chosen.pointSize()
-                                                            : desc.height);
-  desc.weight = static_cast<int16_t>(chosen.bold() ? 700 : 400);
-  desc.italic = chosen.italic() ? 1 : 0;
-  if (model.with_effects) {
-    desc.underline = chosen.underline() ? 1 : 0;
-    desc.strike_out = chosen.strikeOut() ? 1 : 0;
-  }
-  return true;
 }
 
 }  // namespace lexora::app

@@ -5,8 +5,7 @@ class QWidget;
 
 namespace lexora::records {
 class DefineFieldsModel;
-class FieldFontDialog;
-}  // namespace lexora::records
+}
 
 namespace lexora::app {
 
@@ -15,12 +14,6 @@ namespace lexora::app {
 // length, and Add, Delete, Import, Font, Edit and Comment as the model does
 // them. True on OK; the command puts the types in place.
 bool RunDefineFields(records::DefineFieldsModel& model, QWidget* parent);
-
-// The font of a field type through the desktop's font dialog: face, size,
-// weight, italic and, when the model offers the effects, underline and
-// strike-out (the dialog shows them either way; they are taken only then).
-// The colour keeps what it was. True on OK.
-bool RunFieldFont(records::FieldFontDialog& model, QWidget* parent);
 
 }  // namespace lexora::app
 

@@ -1,6 +1,8 @@
 #include "app/file_dialog_view.h"
 
+#include <QCheckBox>
 #include <QFileDialog>
+#include <QGridLayout>
 
 #include "app/text.h"
 #include "commands/file_dialog.h"
@@ -27,10 +29,33 @@ QStringList QtNameFilters(std::string_view filter) {
   return filters;
 }
 
+namespace {
+
+constexpr char kReadOnlyBoxName[] = "lexora_read_only";
+
+}  // namespace
+
+QCheckBox* ReadOnlyBox(QFileDialog& dialog) {
+  return dialog.findChild<QCheckBox*>(kReadOnlyBoxName);
+}
+
 std::string AskFile(QWidget* parent, std::string_view title,
                     std::string_view filter, std::string_view extension,
-                    bool saving, std::string_view start) {
+                    bool saving, std::string_view start, bool* read_only) {
   QFileDialog dialog(parent, ToQt(title));
+  if (read_only != nullptr) {
+    // The desktop's own dialog takes no extra controls; Qt's does, below
+    // its file type list.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    auto* box = new QCheckBox(QObject::tr("&Read Only"), &dialog);
+    box->setObjectName(kReadOnlyBoxName);
+    box->setChecked(*read_only);
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+      grid->addWidget(box, grid->rowCount(), 0, 1, -1);
+    } else {
+      dialog.layout()->addWidget(box);
+    }
+  }
   dialog.setAcceptMode(saving ? QFileDialog::AcceptSave
                               : QFileDialog::AcceptOpen);
   dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -42,16 +67,19 @@ std::string AskFile(QWidget* parent, std::string_view title,
   if (dialog.exec() != QDialog::Accepted) return std::string();
   QStringList chosen = dialog.selectedFiles();
   if (chosen.isEmpty()) return std::string();
+  if (read_only != nullptr) *read_only = ReadOnlyBox(dialog)->isChecked();
   return FromQt(chosen.front());
 }
 
 bool RunFileDialog(commands::FileDialogModel& model, QWidget* parent) {
-  std::string path = AskFile(
-      parent, model.title, model.filter, model.default_extension,
-      model.kind() == commands::FileDialogModel::Kind::kSave, model.path);
+  bool read_only = model.read_only;
+  std::string path =
+      AskFile(parent, model.title, model.filter, model.default_extension,
+              model.kind() == commands::FileDialogModel::Kind::kSave,
+              model.path, model.show_read_only_box ? &read_only : nullptr);
   if (path.empty()) return false;
   model.path = path;
-  model.read_only = false;
+  model.read_only = model.show_read_only_box && read_only;
   return true;
 }
 

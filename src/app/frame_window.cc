@@ -15,6 +15,7 @@
 #include <set>
 
 #include "app/database_view.h"
+#include "app/database_window_view.h"
 #include "app/text.h"
 #include "commands/interpreter.h"
 #include "program/database_windows.h"
@@ -183,7 +184,7 @@ void FrameWindow::RunMenu(int menu) {
 DatabaseView* FrameWindow::ViewOf(shell::WindowId id) const {
   auto it = children_.find(id);
   if (it == children_.end()) return nullptr;
-  return static_cast<DatabaseView*>(it->second->widget());
+  return static_cast<DatabaseWindowView*>(it->second->widget())->record_view();
 }
 
 void FrameWindow::Sync() {
@@ -194,7 +195,7 @@ void FrameWindow::Sync() {
     QMdiSubWindow*& sub = children_[window->id()];
     if (sub == nullptr) {
       sub = new DatabaseSubWindow(app_, *this, window->id());
-      sub->setWidget(new DatabaseView(app_, window->id()));
+      sub->setWidget(new DatabaseWindowView(app_, window->id()));
       sub->setAttribute(Qt::WA_DeleteOnClose, false);
       mdi_->addSubWindow(sub);
       sub->resize(mdi_->width() * 3 / 4, mdi_->height() * 3 / 4);
@@ -216,7 +217,7 @@ void FrameWindow::Sync() {
     if (mdi_->activeSubWindow() != sub) mdi_->setActiveSubWindow(sub);
   }
   for (auto& [id, sub] : children_) {
-    static_cast<DatabaseView*>(sub->widget())->Sync();
+    static_cast<DatabaseWindowView*>(sub->widget())->Sync();
   }
   menuBar()->setVisible((app_.settings.view_flags & kMenuBarHidden) == 0);
   shell::RefreshStatus(app_);

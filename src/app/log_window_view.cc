@@ -18,8 +18,6 @@ LogWindowView::LogWindowView(shell::LogWindowModel& model)
   ModelChanged();
 }
 
-LogWindowView::~LogWindowView() { model_.set_observer(nullptr); }
-
 void LogWindowView::ModelChanged() {
   // The log's lines end with CR LF; one line end each here.
   QString text = ToQt(model_.text());

@@ -14,8 +14,8 @@ namespace lexora::app {
 // The log window: the log's text, the caret kept at its end.
 class LogWindowView : public QPlainTextEdit, public platform::ModelObserver {
  public:
+  // The Ui detaches the view from its model when it closes the window.
   explicit LogWindowView(shell::LogWindowModel& model);
-  ~LogWindowView() override;
 
   void ModelChanged() override;
 

@@ -20,6 +20,7 @@
 #include "app/text.h"
 #include "platform/environment.h"
 #include "platform/posix/posix_files.h"
+#include "platform/posix/posix_shell.h"
 #include "platform/posix/system_clock.h"
 #include "program/first_run.h"
 #include "program/startup.h"
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
 
   platform::PosixFiles files;
   platform::SystemClock clock;
+  platform::PosixShell programs;
   app::QtClipboard clipboard;
   app::QtFontMetrics font_metrics;
   shell::AppState state;
@@ -72,6 +74,7 @@ int main(int argc, char** argv) {
                     .clock = &clock,
                     .files = &files,
                     .clipboard = &clipboard,
+                    .shell = &programs,
                     .font_metrics = &font_metrics};
   state.environment = platform::ProcessEnvironment(argv[0]);
 

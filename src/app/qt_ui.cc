@@ -16,11 +16,13 @@
 #include "app/define_records_view.h"
 #include "app/dialog_parts.h"
 #include "app/export_dialog_view.h"
+#include "app/field_font_view.h"
 #include "app/file_dialog_view.h"
 #include "app/find_dialog_view.h"
 #include "app/frame_window.h"
 #include "app/glossary_view.h"
 #include "app/import_dialog_view.h"
+#include "app/kin_link_view.h"
 #include "app/list_views.h"
 #include "app/log_window_view.h"
 #include "app/message_box_view.h"
@@ -280,6 +282,18 @@ void QtUi::OpenModeless(platform::DialogModel& dialog) {
     view->raise();
     return;
   }
+  if (auto* kin = dynamic_cast<records::KinLinkModel*>(&dialog)) {
+    std::unique_ptr<QWidget>& view = modeless_[&dialog];
+    if (view == nullptr) {
+      auto link = std::make_unique<KinLinkView>(app_, *kin, frame_);
+      link->PlaceAtLowerRight();
+      view = std::move(link);
+    }
+    view->show();
+    view->raise();
+    view->activateWindow();
+    return;
+  }
   if (dialog.dialog_id() != shell::ProgressModel::kDialogId) return;
   auto& model = static_cast<shell::ProgressModel&>(dialog);
   auto view = std::make_unique<ProgressView>(app_, model, frame_);
@@ -289,7 +303,16 @@ void QtUi::OpenModeless(platform::DialogModel& dialog) {
 
 void QtUi::CloseModeless(platform::DialogModel& dialog) {
   progress_.erase(&dialog);
-  modeless_.erase(&dialog);
+  // A window may be closed from its own buttons, and its model goes right
+  // after this: the view lets go of the model now and goes itself once
+  // its event has been handled.
+  auto view = modeless_.find(&dialog);
+  if (view == modeless_.end()) return;
+  dialog.set_observer(nullptr);
+  QWidget* widget = view->second.release();
+  modeless_.erase(view);
+  widget->hide();
+  widget->deleteLater();
 }
 
 void QtUi::Beep(platform::Beep) { QApplication::beep(); }

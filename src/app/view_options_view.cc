@@ -13,25 +13,12 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "app/color_ref.h"
 #include "app/dialog_parts.h"
 #include "app/text.h"
 #include "program/view_options_model.h"
 
 namespace lexora::app {
-namespace {
-
-// The settings keep colours as Windows does: red in the low byte.
-QColor FromColorRef(uint32_t value) {
-  return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
-}
-
-uint32_t ToColorRef(const QColor& color) {
-  return static_cast<uint32_t>(color.red()) |
-         static_cast<uint32_t>(color.green()) << 8 |
-         static_cast<uint32_t>(color.blue()) << 16;
-}
-
-}  // namespace
 
 ViewOptionsView::ViewOptionsView(shell::AppState& app,
                                  program::ViewOptionsModel& model,

@@ -22,6 +22,7 @@
 #include "platform/headless/headless_ui.h"
 #include "platform/headless/memory_clipboard.h"
 #include "platform/posix/posix_files.h"
+#include "platform/posix/posix_shell.h"
 #include "platform/posix/system_clock.h"
 #include "program/register_commands.h"
 #include "program/startup.h"
@@ -76,11 +77,16 @@ int Run(const Options& options, const char* argv0) {
   platform::SystemClock clock;
   platform::HeadlessUi ui;
   platform::MemoryClipboard clipboard;
+  platform::PosixShell programs;
   ui.set_sink(PrintLine);
   ui.set_keep_history(false);
 
   shell::AppState app;
-  app.platform = {&ui, &clock, &files, &clipboard};
+  app.platform = {.ui = &ui,
+                  .clock = &clock,
+                  .files = &files,
+                  .clipboard = &clipboard,
+                  .shell = &programs};
   app.environment = platform::ProcessEnvironment(argv0);
 
   InstallInterruptHandler();

@@ -43,6 +43,11 @@ constexpr CommandHelp kCommandHelp[] = {
      "windows out again; its bit 0x1000 hides the menu bar, so ClearFlag(View, "
      "0x1000) brings the menu bar back. Both arguments are needed. See also "
      "SetFlag and ToggleFlag."},
+    {"Comfort", "Comfort()",
+     "Saves everything that can be saved now, asking nothing: changed "
+     "synonym and glossary lists, the current record of every database, the "
+     "settings, the global definitions and each database's own, every file "
+     "that is not read-only."},
     {"CrossRef", "CrossRef([text])",
      "Stacks the hit list and finds the records that hold text (its first 73 "
      "characters are used), or without an argument the text selected in the "
@@ -400,6 +405,11 @@ constexpr CommandHelp kCommandHelp[] = {
      "About box, which also shows the system, the code page, the program's "
      "directory, the definitions, synonym, glossary and help files, the "
      "character table in use and the active database."},
+    {"HitListCommand", "HitListCommand(text)",
+     "After asking, runs the command text on each record of the hit list "
+     "from the current one to the end, saving each, and ends on the first "
+     "record. Escape stops it, and so does a text that fails or a record "
+     "that cannot be saved."},
     {"HitListLoad", "HitListLoad([file])",
      "Loads a hit list saved by HitListSave into the active database, with its "
      "position, marks and hit terms. file gets the extension .hit and is "
@@ -707,6 +717,12 @@ constexpr CommandHelp kCommandHelp[] = {
     {"Restore", "Restore([frame])",
      "Restores the active database window to its normal size; with a non-zero "
      "argument the program's main window instead."},
+    {"Run", "Run([line])",
+     "Starts another program: the first word of the line is the program, "
+     "the others its arguments, one each (double quotes keep white space "
+     "in one), never read by a shell. A file that is no program is opened "
+     "as the desktop opens it. Without an argument the text selected in "
+     "the current field, or the word around the caret, is the line."},
     {"Save", "Save()",
      "Saves the current record now when it has changed, checking its values "
      "first and filling the automatic fields Modified, ModifyTime and "

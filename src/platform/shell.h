@@ -2,6 +2,7 @@
 #define LEXORA_PLATFORM_SHELL_H_
 
 #include <string>
+#include <vector>
 
 namespace lexora::platform {
 
@@ -13,6 +14,13 @@ class Shell {
   // Opens a text file in the user's editor and returns at once; false when
   // no editor could be started.
   virtual bool OpenInEditor(const std::string& path) = 0;
+  // Starts `program` (a name looked up on the search path, or a path) with
+  // `arguments`, each one argument of its own, in the current directory,
+  // and returns at once; a file that is no program is opened as the
+  // desktop opens files. False, with errno saying why, when nothing could
+  // be started.
+  virtual bool StartProgram(const std::string& program,
+                            const std::vector<std::string>& arguments) = 0;
 };
 
 }  // namespace lexora::platform

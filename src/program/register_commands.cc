@@ -1,9 +1,11 @@
 #include "program/register_commands.h"
 
+#include "automation/run_command.h"
 #include "commands/command_table.h"
 #include "commands/control_commands.h"
 #include "commands/log_commands.h"
 #include "commands/maintenance_commands.h"
+#include "program/comfort_command.h"
 #include "program/file_commands.h"
 #include "program/insert_graphic.h"
 #include "program/window_commands.h"
@@ -38,6 +40,8 @@ void RegisterAllCommands(commands::CommandTable& table) {
   search::RegisterEditFindCommands(table);
   transfer::RegisterExportCommands(table);
   transfer::RegisterImportCommands(table);
+  automation::RegisterRunCommands(table);
+  RegisterComfortCommand(table);
   table.Seal();
 }
 

@@ -55,7 +55,8 @@ void LayOutFields(shell::AppState& app, engine::DatabaseState& db) {
   RecordViewState& view = db.record_view;
   shell::Viewport* viewport = ViewportOf(app, db);
   const int column = db.header.field_bar_width;
-  const int client_width = viewport != nullptr ? viewport->size().width : 0;
+  const int client_width =
+      viewport != nullptr ? viewport->client_size().width : 0;
   const int wrap_width = std::max(0, client_width - column);
   platform::FontMetrics& metrics = Metrics(app);
 

@@ -24,6 +24,7 @@ constexpr commands::CommandRow kHitListCommandRows[] = {
     {"HarvestFind", kNoMenu, 0, HarvestFindCommand},
     {"HarvestNarrow", kNoMenu, 0, HarvestNarrowCommand},
     {"HarvestWiden", kNoMenu, 0, HarvestWidenCommand},
+    {"HitListCommand", 1990, 0, HitListCommandCommand},
     {"HitListLoad", 1343, 0, HitListLoadCommand},
     {"HitListMerge", 1344, 0, HitListMergeCommand},
     {"HitListOptions", 1346, 0, HitListOptionsCommand},

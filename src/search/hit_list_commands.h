@@ -50,6 +50,13 @@ void WidenAllCommand(shell::AppState& app);
 void NarrowAllCommand(shell::AppState& app);
 void ExcludeAllCommand(shell::AppState& app);
 
+// HitListCommand(text): after message 455, runs the text on each record
+// from the current one to the end of the list, saving each, and ends on
+// the first record. Escape stops it; so does a text that fails, a record
+// that cannot be saved, or a text that takes the database or its list
+// away.
+void HitListCommandCommand(shell::AppState& app);
+
 // Stacks the list and finds the argument or the selected text, leaving out
 // the record it started from.
 void CrossRefCommand(shell::AppState& app);

@@ -14,7 +14,6 @@
 #include "records/define_fields_model.h"
 #include "records/definitions.h"
 #include "records/field_def.h"
-#include "records/field_font_dialog.h"
 #include "records/type_word.h"
 #include "shell/app_state.h"
 
@@ -46,24 +45,6 @@ TEST(DefineFieldsView, TheDataTypeAndAttributesOfTheSelectedType) {
   ASSERT_NE(model.Selected(), nullptr);
   EXPECT_EQ(model.Selected()->type, records::kTypeWrappedText);
   EXPECT_TRUE(model.AttributeShown(records::kAttrMandatory));
-}
-
-TEST(DefineFieldsView, TheFontDialogTakesTheFontChosen) {
-  records::FontDesc desc;
-  desc.height = 12;
-  desc.italic = 1;
-  records::FieldFontDialog model(desc, 0);
-  QTimer::singleShot(0, [] {
-    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    ASSERT_NE(dialog, nullptr);
-    dialog->accept();
-  });
-  ASSERT_TRUE(RunFieldFont(model, nullptr));
-  // What the fonts of this machine offer decides the face and its styles;
-  // the size asked for is always there.
-  EXPECT_EQ(model.font.height, 12);
-  EXPECT_FALSE(model.font.face_name.empty());
-  EXPECT_EQ(model.color, 0u);
 }
 
 }  // namespace

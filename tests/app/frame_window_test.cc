@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QUrl>
 #include <cstdlib>
@@ -111,6 +112,45 @@ TEST_F(FrameWindowTest, ADatabaseWindowShowsItsPathAndItsRecord) {
   frame.Sync();
   EXPECT_EQ(view->FieldTexts(), std::vector<QString>{"a cat and a dog"});
   EXPECT_EQ(StatusTexts(frame)[1], "2nd of 2");
+}
+
+TEST_F(FrameWindowTest, TheScrollBarsAreTheViewportModels) {
+  FrameWindow frame(app_);
+  frame.Sync();
+  DatabaseView* view = frame.ViewOf(app_.frame.active()->id());
+  ASSERT_NE(view, nullptr);
+  shell::Viewport& model = app_.frame.active()->viewport();
+  // The horizontal bar, off by default, is turned on.
+  EXPECT_EQ(view->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  ASSERT_TRUE(Run("SetFlag(View, 16) Prev()"));
+  frame.Sync();
+  QScrollBar* across = view->horizontalScrollBar();
+  EXPECT_EQ(view->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  EXPECT_EQ(across->minimum(), shell::kHorizontalRecordRange.min);
+  EXPECT_EQ(across->maximum(), shell::kHorizontalRecordRange.max);
+  EXPECT_EQ(view->verticalScrollBar()->maximum(),
+            model.range(shell::ScrollBar::kVertical)->max);
+
+  // The person drags the bar: the model scrolls, the field area follows.
+  across->setValue(120);
+  EXPECT_EQ(model.position(shell::ScrollBar::kHorizontal), 120);
+  QWidget* area = view->viewport()->findChild<QWidget*>(
+      QString(), Qt::FindDirectChildrenOnly);
+  ASSERT_NE(area, nullptr);
+  EXPECT_EQ(area->x(), -120);
+
+  // The scroll position survives the move to another record.
+  ASSERT_TRUE(Run("Next()"));
+  frame.Sync();
+  EXPECT_EQ(across->value(), 120);
+  EXPECT_EQ(area->x(), -120);
+
+  // A bar that ViewFlags turns off is not shown at all.
+  ASSERT_TRUE(Run("ClearFlag(View, 16)"));
+  ASSERT_TRUE(Run("Next()"));
+  frame.Sync();
+  EXPECT_FALSE(model.range(shell::ScrollBar::kHorizontal).has_value());
+  EXPECT_EQ(view->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
 
 TEST_F(FrameWindowTest, MenuItemsAreEnabledAsTheMenuStateSays) {

@@ -125,5 +125,21 @@ TEST(Viewport, CaretOutsideTheVisiblePartComesToTheMiddle) {
   EXPECT_EQ(viewport.position(ScrollBar::kVertical), 51);
 }
 
+TEST(Viewport, TheBarsShownTakeTheirThicknessFromTheClientArea) {
+  Viewport both = MakeViewport();
+  both.set_scroll_bar_extent(16);
+  EXPECT_EQ(both.client_size(), (Size{184, 84}));
+  Viewport vertical = MakeViewport(0x20);
+  vertical.set_scroll_bar_extent(16);
+  EXPECT_EQ(vertical.client_size(), (Size{184, 100}));
+  Viewport none = MakeViewport(0);
+  none.set_scroll_bar_extent(16);
+  EXPECT_EQ(none.client_size(), (Size{200, 100}));
+  // A caret just above the horizontal bar is hidden behind it: the
+  // viewport scrolls to show it.
+  both.KeepCaretVisible(10, 80, 12);
+  EXPECT_EQ(both.position(ScrollBar::kVertical), 80 + 6 - 42);
+}
+
 }  // namespace
 }  // namespace lexora::shell

@@ -38,11 +38,17 @@ void Viewport::SetPosition(ScrollBar bar, int value) {
   position = std::clamp(value, r->min, std::max(r->min, r->max));
 }
 
+Size Viewport::client_size() const {
+  return {std::max(0, size_.width - (vertical_ ? bar_extent_ : 0)),
+          std::max(0, size_.height - (horizontal_ ? bar_extent_ : 0))};
+}
+
 void Viewport::Scroll(ScrollBar bar, ScrollRequest request, int thumb) {
   const std::optional<ScrollRange>& r = range(bar);
   if (!r) return;
   bool horizontal = bar == ScrollBar::kHorizontal;
-  int half = (horizontal ? size_.width : size_.height) / 2;
+  const Size client = client_size();
+  int half = (horizontal ? client.width : client.height) / 2;
   int line = horizontal ? half : line_height_;
   int current = position(bar);
   switch (request) {
@@ -81,12 +87,13 @@ void Viewport::ScrollToBottom() {
 }
 
 void Viewport::KeepCaretVisible(int caret_x, int caret_y, int caret_height) {
-  if (caret_y < y_ || caret_y + caret_height > y_ + size_.height) {
+  const Size client = client_size();
+  if (caret_y < y_ || caret_y + caret_height > y_ + client.height) {
     SetPosition(ScrollBar::kVertical,
-                caret_y + caret_height / 2 - size_.height / 2);
+                caret_y + caret_height / 2 - client.height / 2);
   }
-  if (caret_x < x_ || caret_x >= x_ + size_.width) {
-    SetPosition(ScrollBar::kHorizontal, caret_x - size_.width / 2);
+  if (caret_x < x_ || caret_x >= x_ + client.width) {
+    SetPosition(ScrollBar::kHorizontal, caret_x - client.width / 2);
   }
 }
 

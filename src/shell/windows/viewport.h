@@ -44,6 +44,13 @@ class Viewport {
   // The viewport's own size, from the database window's layout.
   void SetSize(Size size) { size_ = size; }
   Size size() const { return size_; }
+  // The thickness of a scroll bar, which the desktop's style decides; a bar
+  // that is shown takes it from the viewport's client area.
+  void set_scroll_bar_extent(int extent) { bar_extent_ = extent; }
+  int scroll_bar_extent() const { return bar_extent_; }
+  // What the record is shown in: the size less the bars shown (a vertical
+  // bar narrows it, a horizontal one lowers it).
+  Size client_size() const;
   // One line of the system font: its height plus external leading.
   void set_line_height(int height) { line_height_ = height; }
   int line_height() const { return line_height_; }
@@ -85,6 +92,7 @@ class Viewport {
   void SetPosition(ScrollBar bar, int value);
 
   Size size_;
+  int bar_extent_ = 0;
   int line_height_ = 16;
   int x_ = 0;
   int y_ = 0;
