@@ -114,9 +114,11 @@ void EditIncrementCommand(shell::AppState& app) {
   }
   editor::FieldEditor& editor = *field->editor;
   editor::TextMatch range = editor::SelectionOrWordAtCaret(editor);
-  std::optional<std::string> next = IncrementFieldText(
-      ValueSettingsOf(app), field->type(),
-      editor::SelectionOrWordText(editor, kMaxIncrementText), amount);
+  // Read cut short, a longer text would lose its end to the result.
+  std::string text = editor::SelectionOrWordText(editor, kMaxIncrementText + 1);
+  if (text.size() > kMaxIncrementText) return;
+  std::optional<std::string> next =
+      IncrementFieldText(ValueSettingsOf(app), field->type(), text, amount);
   if (next) ReplaceRange(app, index, range.start, range.end, *next);
 }
 

@@ -42,10 +42,14 @@ void GetGlossaryCommand(shell::AppState& app) {
   editor::TextMatch range{editor.selection_start(), editor.selection_end()};
   if (!name) {
     range = editor::SelectionOrWordAtCaret(editor);
-    name = editor::SelectionOrWordText(editor, editor::kMaxGlossaryName);
+    // One character more than a name holds: a longer word names no entry,
+    // rather than the entry its start would name.
+    name = editor::SelectionOrWordText(editor, editor::kMaxGlossaryName + 1);
   }
   const std::string& block = app.word_lists.glossary->block;
-  std::optional<std::string> text = editor::GlossaryText(block, *name);
+  std::optional<std::string> text = editor::IsGlossaryName(*name)
+                                        ? editor::GlossaryText(block, *name)
+                                        : std::nullopt;
   if (!text) {
     shell::ShowMessage(app, app.active_database->window, shell::kBtnOk,
                        shell::kMsgNoGlossaryEntry, {*name});

@@ -86,6 +86,12 @@ TEST_F(EditTextCommandsTest, IncrementTypedValuesInTheirFormats) {
   SetCaret(1, 0);
   ASSERT_TRUE(Run("EditIncrement(-20)"));
   EXPECT_EQ(Fields()[1], "($9.00)");
+  // A value longer than is read would lose its end: it stays.
+  ASSERT_TRUE(Run("FileClose()"));
+  MakeTypedRecord({{"Amount", "1"}});
+  Editor(0).LoadText("2.50" + std::string(70, '0'));
+  ASSERT_TRUE(Run("EditIncrement()"));
+  EXPECT_EQ(Fields(), Texts{"2.50" + std::string(70, '0')});
 }
 
 TEST_F(EditTextCommandsTest, WordCountOfTheFieldOrTheRecord) {

@@ -63,6 +63,13 @@ TEST_F(GlossaryCommandsTest, AMissingEntryIsToldAndChangesNothing) {
   ASSERT_EQ(ui.message_boxes().size(), 1u);
   EXPECT_EQ(ui.message_boxes()[0].text,
             "The glossary entry 'nothing' does not exist.");
+  // A word longer than a name is no entry, even when its start is one.
+  ASSERT_TRUE(Run("FileClose()"));
+  MakeRecords({{"addr" + std::string(40, 'x')}});
+  SetCaret(0, 3);
+  ASSERT_TRUE(Run("GetGlossary()"));
+  EXPECT_EQ(Fields(), Texts{"addr" + std::string(40, 'x')});
+  EXPECT_EQ(ui.message_boxes().size(), 2u);
 }
 
 TEST_F(GlossaryCommandsTest, TheDialogDefinesAndInserts) {
