@@ -189,6 +189,22 @@ TEST_F(EditTextCommandsTest, InsertCommandOnlyInTheSourceView) {
   EXPECT_EQ(chosen, 1);
   std::string text = Fields()[0];
   EXPECT_EQ(text.substr(text.size() - 2), "()");
+
+  // EditInsert hands on to it with the caret inside a button only.
+  ASSERT_TRUE(Run("FileClose()"));
+  MakeRecords({{"a \x11Go\x7F\x10 b"}});
+  ASSERT_TRUE(Run("ViewMode(1)"));
+  int asked = 0;
+  ui.SetDialogHandler(commands::ChooseCommandModel::kDialog,
+                      [&](platform::DialogModel&) {
+                        ++asked;
+                        return false;
+                      });
+  for (size_t caret : {0u, 2u, 3u, 6u, 7u}) {
+    SetCaret(0, caret);
+    ASSERT_TRUE(Run("EditInsert()"));
+  }
+  EXPECT_EQ(asked, 2);  // after the button's start, up to its end
 }
 
 }  // namespace
