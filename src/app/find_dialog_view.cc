@@ -1,5 +1,6 @@
 #include "app/find_dialog_view.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDialog>
@@ -11,6 +12,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <string>
+#include <utility>
 
 #include "app/dialog_parts.h"
 #include "app/text.h"
@@ -35,6 +38,26 @@ QGroupBox* Choices(const QString& title, const QStringList& labels, int checked,
   }
   QObject::connect(group, &QButtonGroup::idClicked, box, choose);
   return box;
+}
+
+// Whether the database's character set holds every character of `text`:
+// one it lacks would come through as "?", which finds something else and
+// would be written into records as such.
+bool Representable(const QString& text) { return ToQt(FromQt(text)) == text; }
+
+// Takes what is typed into `edit` as `take` says, unless the character set
+// cannot hold it; then the edit goes back to `kept()` with a beep.
+template <typename Take, typename Kept>
+void Follow(QLineEdit* edit, QDialog* dialog, Take take, Kept kept) {
+  QObject::connect(edit, &QLineEdit::textChanged, dialog,
+                   [edit, take, kept](const QString& typed) {
+                     if (!Representable(typed)) {
+                       QApplication::beep();
+                       edit->setText(ToQt(kept()));
+                       return;
+                     }
+                     take(FromQt(typed));
+                   });
 }
 
 QCheckBox* Option(const QString& label, bool checked, QWidget* parent) {
@@ -97,16 +120,18 @@ bool RunFindDialog(editor::FindDialog& model, QWidget* parent) {
   layout->addWidget(buttons);
   QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
 
-  QObject::connect(text, &QLineEdit::textChanged, &dialog,
-                   [&model, ok](const QString& typed) {
-                     model.SetText(FromQt(typed));
-                     ok->setEnabled(model.ok_enabled());
-                   });
+  Follow(
+      text, &dialog,
+      [&model, ok](std::string typed) {
+        model.SetText(std::move(typed));
+        ok->setEnabled(model.ok_enabled());
+      },
+      [&model] { return model.text(); });
   if (replacement != nullptr) {
-    QObject::connect(replacement, &QLineEdit::textChanged, &dialog,
-                     [&model](const QString& typed) {
-                       model.SetReplacement(FromQt(typed));
-                     });
+    Follow(
+        replacement, &dialog,
+        [&model](std::string typed) { model.SetReplacement(std::move(typed)); },
+        [&model] { return model.replacement(); });
   }
   QObject::connect(match_case, &QCheckBox::toggled, &dialog,
                    [&model](bool on) { model.SetMatchCase(on); });

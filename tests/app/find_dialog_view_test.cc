@@ -68,6 +68,9 @@ TEST(FindDialogView, ReplaceShowsItsReplacement) {
     auto* replacement = dialog->findChild<QLineEdit*>("replacement");
     EXPECT_EQ(replacement->text(), "dog");
     replacement->setText("tiger");
+    // A character the records cannot hold is refused, not turned into "?".
+    replacement->setText(QString::fromUtf8("tig\u0101r"));
+    EXPECT_EQ(replacement->text(), "tiger");
     dialog->findChild<QDialogButtonBox*>()
         ->button(QDialogButtonBox::Ok)
         ->click();
