@@ -36,16 +36,6 @@ namespace {
 // The longest selection or word EditIncrement reads.
 constexpr size_t kMaxIncrementText = 63;
 
-// The current field while its text may change, with its index.
-FieldSlot* ChangeableField(shell::AppState& app, int* index) {
-  engine::DatabaseState* db = app.active_database;
-  if (db == nullptr || !RecordTakesChanges(app, *db)) return nullptr;
-  FieldSlot* field = CurrentFieldSlot(*db);
-  if (field == nullptr || field->read_only()) return nullptr;
-  *index = db->current_record.current_field;
-  return field;
-}
-
 void Beep(shell::AppState& app) {
   app.platform.ui->Beep(platform::Beep::kDefault);
 }
@@ -60,7 +50,7 @@ bool ReplaceRange(shell::AppState& app, int index, size_t start, size_t end,
 
 void EditChangeCaseCommand(shell::AppState& app) {
   int index = 0;
-  FieldSlot* field = ChangeableField(app, &index);
+  FieldSlot* field = ChangeableActiveField(app, &index);
   if (field == nullptr) return;
   editor::FieldEditor& editor = *field->editor;
   size_t start = editor.selection_start();
@@ -74,7 +64,7 @@ void EditChangeCaseCommand(shell::AppState& app) {
 
 void EditReformCommand(shell::AppState& app) {
   int index = 0;
-  FieldSlot* field = ChangeableField(app, &index);
+  FieldSlot* field = ChangeableActiveField(app, &index);
   if (field == nullptr) return;
   editor::FieldEditor& editor = *field->editor;
   if (editor.word_wrap() || editor.single_line()) return;
@@ -104,7 +94,7 @@ void EditReformCommand(shell::AppState& app) {
 
 void EditIncrementCommand(shell::AppState& app) {
   int index = 0;
-  FieldSlot* field = ChangeableField(app, &index);
+  FieldSlot* field = ChangeableActiveField(app, &index);
   if (field == nullptr) return;
   double amount = 1.0;
   if (std::optional<std::string> text = commands::FirstArgument(app)) {
@@ -206,7 +196,7 @@ void EditInsertCommand(shell::AppState& app) {
 
 void EditInsertCommandCommand(shell::AppState& app) {
   int index = 0;
-  if (ChangeableField(app, &index) == nullptr) return;
+  if (ChangeableActiveField(app, &index) == nullptr) return;
   engine::DatabaseState& db = *app.active_database;
   if ((db.state_flags & engine::kStateSourceView) == 0) return;
   if (!commands::ChooseCommand(app, db.window) || app.work_buffer.empty()) {

@@ -21,19 +21,9 @@
 namespace lexora::records {
 namespace {
 
-// The field whose text a glossary entry may go into, with its index.
-FieldSlot* ChangeableField(shell::AppState& app, int* index) {
-  engine::DatabaseState* db = app.active_database;
-  if (db == nullptr || !RecordTakesChanges(app, *db)) return nullptr;
-  FieldSlot* field = CurrentFieldSlot(*db);
-  if (field == nullptr || field->read_only()) return nullptr;
-  *index = db->current_record.current_field;
-  return field;
-}
-
 void GetGlossaryCommand(shell::AppState& app) {
   int index = 0;
-  FieldSlot* field = ChangeableField(app, &index);
+  FieldSlot* field = ChangeableActiveField(app, &index);
   if (field == nullptr || !app.word_lists.glossary) return;
   editor::FieldEditor& editor = *field->editor;
   // A name given goes into the selection, or the caret when there is
@@ -66,7 +56,7 @@ void EditGlossaryCommand(shell::AppState& app) {
   if (field == nullptr || !app.word_lists.glossary) return;
   shell::WordList& list = *app.word_lists.glossary;
   int index = 0;
-  bool can_insert = ChangeableField(app, &index) != nullptr;
+  bool can_insert = ChangeableActiveField(app, &index) != nullptr;
   editor::GlossaryDialog dialog(list.block, field->editor->SelectedText(),
                                 can_insert, list.read_only);
   if (!app.platform.ui->RunDialog(dialog)) return;

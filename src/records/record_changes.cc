@@ -3,6 +3,7 @@
 #include "engine/database_lifecycle.h"
 #include "engine/database_state.h"
 #include "records/shown_record.h"
+#include "shell/app_state.h"
 
 namespace lexora::records {
 
@@ -13,6 +14,16 @@ FieldSlot* CurrentFieldSlot(engine::DatabaseState& db) {
     return nullptr;
   }
   return &record.fields[record.current_field];
+}
+
+FieldSlot* ChangeableActiveField(shell::AppState& app, int* index) {
+  engine::DatabaseState* db = app.active_database;
+  FieldSlot* field = db != nullptr ? CurrentFieldSlot(*db) : nullptr;
+  if (field == nullptr || field->read_only() || !RecordTakesChanges(app, *db)) {
+    return nullptr;
+  }
+  *index = db->current_record.current_field;
+  return field;
 }
 
 bool RecordTakesChanges(const shell::AppState& app,

@@ -16,6 +16,11 @@ struct FieldSlot;
 // record or no field is current, and the edit commands then do nothing.
 FieldSlot* CurrentFieldSlot(engine::DatabaseState& db);
 
+// The current field of the active database while its text may change (the
+// record takes changes and the field is not read-only), its index left in
+// *index; null otherwise.
+FieldSlot* ChangeableActiveField(shell::AppState& app, int* index);
+
 // Whether the current record of db takes changes: the database can be
 // changed and no other user holds the record.
 bool RecordTakesChanges(const shell::AppState& app,

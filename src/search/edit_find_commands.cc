@@ -20,23 +20,13 @@ namespace {
 
 using editor::FindRequest;
 
-// The active database while it shows a record with fields.
+// The active database while a field of its record is current.
 engine::DatabaseState* RecordWithFields(shell::AppState& app) {
   engine::DatabaseState* db = ActiveDatabase(app);
-  if (db == nullptr || !records::HasCurrentRecord(*db) ||
-      db->current_record.fields.empty()) {
+  if (db == nullptr || records::CurrentFieldSlot(*db) == nullptr) {
     return nullptr;
   }
   return db;
-}
-
-const editor::FieldEditor* CurrentEditor(const engine::DatabaseState& db) {
-  int current = db.current_record.current_field;
-  if (current < 0 ||
-      static_cast<size_t>(current) >= db.current_record.fields.size()) {
-    return nullptr;
-  }
-  return db.current_record.fields[current].editor.get();
 }
 
 // The flags argument at `index`, or the setting when it is absent.
@@ -50,13 +40,10 @@ uint16_t FlagsArgument(shell::AppState& app, int index) {
 
 // Asks with the Edit Find or Edit Replace dialog, starting from `request`;
 // false on Cancel.
-bool AskFind(shell::AppState& app, const engine::DatabaseState& db,
+bool AskFind(shell::AppState& app, engine::DatabaseState& db,
              FindRequest* request) {
-  const editor::FieldEditor* editor = CurrentEditor(db);
-  std::string prefill = editor != nullptr
-                            ? editor::SelectionOrWordText(
-                                  *editor, editor::FindDialog::kMaxPrefill)
-                            : std::string();
+  std::string prefill = editor::SelectionOrWordText(
+      *records::CurrentFieldSlot(db)->editor, editor::FindDialog::kMaxPrefill);
   editor::FindDialog dialog(request->replace, request->text,
                             request->replacement, request->flags, prefill);
   if (!app.platform.ui->RunDialog(dialog) || !dialog.ok_enabled()) {
@@ -127,10 +114,9 @@ void EditRepeatFindCommand(shell::AppState& app) {
 void EditFindNextHitCommand(shell::AppState& app) {
   engine::DatabaseState* db = RecordWithFields(app);
   if (db == nullptr) return;
-  int field = db->current_record.current_field;
-  const editor::FieldEditor* editor = CurrentEditor(*db);
-  if (editor == nullptr) field = 0;
-  if (!records::MoveToNextHit(app, *db, field, editor ? editor->caret() : 0)) {
+  size_t caret = records::CurrentFieldSlot(*db)->editor->caret();
+  if (!records::MoveToNextHit(app, *db, db->current_record.current_field,
+                              caret)) {
     app.platform.ui->Beep(platform::Beep::kDefault);
   }
 }
