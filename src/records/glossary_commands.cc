@@ -36,6 +36,10 @@ void GetGlossaryCommand(shell::AppState& app) {
     // rather than the entry its start would name.
     name = editor::SelectionOrWordText(editor, editor::kMaxGlossaryName + 1);
   }
+  if (name->empty()) {
+    app.platform.ui->Beep(platform::Beep::kDefault);
+    return;
+  }
   const std::string& block = app.word_lists.glossary->block;
   std::optional<std::string> text = editor::IsGlossaryName(*name)
                                         ? editor::GlossaryText(block, *name)

@@ -70,6 +70,14 @@ TEST_F(GlossaryCommandsTest, AMissingEntryIsToldAndChangesNothing) {
   ASSERT_TRUE(Run("GetGlossary()"));
   EXPECT_EQ(Fields(), Texts{"addr" + std::string(40, 'x')});
   EXPECT_EQ(ui.message_boxes().size(), 2u);
+  // Between two spaces there is no name to look for.
+  ASSERT_TRUE(Run("FileClose()"));
+  MakeRecords({{"a  b"}});
+  SetCaret(0, 2);
+  size_t beeps = ui.beeps().size();
+  ASSERT_TRUE(Run("GetGlossary()"));
+  EXPECT_EQ(ui.beeps().size(), beeps + 1);
+  EXPECT_EQ(ui.message_boxes().size(), 2u);
 }
 
 TEST_F(GlossaryCommandsTest, TheDialogDefinesAndInserts) {
