@@ -369,6 +369,15 @@ Seeds HitListSeeds() {
   return {plain, empty};
 }
 
+Seeds EvaluatorSeeds() {
+  return {Byte(0) + "=2+3*4",
+          Byte(0) + "If(Pages > 600, Ucase(Title), Left$(Author[2], 4))",
+          Byte(0) + "AddDays(Born, 365) + \" \" + DayName({@Date})",
+          Byte(1) + "Mid(\"abc\"; 2; 1) + ToCurrency(1,5 ^ 3 MOD 2)",
+          Byte(2) + "NOT -Instr(Concat(!, :), Xtrim(@, \"/\")) OR #",
+          Byte(4) + "ToTime(Julian(\"12/12/1994\")) < Time()"};
+}
+
 void WriteSeeds(const std::filesystem::path& root, const std::string& target,
                 const Seeds& seeds) {
   std::filesystem::path dir = root / target;
@@ -405,5 +414,6 @@ int main(int argc, char** argv) {
   WriteSeeds(root, "hit_list_file", HitListSeeds());
   WriteSeeds(root, "import_bibtex", BibtexSeeds());
   WriteSeeds(root, "import_ris", RisSeeds());
+  WriteSeeds(root, "evaluator", EvaluatorSeeds());
   return 0;
 }

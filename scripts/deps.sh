@@ -5,6 +5,8 @@
 LEXORA_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
                  libedit-dev qt6-base-dev libqt6svg6 tzdata xvfb xauth
                  imagemagick
+                 # printing to PDF without windows, and the checks of its pages
+                 libcairo2-dev poppler-utils
                  # the bibliography round trips: bib2xml and real .bib files
                  bibutils texlive-base)
 

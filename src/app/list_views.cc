@@ -17,6 +17,7 @@
 #include "app/dialog_parts.h"
 #include "app/text.h"
 #include "commands/choose_command.h"
+#include "evaluator/choose_function.h"
 #include "records/kin_dialogs.h"
 #include "records/name_format_dialog.h"
 #include "records/word_picker.h"
@@ -82,6 +83,12 @@ bool RunChooseNameFormat(records::ChooseNameFormatDialog& model,
 
 bool RunChooseCommand(commands::ChooseCommandModel& model, QWidget* parent) {
   return RunList({"Choose Command", model.lines(), model.selected(),
+                  [&model](int line) { model.Select(line); }},
+                 parent);
+}
+
+bool RunChooseFunction(evaluator::ChooseFunctionModel& model, QWidget* parent) {
+  return RunList({"Choose Function", model.lines(), model.selected(),
                   [&model](int line) { model.Select(line); }},
                  parent);
 }

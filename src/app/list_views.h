@@ -6,6 +6,9 @@ class QWidget;
 namespace lexora::commands {
 class ChooseCommandModel;
 }
+namespace lexora::evaluator {
+class ChooseFunctionModel;
+}
 namespace lexora::records {
 class ChooseNameFormatDialog;
 class FieldCommentModel;
@@ -28,6 +31,7 @@ namespace lexora::app {
 bool RunChooseNameFormat(records::ChooseNameFormatDialog& model,
                          QWidget* parent);
 bool RunChooseCommand(commands::ChooseCommandModel& model, QWidget* parent);
+bool RunChooseFunction(evaluator::ChooseFunctionModel& model, QWidget* parent);
 // A vocabulary takes several items, a pick list one.
 bool RunWordPicker(records::WordPickerModel& model, QWidget* parent);
 

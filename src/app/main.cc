@@ -13,6 +13,7 @@
 #include "app/frame_window.h"
 #include "app/qt_clipboard.h"
 #include "app/qt_font_metrics.h"
+#include "app/qt_printers.h"
 #include "app/qt_ui.h"
 #include "app/quit_on_signal.h"
 #include "app/single_instance.h"
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
   platform::PosixShell programs;
   app::QtClipboard clipboard;
   app::QtFontMetrics font_metrics;
+  app::QtPrinters printers;
   shell::AppState state;
   app::QtUi ui(state);
   state.platform = {.ui = &ui,
@@ -75,7 +77,8 @@ int main(int argc, char** argv) {
                     .files = &files,
                     .clipboard = &clipboard,
                     .shell = &programs,
-                    .font_metrics = &font_metrics};
+                    .font_metrics = &font_metrics,
+                    .printers = &printers};
   state.environment = platform::ProcessEnvironment(argv[0]);
 
   // One program for each settings directory: a later start hands its

@@ -22,13 +22,19 @@
 #include "app/frame_window.h"
 #include "app/glossary_view.h"
 #include "app/import_dialog_view.h"
+#include "app/index_browser_view.h"
 #include "app/kin_link_view.h"
 #include "app/list_views.h"
 #include "app/log_window_view.h"
 #include "app/message_box_view.h"
 #include "app/options_views.h"
+#include "app/overview_view.h"
+#include "app/print_dialog_view.h"
 #include "app/progress_view.h"
 #include "app/search_dialog_view.h"
+#include "app/search_form_view.h"
+#include "app/sort_views.h"
+#include "app/sulk_views.h"
 #include "app/synonym_views.h"
 #include "app/text.h"
 #include "app/view_options_view.h"
@@ -42,6 +48,8 @@
 #include "engine/file_options_model.h"
 #include "engine/tex_header_model.h"
 #include "engine/undelete_model.h"
+#include "evaluator/choose_function.h"
+#include "print/print_dialog.h"
 #include "program/view_options_model.h"
 #include "records/choose_dialogs.h"
 #include "records/define_fields_model.h"
@@ -52,11 +60,17 @@
 #include "records/record_name.h"
 #include "records/record_template_commands.h"
 #include "records/word_picker.h"
+#include "search/dedupe_dialog.h"
 #include "search/hit_list_file_dialog.h"
 #include "search/hit_list_options.h"
+#include "search/index_browser.h"
 #include "search/list_all_hits.h"
+#include "search/overview_dialog.h"
 #include "search/search_dialog.h"
+#include "search/search_form.h"
 #include "search/search_options.h"
+#include "search/sort_dialog.h"
+#include "search/sulk_dialog.h"
 #include "search/synonym_dialogs.h"
 #include "shell/app_state.h"
 #include "shell/log_options_dialog.h"
@@ -163,6 +177,9 @@ bool QtUi::RunDialog(platform::DialogModel& dialog) {
     file->SetPath(path);
     return !path.empty();
   }
+  if (auto* print_dialog = dynamic_cast<print::PrintDialog*>(&dialog)) {
+    return RunPrintDialog(*print_dialog, Parent());
+  }
   if (auto* export_dialog = dynamic_cast<transfer::ExportDialog*>(&dialog)) {
     return RunExportDialog(*export_dialog, Parent());
   }
@@ -183,9 +200,23 @@ bool QtUi::RunDialog(platform::DialogModel& dialog) {
   }
   if (auto* find = dynamic_cast<editor::FindDialog*>(&dialog)) {
     return RunFindDialog(*find, Parent());
+  if (auto* sulk = dynamic_cast<search::SulkDialog*>(&dialog)) {
+    return RunSulk(*sulk, Parent());
+  }
+  if (auto* names = dynamic_cast<search::SaveRecallDialog*>(&dialog)) {
+    return RunSaveRecall(*names, Parent());
+  }
+  if (auto* form = dynamic_cast<search::SearchFormDialog*>(&dialog)) {
+    return RunSearchForm(*form, Parent());
   }
   if (auto* search = dynamic_cast<search::SearchDialog*>(&dialog)) {
     return RunSearchDialog(*search, Parent());
+  }
+  if (auto* sort = dynamic_cast<search::SortDialog*>(&dialog)) {
+    return RunSortDialog(*sort, Parent());
+  }
+  if (auto* dedupe = dynamic_cast<search::DedupeDialog*>(&dialog)) {
+    return RunDedupeDialog(*dedupe, Parent());
   }
   if (auto* choose = dynamic_cast<records::ChooseNameModel*>(&dialog)) {
     return RunChooseName(*choose, Parent());
@@ -195,6 +226,10 @@ bool QtUi::RunDialog(platform::DialogModel& dialog) {
   }
   if (auto* commands = dynamic_cast<commands::ChooseCommandModel*>(&dialog)) {
     return RunChooseCommand(*commands, Parent());
+  }
+  if (auto* functions =
+          dynamic_cast<evaluator::ChooseFunctionModel*>(&dialog)) {
+    return RunChooseFunction(*functions, Parent());
   }
   if (auto* words = dynamic_cast<records::WordPickerModel*>(&dialog)) {
     return RunWordPicker(*words, Parent());
@@ -210,6 +245,12 @@ bool QtUi::RunDialog(platform::DialogModel& dialog) {
   }
   if (auto* kin = dynamic_cast<records::ModifyKinModel*>(&dialog)) {
     return RunModifyKin(*kin, Parent());
+  }
+  if (auto* browser = dynamic_cast<search::IndexBrowserDialog*>(&dialog)) {
+    return RunIndexBrowser(*browser, Parent());
+  }
+  if (auto* overview = dynamic_cast<search::OverviewDialog*>(&dialog)) {
+    return RunOverview(*overview, Parent());
   }
   if (auto* hits = dynamic_cast<search::SearchHitsDialog*>(&dialog)) {
     return RunSearchHits(*hits, Parent());

@@ -17,6 +17,7 @@
 #include "cli/options.h"
 #include "commands/command_file.h"
 #include "commands/interpreter.h"
+#include "platform/cairo/cairo_printers.h"
 #include "platform/charset_1252.h"
 #include "platform/environment.h"
 #include "platform/headless/headless_ui.h"
@@ -78,6 +79,7 @@ int Run(const Options& options, const char* argv0) {
   platform::HeadlessUi ui;
   platform::MemoryClipboard clipboard;
   platform::PosixShell programs;
+  platform::CairoPdfPrinters printers;
   ui.set_sink(PrintLine);
   ui.set_keep_history(false);
 
@@ -87,6 +89,8 @@ int Run(const Options& options, const char* argv0) {
                   .files = &files,
                   .clipboard = &clipboard,
                   .shell = &programs};
+  // Printing writes PDF files: the printer's port names the file.
+  app.platform.printers = &printers;
   app.environment = platform::ProcessEnvironment(argv0);
 
   InstallInterruptHandler();

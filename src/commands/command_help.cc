@@ -60,6 +60,18 @@ constexpr CommandHelp kCommandHelp[] = {
     {"CrossReference", "CrossReference([text])",
      "Same as CrossRef: stacks the hit list and finds the text given or "
      "selected."},
+    {"Dedupe", "Dedupe([fields], [mode])",
+     "Looks for duplicate records in the hit list of the active database and "
+     "marks them, clearing every mark made before. fields is empty for all "
+     "fields, or names separated by spaces, among them (First) for the first "
+     "field, (Name) for the record name and (Type) for the record type; mode "
+     "0 compares all the characters of those fields, 1 only the words the "
+     "index holds of them, so that case, punctuation and stopwords do not "
+     "count (left out, the mode used last). When duplicates are found you are "
+     "asked whether to delete them: Yes deletes every record of each group "
+     "but its first, which stays marked. Without arguments the Deduplication "
+     "dialog asks. Nothing happens on an empty hit list, in shared mode or "
+     "when the database cannot be changed."},
     {"DeleteMenu", "DeleteMenu(name)",
      "Removes from the main menu the item of the command called name. A "
      "command without a menu item, or a name that is not a command, does "
@@ -124,6 +136,11 @@ constexpr CommandHelp kCommandHelp[] = {
      "and the one chosen is inserted at the caret, written Name(), so that a "
      "button's command can be typed in. Nothing happens in a read-only field "
      "or database."},
+    {"EditInsertFunction", "EditInsertFunction()",
+     "In source view only: the Choose Function dialog lists the functions of "
+     "calculated fields with their arguments, and the one chosen is typed at "
+     "the caret of the current field, as AddDays(date,number). Nothing "
+     "happens outside source view or in a read-only database."},
     {"EditInsertGraphic", "EditInsertGraphic([file])",
      "Inserts the name of a picture file at the caret of the current field; "
      "in a graphic field it replaces the whole text, so that the field shows "
@@ -323,6 +340,8 @@ constexpr CommandHelp kCommandHelp[] = {
      "whether the password is asked for when the database opens, and whether "
      "the database may be changed without it. A password that begins with _ is "
      "always asked for. Not available in shared mode."},
+    {"FilePrint", "FilePrint([what, from, to, format_file])",
+     "Same as Print: prints records on the current printer."},
     {"FileReindex", "FileReindex()",
      "Rebuilds the record file and the index of the active database from its "
      "records, after asking. The old files are first renamed to a numbered "
@@ -538,6 +557,13 @@ constexpr CommandHelp kCommandHelp[] = {
      "common name that you type). Both sides of each link are saved."},
     {"KinImprintParent", "KinImprintParent()",
      "Same as KinImprint: makes other records parents of the current record."},
+    {"ListIndex", "ListIndex([file])",
+     "Writes the whole index of the active database to a text file, one line "
+     "per entry: the number of records that hold it, the field it is in (or "
+     "its type, such as (date), when it is in no field defined now) and the "
+     "value. Without an argument the List Index To File dialog chooses the "
+     "file. An existing file is overwritten or appended to, as you answer. "
+     "Reports the number of lines written."},
     {"LogClear", "LogClear()", "Empties the log window when it is open."},
     {"LogOff", "LogOff()",
      "Stops logging, to the log file and to the log window alike; an open log "
@@ -612,6 +638,16 @@ constexpr CommandHelp kCommandHelp[] = {
      "told so, unless Wrap At Either End (Hit List Options) is on, which goes "
      "round to the first record. The record shown is saved first. Needs a hit "
      "list of at least two records."},
+    {"Overview", "Overview([field])",
+     "Opens the Overview Hit List dialog: one line per record of the hit list, "
+     "eleven at a time, showing the chosen texts of each record (the first "
+     "field, the record name, the record type or any fields, chosen in the "
+     "Field(s) list; field selects the first one, else the field that holds "
+     "the cursor). A star marks a marked record. Clicking a line makes its "
+     "record current, clicking the current line or Mark marks or unmarks it; "
+     "OK shows the record chosen, Cancel goes back to the record you started "
+     "from, and the marks stay either way. Needs a hit list of fewer than "
+     "32767 records."},
     {"Prev", "Prev([first])",
      "Shows the previous record of the hit list; with a non-zero argument, or "
      "with Shift held and no argument, the first. At the start of the hit list "
@@ -620,6 +656,20 @@ constexpr CommandHelp kCommandHelp[] = {
      "Needs a hit list of at least two records."},
     {"Previous", "Previous([first])",
      "Same as Prev: shows the previous record of the hit list."},
+    {"Print", "Print([what, from, to, format_file])",
+     "Prints records of the active database on the current printer: what is "
+     "1 for the current record, 2 for the hit list, 3 for all records (the hit "
+     "list is left as it was) and 4 for the hit list positions from to to. "
+     "format_file names the print format that lays out each record; an empty "
+     "one (\"\") prints each record on a page of its own as a list of its "
+     "fields. With any of the four missing the Print Records dialog asks. "
+     "Without a printer nothing is printed."},
+    {"PrinterSetup", "PrinterSetup([device, driver, port])",
+     "Chooses the printer that printing uses. With all three arguments they "
+     "name it: lexora-cli prints to a PDF file, the port. Otherwise the print "
+     "setup dialog asks. Until a printer is chosen, printing uses the device "
+     "line of section windows in win.ini (\"device,driver,port\"), else the "
+     "system's default printer."},
     {"Quiet", "Quiet(level)",
      "Raises, lowers or resets the quiet level: a level above 0 raises it by "
      "one, 0 resets it to 0, below 0 lowers it by one. While it is above 0 "
@@ -767,6 +817,21 @@ constexpr CommandHelp kCommandHelp[] = {
      "Replaces the program title (at most 63 characters), which the main "
      "window's caption and the message boxes show. Without an argument nothing "
      "changes."},
+    {"Sort", "Sort([field], [flags], [first words])",
+     "Puts the hit list of the active database in the order of a field: a "
+     "field name (the first field of that name in each record), (First) for "
+     "the first field, (Name) for the record name or (Type) for the record "
+     "type. Dates, times and numbers sort by value. flags, when given, "
+     "replace the SortFlags setting: 1 descending, 2 leave out blanks, 4 "
+     "leave out punctuation, 8 pass over a leading word of the first words, "
+     "16 compare with regard to case, 32 use only the last word; first words "
+     "(at most 31 characters, \"a an the\" at start) replaces the list that "
+     "flag 8 passes over. Sorting a sorted list again keeps the order of "
+     "records with equal keys, so that sorting by one field and then by "
+     "another orders by the second, then the first. The next search puts the "
+     "list back in record-number order, as stopping a sort does. Without "
+     "arguments the Sort Hit List dialog asks. Nothing happens on an empty "
+     "hit list."},
     {"Spell", "Spell()",
      "Does nothing: this program has no spelling checker. The command is kept "
      "so that menus, buttons and command files that name it still run."},
@@ -775,6 +840,25 @@ constexpr CommandHelp kCommandHelp[] = {
      "so that menus, buttons and command files that name it still run."},
     {"Stack", "Stack()",
      "Same as HitListPush: puts a copy of the hit list on the hit list stack."},
+    {"Sulk", "Sulk([file], [buttons], [options])",
+     "Opens a Search-U-Like form: a search dialog designed in the text file "
+     "file (without an argument the Open Search-U-Like Dialog dialog asks for "
+     "it). Its first line gives the caption and the dialog's x, y, width and "
+     "height; each further line a label, the field it searches (a field name, "
+     "a type name such as (date), or \"\" for a line of text alone) and the "
+     "x, y, width and height of the label and of its edit box, in dialog "
+     "units; lines beginning with # or ; are skipped. Find, Widen, Narrow and "
+     "Exclude search for every box that holds text (Year>1990, or Title=rose "
+     "for a box holding rose), the boxes joined by & or, with options 1, by "
+     "|; Shift held searches every open database. Index... looks the box's "
+     "field up in the index, its pick list or vocabulary; Save... and "
+     "Recall... keep the contents under a name in the settings file, and "
+     "Recall Last brings back the last search made with any form. buttons, a "
+     "number (decimal or hexadecimal after 0x), chooses the buttons shown: "
+     "1 Find, 2 Widen, 4 Narrow, 8 Exclude, 16 Index, 32 Save, 64 Recall, "
+     "128 Recall Last, 256 Cancel, 512 Help (shown when a help file of the "
+     "same name with the extension .hlp lies beside file); all of them when "
+     "left out."},
     {"ToggleFlag", "ToggleFlag(group, mask)",
      "Inverts the bits of mask in a group of settings flags. group is one of "
      "Dialect, EditFind, Export, File, Import, Log, Print, Record, Search, "
@@ -830,12 +914,16 @@ constexpr CommandHelp kCommandHelp[] = {
      "hit terms, the name format, the commands of the right and middle mouse "
      "buttons, and the source view and field bar width of the active "
      "database."},
+    {"ViewOverview", "ViewOverview([field])",
+     "Same as Overview: opens the Overview Hit List dialog."},
     {"ViewPrev", "ViewPrev([first])",
      "Same as Prev: shows the previous record of the hit list."},
     {"ViewPrevious", "ViewPrevious([first])",
      "Same as Prev: shows the previous record of the hit list."},
     {"ViewSave", "ViewSave([file])",
      "Same as HitListSave: saves the hit list to a file."},
+    {"ViewSort", "ViewSort([field], [flags], [first words])",
+     "Same as Sort: puts the hit list in the order of a field."},
     {"ViewStack", "ViewStack()",
      "Same as HitListPush: puts a copy of the hit list on the hit list stack."},
     {"Widen", "Widen([query])",

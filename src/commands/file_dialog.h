@@ -1,6 +1,7 @@
 #ifndef LEXORA_COMMANDS_FILE_DIALOG_H_
 #define LEXORA_COMMANDS_FILE_DIALOG_H_
 
+#include <optional>
 #include <string>
 
 #include "platform/model.h"
@@ -47,6 +48,14 @@ class FileDialogModel : public platform::DialogModel {
 bool ChooseDatabaseFile(shell::AppState& app, FileDialogModel::Kind kind,
                         unsigned title_string, bool read_only_box,
                         std::string* path, bool* read_only);
+
+// Chooses a file through the dialog titled by string `title_string`, with
+// `filter` ("Name (pattern)|pattern|" pairs) and `default_extension`. None
+// when it was cancelled or gave no name, after logging as above.
+std::optional<std::string> ChooseFile(shell::AppState& app,
+                                      FileDialogModel::Kind kind,
+                                      unsigned title_string, std::string filter,
+                                      std::string default_extension);
 
 }  // namespace lexora::commands
 

@@ -171,6 +171,12 @@ void RunCommandRow(shell::AppState& app, const CommandRow& row) {
   shell::LogEvent(app, shell::kLogCommands, shell::kLineCommand,
                   {std::string_view(row.name)});
   row.handler(app);
+  // A command that changed what a calculated field reads shows its new
+  // value at once, before the next command reads it.
+  if (app.refresh_calculated_fields != nullptr &&
+      app.active_database != nullptr) {
+    app.refresh_calculated_fields(app, *app.active_database);
+  }
   AdviseLastCommand(app, row);
   if (row.handler != &Repeat) app.interpreter.last_command = row.handler;
 }

@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/font_metrics.h"
+#include "platform/printers.h"
 #include "platform/shell.h"
 #include "platform/ui.h"
 
@@ -19,6 +20,7 @@ struct Platform {
   Clipboard* clipboard = nullptr;
   Shell* shell = nullptr;
   FontMetrics* font_metrics = nullptr;
+  Printers* printers = nullptr;
 };
 
 }  // namespace lexora::platform

@@ -5,6 +5,8 @@
 #include "commands/control_commands.h"
 #include "commands/log_commands.h"
 #include "commands/maintenance_commands.h"
+#include "evaluator/evaluator_commands.h"
+#include "print/print_commands.h"
 #include "program/comfort_command.h"
 #include "program/file_commands.h"
 #include "program/insert_graphic.h"
@@ -16,7 +18,9 @@
 #include "search/edit_find.h"
 #include "search/hit_list_commands.h"
 #include "search/kin_commands.h"
+#include "search/overview_commands.h"
 #include "search/search_dialog_commands.h"
+#include "search/sort_commands.h"
 #include "transfer/export_commands.h"
 #include "transfer/import_command.h"
 
@@ -32,16 +36,20 @@ void RegisterAllCommands(commands::CommandTable& table) {
   records::RegisterRecordCommands(table);
   records::RegisterGlossaryCommands(table);
   records::RegisterEditTextCommands(table);
+  evaluator::RegisterEvaluatorCommands(table);
   search::RegisterKinCommands(table);
   records::RegisterFieldButtonCommands(table);
   commands::RegisterMaintenanceCommands(table);
   search::RegisterHitListCommands(table);
   search::RegisterSearchDialogCommands(table);
   search::RegisterEditFindCommands(table);
+  search::RegisterSortCommands(table);
+  search::RegisterOverviewCommands(table);
   transfer::RegisterExportCommands(table);
   transfer::RegisterImportCommands(table);
   automation::RegisterRunCommands(table);
   RegisterComfortCommand(table);
+  print::RegisterPrintCommands(table);
   table.Seal();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/key_set.h"
 #include "engine/shared_locks.h"
 #include "engine/stopwords.h"
+#include "evaluator/calculated_fields.h"
 #include "program/command_line.h"
 #include "program/database_windows.h"
 #include "program/register_commands.h"
@@ -89,6 +90,7 @@ bool StartUp(shell::AppState& app, std::string_view command_line,
   app.phase = shell::Phase::kStarting;
   RegisterAllCommands(app.interpreter.table);
   records::InstallRecordDecoder(app);
+  evaluator::InstallCalculatedFields(app);
   records::InstallLeaveRecord(app);
   records::InstallKinship(app);
   search::InstallHitListHooks(app);

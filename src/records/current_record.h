@@ -79,6 +79,9 @@ struct CurrentRecord {
   int current_field = 0;
   // In stored order; at most kMaxFields.
   std::vector<FieldSlot> fields;
+  // What the calculated fields read when their values were last computed,
+  // as the evaluator sums it up: they are computed again once it differs.
+  uint64_t calculated_inputs = 0;
 };
 
 // The index of the field with `id` and `occurrence` (counted from 1 among

@@ -30,8 +30,9 @@ bool HasKin(const CurrentRecord& record) {
          (!record.parents.empty() || !record.children.empty());
 }
 
-// Deletes the current record without showing the next one.
-bool DeleteShown(shell::AppState& app, engine::DatabaseState& db) {
+}  // namespace
+
+bool DeleteShownRecord(shell::AppState& app, engine::DatabaseState& db) {
   if (!HasCurrentRecord(db) || !engine::CanChange(app, db) ||
       engine::IsRecordLocked(db)) {
     return false;
@@ -58,10 +59,8 @@ bool DeleteShown(shell::AppState& app, engine::DatabaseState& db) {
   return deleted;
 }
 
-}  // namespace
-
 bool DeleteCurrentRecord(shell::AppState& app, engine::DatabaseState& db) {
-  bool deleted = DeleteShown(app, db);
+  bool deleted = DeleteShownRecord(app, db);
   if (!HasCurrentRecord(db)) ShowCurrentRecord(app, db);
   return deleted;
 }
@@ -77,7 +76,7 @@ void DeleteHitList(shell::AppState& app, engine::DatabaseState& db) {
     if (!shell::StepProgress(app, shell::kTextDeleting, {done + 1})) break;
     db.hit_list.position = 0;
     ShowCurrentRecord(app, db);
-    if (!DeleteShown(app, db)) break;
+    if (!DeleteShownRecord(app, db)) break;
     ++done;
   }
   shell::EndProgress(app);

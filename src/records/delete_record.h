@@ -17,6 +17,9 @@ namespace lexora::records {
 // list's position is shown. A record another user holds, or one of a
 // database that cannot be changed, is not deleted.
 bool DeleteCurrentRecord(shell::AppState& app, engine::DatabaseState& db);
+// The same without showing a record afterwards, for callers that delete
+// several and show one at the end.
+bool DeleteShownRecord(shell::AppState& app, engine::DatabaseState& db);
 
 // After message 434 (Yes): deletes the records of the hit list from its
 // start, one by one, with progress "Deleting %ld" and Stop.

@@ -5,7 +5,6 @@
 #include "commands/escapes.h"
 #include "engine/database_state.h"
 #include "records/field_id.h"
-#include "records/type_word.h"
 #include "shell/app_state.h"
 #include "shell/text.h"
 #include "shell/token.h"
@@ -125,11 +124,7 @@ bool ShownFieldText(const CurrentRecord& record,
                     const FieldReference& reference, std::string* output) {
   int index = FindField(record, reference.id, reference.occurrence);
   if (index < 0) return false;
-  const FieldSlot& slot = record.fields[index];
-  // No calculated value is computed yet, so such a field gives its text as
-  // the slot holds it, the expression, rather than an empty editor's.
-  *output =
-      TypeCharacter(slot.type()) == '=' ? slot.StoredText() : slot.ShownText();
+  *output = record.fields[index].ShownText();
   return true;
 }
 

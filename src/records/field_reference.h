@@ -51,9 +51,8 @@ bool ShownFieldText(const CurrentRecord& record,
                     const FieldReference& reference, std::string* output);
 
 // What a reference to db's current record gives in *output: the text its
-// field's editor shows (formatted names for a Name field; for a calculated
-// field its expression until calculated values are computed), nothing when
-// the record has no such field.
+// field's editor shows (formatted names for a Name field, a calculated
+// field's value), nothing when the record has no such field.
 // With FROM, the field of every parent or child joined by the delimiter,
 // through app.kin_field_text; nothing when the record has no such kin, or
 // while no kinship code has installed that hook. Returns whether the

@@ -392,6 +392,9 @@ bool LoadRecordBody(shell::AppState& app, engine::DatabaseState& db,
     shell::LogExtended(app, shell::kExtBodyDataTooLong);
     return false;
   }
+  if (app.compute_calculated_fields != nullptr) {
+    app.compute_calculated_fields(app, db);
+  }
   return true;
 }
 

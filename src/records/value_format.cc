@@ -34,7 +34,7 @@ void AppendWhole(std::string* out, unsigned long value, uint32_t flags) {
 }
 
 std::string FormatCurrency(const ValueSettings& settings, bool negative,
-                           uint32_t hundredths) {
+                           uint64_t hundredths) {
   const auto& country = settings.country;
   bool parenthesis =
       negative && (country.i_neg_curr == 0 || country.i_neg_curr == 4);
@@ -72,7 +72,7 @@ std::string FormatTimeWord(const ValueSettings& settings, uint32_t word) {
 }
 
 std::string FormatHundredths(const ValueSettings& settings, bool negative,
-                             uint32_t hundredths) {
+                             uint64_t hundredths) {
   uint32_t flags = settings.view_flags;
   unsigned long whole = hundredths / 100;
   unsigned long fraction = hundredths % 100;
@@ -92,6 +92,13 @@ std::string FormatHundredths(const ValueSettings& settings, bool negative,
   return out;
 }
 
+std::string FormatCurrencyHundredths(const ValueSettings& settings,
+                                     bool negative, uint64_t hundredths) {
+  if (settings.view_flags & kSortable)
+    return FormatHundredths(settings, negative, hundredths);
+  return FormatCurrency(settings, negative, hundredths);
+}
+
 std::string FormatValue(const ValueSettings& settings, const ValueKey& key,
                         int kind) {
   uint32_t word = KeyWord(key);
@@ -104,13 +111,19 @@ std::string FormatValue(const ValueSettings& settings, const ValueKey& key,
           (flags & kSortable) ? "yyyymmdd" : settings.country.s_short_date,
           word);
     case kKindTime:
+      if (flags & kSortable) {
+        // The country's clock may be one of twelve hours: a sort needs
+        // the hours of the day.
+        char buffer[16];
+        std::snprintf(buffer, sizeof buffer, "%02u:%02u:%02u",
+                      word >> 16 & 0xFF, word >> 8 & 0xFF, word & 0xFF);
+        return buffer;
+      }
       return FormatTimeWord(settings, word);
     case kKindNumber:
       return FormatHundredths(settings, negative, magnitude);
     case kKindCurrency:
-      if (flags & kSortable)
-        return FormatHundredths(settings, negative, magnitude);
-      return FormatCurrency(settings, negative, magnitude);
+      return FormatCurrencyHundredths(settings, negative, magnitude);
     case kKindInteger: {
       std::string out;
       AppendSign(&out, negative, flags);

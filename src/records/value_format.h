@@ -21,9 +21,14 @@ std::string FormatValue(const ValueSettings& settings, const ValueKey& key,
 // that insert the long date.
 std::string FormatDateWord(std::string_view picture, uint32_t word);
 std::string FormatTimeWord(const ValueSettings& settings, uint32_t word);
-// A number of hundredths in the modes of settings.view_flags.
+// A number of hundredths in the modes of settings.view_flags. Wider than a
+// key's magnitude: calculated values are numbers of any size.
 std::string FormatHundredths(const ValueSettings& settings, bool negative,
-                             uint32_t hundredths);
+                             uint64_t hundredths);
+// An amount of hundredths as currency in the country's form (sortable mode
+// writes it as a number).
+std::string FormatCurrencyHundredths(const ValueSettings& settings,
+                                     bool negative, uint64_t hundredths);
 
 }  // namespace lexora::records
 

@@ -47,6 +47,11 @@ size_t SkipWhiteSpace(std::string_view text, size_t i) {
 
 }  // namespace
 
+std::string_view TypeName(int kind) {
+  if (kind < 0 || kind >= static_cast<int>(kTypeNames.size())) return {};
+  return kTypeNames[static_cast<size_t>(kind)];
+}
+
 int TypeNameKind(std::string_view name) {
   for (size_t kind = 0; kind < kTypeNames.size(); ++kind) {
     if (shell::EqualsNoCase(name, kTypeNames[kind])) {

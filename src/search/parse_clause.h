@@ -15,6 +15,8 @@ namespace lexora::search {
 // The value kind of the type name `name` ("(text)" ... "(integer)",
 // case-blind), or -1.
 int TypeNameKind(std::string_view name);
+// The type name of value kind `kind` (0 to 7): "(text)" ... "(integer)".
+std::string_view TypeName(int kind);
 
 // The kind a value without a field name is looked up as, or -1 when its
 // look fits none.

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "commands/interpreter.h"
+#include "search/search_form.h"
 #include "search/search_history.h"
 #include "search/search_options.h"
 #include "shell/app_state.h"
@@ -51,8 +52,9 @@ std::string SearchDialogCaption(CombineOp op) {
 std::optional<std::string> AskSearchCommand(shell::AppState& app,
                                             CombineOp op) {
   if (app.platform.ui == nullptr) return std::nullopt;
-  // Without the option the field-condition form asks; until that form is
-  // part of the program the Search dialog does, so that Find always asks.
+  if ((app.settings.search_flags & kSearchCommandLineDialog) == 0) {
+    return AskFieldCondition(app, SearchDialogCaption(op));
+  }
   SearchDialog dialog(SearchDialogCaption(op), SearchHistory(app));
   if (!app.platform.ui->RunDialog(dialog) || dialog.text().empty()) {
     return std::nullopt;

@@ -54,9 +54,8 @@ std::string SearchDialogCaption(CombineOp op);
 
 // Asks for the search command of a search command run without arguments:
 // with the Command Line Search Dialog option the Search dialog, whose OK
-// makes the history the saved-search list; otherwise the field-condition
-// form, which is not part of this program yet, so that the Search dialog
-// asks then too. None on Cancel or an empty text.
+// makes the history the saved-search list; otherwise the Search form. None
+// on Cancel or an empty text.
 std::optional<std::string> AskSearchCommand(shell::AppState& app, CombineOp op);
 
 // The text a search command runs: its arguments joined with nothing between

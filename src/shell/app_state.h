@@ -14,7 +14,9 @@
 #include "engine/term_code.h"
 #include "platform/environment.h"
 #include "platform/platform.h"
+#include "print/print_state.h"
 #include "records/definitions.h"
+#include "search/search_memory.h"
 #include "shell/country.h"
 #include "shell/log.h"
 #include "shell/messages.h"
@@ -89,9 +91,18 @@ struct AppState {
 
   MenuModel menu;
   commands::InterpreterState interpreter;
+  // The words Sort passes over at the start of a key (the Sort dialog's
+  // First Word(s) list), and whether Dedupe last compared indexed words
+  // rather than characters: both kept until the program ends.
+  std::string sort_first_words = "a an the";
+  bool dedupe_indexed_words = false;
   // The last export's choices; ExportWhat, ExportMethod and ExportFlags
   // are the settings' own.
   transfer::ExportSettings export_settings;
+  // The printer chosen and the format file of the Print Records dialog.
+  print::PrintState print;
+  // What the Search form and the index panels remember between uses.
+  search::SearchMemory search_memory;
 
   // Every record block is read and written through this one buffer, whatever
   // the database.
@@ -102,6 +113,15 @@ struct AppState {
   // without knowing what a body holds, and without it a record stays the
   // block image in record_buffer.
   bool (*decode_record)(AppState& app, engine::DatabaseState& db) = nullptr;
+
+  // Gives the calculated fields of db's current record their values, in a
+  // record just loaded outside source view; and again after a command, when
+  // what they read has changed. The evaluator installs both; without them
+  // a calculated field shows nothing.
+  void (*compute_calculated_fields)(AppState& app,
+                                    engine::DatabaseState& db) = nullptr;
+  void (*refresh_calculated_fields)(AppState& app,
+                                    engine::DatabaseState& db) = nullptr;
 
   // The text of a field reference read FROM the current record's parents or
   // children: the kinship code installs it. It finds the kin of db's

@@ -105,6 +105,9 @@ inline constexpr unsigned kMsgRecordTypeInFormat = 456;   // type, file
 inline constexpr unsigned kMsgExportFormatChanged = 457;  // Yes, No, Cancel
 inline constexpr unsigned kMsgGlobalDefinitionsChanged = 459;
 inline constexpr unsigned kMsgNewerVersion = 460;
+inline constexpr unsigned kMsgDuplicatesFound = 462;  // groups; Yes, No
+inline constexpr unsigned kMsgDuplicatesMarked = 463;
+inline constexpr unsigned kMsgNoDuplicates = 464;
 // The closing report of an import: records imported from a file (its
 // path) or the clipboard, and after them the empty records skipped.
 inline constexpr unsigned kMsgImportedFromFile = 470;
@@ -140,6 +143,7 @@ inline constexpr unsigned kTextImportLines = 406;    // progress, line, record
 inline constexpr unsigned kTextImportRecords = 407;  // progress
 inline constexpr unsigned kTextExporting = 408;      // progress, "%ld"
 inline constexpr unsigned kTextDeleting = 409;       // progress, "Deleting %ld"
+inline constexpr unsigned kTextSorting = 410;        // progress, "%lu%%"
 inline constexpr unsigned kTextStopping = 415;
 inline constexpr unsigned kTextScanning = 419;  // progress, "%u%%"
 // The Search dialog's captions, in the order of the combine operations.
@@ -224,6 +228,7 @@ inline constexpr unsigned kExtOccRemoveFailed = 67;
 inline constexpr unsigned kExtTexHeaderRejected = 83;
 inline constexpr unsigned kExtBodyDataTooLong = 85;
 inline constexpr unsigned kExtKeySetFull = 87;
+inline constexpr unsigned kExtAllocationFailed = 100;  // the bytes asked for
 inline constexpr unsigned kExtOpenedReadOnly = 101;
 inline constexpr unsigned kExtSaveDialogCancelled = 104;
 inline constexpr unsigned kExtOpenDialogCancelled = 105;

@@ -179,6 +179,25 @@ bool Profile::Set(std::string_view section, std::string_view key,
   return true;
 }
 
+bool Profile::Remove(std::string_view section, std::string_view key) {
+  int header = FindSection(section);
+  if (header < 0) return false;
+  bool removed = false;
+  for (size_t i = header + 1; i < lines_.size();) {
+    if (SectionOf(lines_[i])) break;
+    std::string_view name;
+    size_t value_start;
+    if (SplitEntry(lines_[i], &name, &value_start) && EqualsNoCase(name, key)) {
+      lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(i));
+      removed = true;
+      continue;
+    }
+    ++i;
+  }
+  changed_ = changed_ || removed;
+  return removed;
+}
+
 std::string Profile::Text() const {
   std::string text;
   for (const std::string& line : lines_) {
@@ -204,6 +223,12 @@ bool ProfileFile::Write(std::string_view section, std::string_view key,
                         std::string_view value) {
   if (unreadable_) return false;
   return profile_.Set(section, key, value);
+}
+
+bool ProfileFile::Remove(std::string_view section, std::string_view key) {
+  if (unreadable_) return false;
+  profile_.Remove(section, key);
+  return true;
 }
 
 bool ProfileFile::Flush() {

@@ -41,6 +41,11 @@ class Profile {
   bool Set(std::string_view section, std::string_view key,
            std::string_view value);
 
+  // Removes every line of the key in the section (the later spellings
+  // too, which Get never reads, so that none comes to light); false when
+  // there was none.
+  bool Remove(std::string_view section, std::string_view key);
+
   // The whole profile, every line ended by CR LF.
   std::string Text() const;
   bool changed() const { return changed_; }
@@ -76,6 +81,9 @@ class ProfileFile {
   // False when this one key cannot be written (see Profile::Set and Load).
   bool Write(std::string_view section, std::string_view key,
              std::string_view value);
+  // False only when the file could not be read (see Load): a key that is
+  // not there is removed already.
+  bool Remove(std::string_view section, std::string_view key);
   // Writes the profile to disk when it changed, replacing the file whole
   // (platform::WriteWholeFile), so that a failure leaves the old file as it
   // was. False when the file could not be written or may not be written (it

@@ -276,6 +276,7 @@ const StringEntry kStringEntries[] = {
     {717, "Error! DDE item not processed!"},
     {718, "Error! General DDE error!"},
     {719, "Error! Unknown command '%s'!"},
+    {720, "Error! Expression nested too deeply!"},
 
     // Function argument descriptions
     {730, "test"},

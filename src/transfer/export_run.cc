@@ -24,53 +24,13 @@
 #include "transfer/export_separated.h"
 #include "transfer/export_template.h"
 #include "transfer/ris_writer.h"
+#include "transfer/saved_place.h"
 
 namespace lexora::transfer {
 
 namespace {
 
 enum class Outcome { kWritten, kStopped, kFailed };
-
-// What a run keeps while it walks: put back by the destructor, whatever
-// ends the run.
-class SavedPlace {
- public:
-  SavedPlace(engine::DatabaseState& db, bool replace_list)
-      : db_(db),
-        record_(std::move(db.current_record)),
-        record_flags_(db.record_flags),
-        position_(db.hit_list.position),
-        replace_list_(replace_list) {
-    db.current_record = records::CurrentRecord{};
-    if (replace_list_) {
-      list_ = std::move(db.hit_list.list);
-      list_flags_ = db.hit_list.flags;
-      db.hit_list.list = engine::ListRecords(db.offsets);
-      db.hit_list.flags = 0;
-      db.hit_list.position = 0;
-    }
-  }
-  ~SavedPlace() {
-    db_.current_record = std::move(record_);
-    db_.record_flags = record_flags_;
-    if (replace_list_) {
-      db_.hit_list.list = std::move(list_);
-      db_.hit_list.flags = list_flags_;
-    }
-    db_.hit_list.position = position_;
-  }
-  SavedPlace(const SavedPlace&) = delete;
-  SavedPlace& operator=(const SavedPlace&) = delete;
-
- private:
-  engine::DatabaseState& db_;
-  records::CurrentRecord record_;
-  uint16_t record_flags_;
-  uint32_t position_;
-  bool replace_list_;
-  std::vector<uint32_t> list_;
-  uint16_t list_flags_ = 0;
-};
 
 class ExportRun {
  public:

@@ -159,10 +159,8 @@ TEST_F(FrameWindowTest, MenuItemsAreEnabledAsTheMenuStateSays) {
   QList<QAction*> file = OpenMenu(frame, "&File");
   EXPECT_TRUE(Item(file, "&Close")->isEnabled());
   EXPECT_TRUE(Item(file, "&New...")->isEnabled());
-  // No item of a command that is not there.
-  for (QAction* action : file) {
-    EXPECT_NE(action->text().section('\t', 0, 0), "&Print...");
-  }
+  // Printing needs a database, which is open.
+  EXPECT_TRUE(Item(file, "&Print...")->isEnabled());
   QList<QAction*> view = OpenMenu(frame, "&View");
   EXPECT_TRUE(Item(view, "&Next")->isEnabled());
   // A search without hits, and No to going back: nothing to step through.

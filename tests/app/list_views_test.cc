@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QTimer>
 
+#include "evaluator/choose_function.h"
 #include "records/name_format_dialog.h"
 #include "records/word_picker.h"
 #include "search/list_all_hits.h"
@@ -33,6 +34,18 @@ TEST(ListViews, ANameFormatChosenFromItsLines) {
   });
   ASSERT_TRUE(RunChooseNameFormat(model, nullptr));
   EXPECT_EQ(model.NameFormat(), 1);
+}
+
+TEST(ListViews, AFunctionChosenWithItsArguments) {
+  evaluator::ChooseFunctionModel model(',');
+  WhenShown([](QListWidget& list) {
+    EXPECT_EQ(list.count(), 52);
+    EXPECT_EQ(list.currentRow(), 0);
+    EXPECT_EQ(list.item(1)->text(), "AddDays(date,number)");
+    list.setCurrentRow(1);
+  });
+  ASSERT_TRUE(RunChooseFunction(model, nullptr));
+  EXPECT_EQ(model.SelectedLine(), "AddDays(date,number)");
 }
 
 TEST(ListViews, AVocabularyTakesTheItemsSelectedAtOk) {

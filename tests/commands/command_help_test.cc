@@ -62,7 +62,7 @@ TEST(CommandHelpRowsTest, LookupIgnoresCaseAndKnowsNoOtherName) {
       {"", nullptr},
       {"Aardvark", nullptr},  // before the first row
       {"Zzz", nullptr},       // after the last row
-      {"Sort", nullptr},      // a command the program does not have
+      {"Sorting", nullptr},   // a command the program does not have
   };
   for (const Case& c : cases) {
     const CommandHelp* help = FindCommandHelp(c.name);

@@ -122,8 +122,10 @@ class FieldReferenceTextTest : public ::testing::Test {
     Add("Who", kTypeName, "Melville, Herman");
     db.current_record.fields.back().editor->LoadText("Herman Melville");
     db.current_record.fields.back().detached = "Melville, Herman";
-    // Its value not computed, a calculated field shows nothing.
+    // A calculated field gives the value its editor shows, not its
+    // expression.
     Add("Sum", kTypeCalculated, "");
+    db.current_record.fields.back().editor->LoadText("24");
     db.current_record.fields.back().detached = "Pages * 2";
   }
 
@@ -158,7 +160,7 @@ TEST_F(FieldReferenceTextTest, TheFieldsShownText) {
   EXPECT_EQ(Text("{Missing}"), "<none>");
   EXPECT_EQ(Text("{Author[2}"), "<none>");
   EXPECT_EQ(Text("{Who}"), "Herman Melville");
-  EXPECT_EQ(Text("{Sum}"), "Pages * 2");
+  EXPECT_EQ(Text("{Sum}"), "24");
 }
 
 TEST_F(FieldReferenceTextTest, KinReferencesGoThroughTheSeam) {

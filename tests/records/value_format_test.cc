@@ -89,6 +89,9 @@ TEST(FormatValueTest, SortableTextOrderIsValueOrder) {
         "0.01", "0.5", "5", "5.5", "83500.99"}},
       {kKindCurrency, {"($3)", "-$2.50", "$0", "$1", "$10"}},
       {kKindInteger, {"-8388607", "-2", "-1", "0", "1", "8388607"}},
+      {kKindDate, {"12/31/93", "1/2/94", "1/10/94", "10/1/94"}},
+      {kKindTime,
+       {"0:00", "0:00:01", "9:59:59", "10:00", "1:05PM", "11:59:59PM"}},
   };
   for (const auto& run : kRuns) {
     std::vector<std::string> texts;

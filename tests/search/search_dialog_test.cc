@@ -94,12 +94,12 @@ TEST_F(SearchDialogTest, CancelAnEmptyTextOrTheOptionOffGiveNothing) {
   EXPECT_EQ(SearchHistory(app_), (Lines{"dog", "cat [or] cow"}));
   EXPECT_EQ(platform_.ui.dialogs_run().size(), 2u);
 
-  // Without the option the field-condition form would ask; until it is part
-  // of the program, this dialog asks instead.
+  // Without the option the Search form asks, over the active database:
+  // without one nothing is asked.
   app_.settings.search_flags = kSynonymsRegular | kSearchSaveCommands;
   Answer("cat");
-  EXPECT_EQ(AskSearchCommand(app_, CombineOp::kFind), "cat");
-  EXPECT_EQ(platform_.ui.dialogs_run().size(), 3u);
+  EXPECT_FALSE(AskSearchCommand(app_, CombineOp::kFind).has_value());
+  EXPECT_EQ(platform_.ui.dialogs_run().size(), 2u);
 }
 
 TEST_F(SearchDialogTest, ArgumentsAreJoinedAndNeverOpenTheDialog) {

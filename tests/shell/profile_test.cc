@@ -108,6 +108,17 @@ TEST(ProfileTest, UnchangedValueLeavesProfileUnchanged) {
   EXPECT_TRUE(profile.changed());
 }
 
+TEST(ProfileTest, RemovingAKeyTakesEverySpellingOfItInItsSectionOnly) {
+  Profile profile("[a]\r\nk=1\r\n; note\r\nother=2\r\nK=3\r\n[b]\r\nk=4\r\n");
+  EXPECT_FALSE(profile.Remove("a", "none"));
+  EXPECT_FALSE(profile.Remove("c", "k"));
+  EXPECT_FALSE(profile.changed());
+  EXPECT_TRUE(profile.Remove("A", "k"));
+  EXPECT_TRUE(profile.changed());
+  EXPECT_EQ(profile.Text(), "[a]\r\n; note\r\nother=2\r\n[b]\r\nk=4\r\n");
+  EXPECT_EQ(profile.Get("a", "k"), std::nullopt);
+}
+
 TEST(ProfileTest, ValuesReadBackAsWritten) {
   for (std::string value :
        {"", " lead", "trail\t", "\"quoted\"", "'q'", "\"", "a \"b\" c", "=",

@@ -5,6 +5,7 @@
 #include "platform/headless/fixed_font_metrics.h"
 #include "platform/headless/headless_ui.h"
 #include "platform/headless/memory_clipboard.h"
+#include "platform/headless/recording_printers.h"
 #include "platform/headless/recording_shell.h"
 #include "platform/headless/settable_clock.h"
 #include "platform/platform.h"
@@ -16,7 +17,7 @@ namespace lexora::platform {
 // The surroundings of a run without windows, owned in one place: real files
 // behind a fault-injecting wrapper (which does nothing until told), an
 // in-memory clipboard, a headless UI, a shell that only records, fonts of
-// fixed metrics, and either the
+// fixed metrics, printers that record, and either the
 // system clock (lexora-cli) or a settable one (tests). Not copyable: the
 // Platform it hands out points into it.
 class HeadlessPlatform {
@@ -37,7 +38,8 @@ class HeadlessPlatform {
                     .files = &files,
                     .clipboard = &clipboard,
                     .shell = &shell,
-                    .font_metrics = &font_metrics};
+                    .font_metrics = &font_metrics,
+                    .printers = &printers};
   }
 
   HeadlessUi ui;
@@ -48,6 +50,7 @@ class HeadlessPlatform {
   MemoryClipboard clipboard;
   RecordingShell shell;
   FixedFontMetrics font_metrics;
+  RecordingPrinters printers;
 
  private:
   const ClockKind clock_kind_;

@@ -1,0 +1,133 @@
+#include "app/index_panel_view.h"
+
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include "app/text.h"
+#include "search/index_panel.h"
+
+namespace lexora::app {
+
+using search::IndexPanel;
+
+class IndexPanelView::Lines : public QWidget {
+ public:
+  Lines(IndexPanelView& owner) : QWidget(&owner), owner_(owner) {
+    setObjectName("index_panel_lines");
+    setMinimumSize(fontMetrics().averageCharWidth() * 40,
+                   fontMetrics().height() * IndexPanel::kLines + 4);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().base());
+    int height = fontMetrics().height();
+    const auto& lines = owner_.panel_.lines();
+    for (size_t row = 0; row < lines.size(); ++row) {
+      const IndexPanel::Line& line = lines[row];
+      if (line.blank) continue;
+      QRect band(0, 2 + static_cast<int>(row) * height, width(), height);
+      if (line.current) {
+        painter.fillRect(band, palette().highlight());
+        painter.setPen(palette().highlightedText().color());
+      } else if (line.other_field) {
+        painter.setPen(palette().color(QPalette::Disabled, QPalette::Text));
+      } else {
+        painter.setPen(palette().text().color());
+      }
+      painter.drawText(band.adjusted(4, 0, -4, 0),
+                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                       ToQt(line.text));
+    }
+    painter.setPen(palette().windowText().color());
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
+
+  void mousePressEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton && owner_.clicked_) {
+      owner_.clicked_(owner_.RowAt(static_cast<int>(event->position().y())));
+    }
+  }
+
+  void mouseDoubleClickEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton && owner_.double_clicked_) {
+      owner_.double_clicked_();
+    }
+  }
+
+  // The wheel moves a distinct value a notch, as the scroll bar's arrows.
+  void wheelEvent(QWheelEvent* event) override {
+    int notches = event->angleDelta().y() / 120;
+    for (; notches > 0; --notches) owner_.panel_.LineUp();
+    for (; notches < 0; ++notches) owner_.panel_.LineDown();
+    owner_.Refresh();
+  }
+
+ private:
+  IndexPanelView& owner_;
+};
+
+IndexPanelView::IndexPanelView(IndexPanel& panel, QWidget* parent)
+    : QWidget(parent), panel_(panel) {
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  lines_ = new Lines(*this);
+  bar_ = new QScrollBar(Qt::Vertical, this);
+  bar_->setObjectName("index_panel_bar");
+  bar_->setRange(0, IndexPanel::kScrollMax);
+  bar_->setPageStep(IndexPanel::kPage);
+  layout->addWidget(lines_);
+  layout->addWidget(bar_);
+  QObject::connect(bar_, &QScrollBar::actionTriggered, this, [this](int act) {
+    switch (act) {
+      case QAbstractSlider::SliderSingleStepSub:
+        panel_.LineUp();
+        break;
+      case QAbstractSlider::SliderSingleStepAdd:
+        panel_.LineDown();
+        break;
+      case QAbstractSlider::SliderPageStepSub:
+        panel_.PageUp();
+        break;
+      case QAbstractSlider::SliderPageStepAdd:
+        panel_.PageDown();
+        break;
+      case QAbstractSlider::SliderToMinimum:
+        panel_.First();
+        break;
+      case QAbstractSlider::SliderToMaximum:
+        panel_.Last();
+        break;
+      case QAbstractSlider::SliderMove:
+        panel_.Thumb(bar_->sliderPosition());
+        return;  // the box stays under the mouse while dragged
+      default:
+        return;
+    }
+    // The panel, not the bar's own step, says where the box stands.
+    bar_->setSliderPosition(panel_.scroll_position());
+  });
+  Refresh();
+}
+
+void IndexPanelView::Refresh() {
+  if (!bar_->isSliderDown()) {
+    QSignalBlocker block(bar_);
+    bar_->setValue(panel_.scroll_position());
+  }
+  lines_->update();
+}
+
+QWidget* IndexPanelView::lines() const { return lines_; }
+
+int IndexPanelView::RowAt(int y) const {
+  return (y - 2) / lines_->fontMetrics().height();
+}
+
+}  // namespace lexora::app
