@@ -200,6 +200,7 @@ bool QtUi::RunDialog(platform::DialogModel& dialog) {
   }
   if (auto* find = dynamic_cast<editor::FindDialog*>(&dialog)) {
     return RunFindDialog(*find, Parent());
+  }
   if (auto* sulk = dynamic_cast<search::SulkDialog*>(&dialog)) {
     return RunSulk(*sulk, Parent());
   }
