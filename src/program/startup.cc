@@ -7,6 +7,7 @@
 #include "engine/shared_locks.h"
 #include "engine/stopwords.h"
 #include "evaluator/calculated_fields.h"
+#include "print/format_editor.h"
 #include "program/command_line.h"
 #include "program/database_windows.h"
 #include "program/register_commands.h"
@@ -211,9 +212,10 @@ void SaveOnExit(shell::AppState& app) {
 
 void ShutDown(shell::AppState& app) {
   app.phase = shell::Phase::kClosing;
-  // The export format editor is a window of its own; its changes are
+  // The format editors are windows of their own; their changes are
   // offered for saving before anything closes.
   transfer::CloseExportFormatEditorAtExit(app);
+  print::ClosePrintFormatEditor(app);
   // Every database window closes itself and its files first.
   CloseAllDatabaseWindows(app);
   SaveOnExit(app);

@@ -179,6 +179,8 @@ struct AppState {
   std::unique_ptr<platform::DialogModel> kin_link_dialog;
   // The export format editor's window while it is open: one at a time.
   std::unique_ptr<platform::DialogModel> export_format_editor;
+  // The print format editor's window while it is open: one at a time.
+  std::unique_ptr<platform::DialogModel> print_format_editor;
 
   // The frame window and its database windows, each owning its database.
   FrameModel frame;
