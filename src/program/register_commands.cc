@@ -6,7 +6,9 @@
 #include "commands/maintenance_commands.h"
 #include "program/file_commands.h"
 #include "program/window_commands.h"
+#include "records/caret_commands.h"
 #include "records/field_button_commands.h"
+#include "records/field_edit_commands.h"
 #include "records/record_commands.h"
 #include "search/hit_list_commands.h"
 #include "search/kin_commands.h"
@@ -25,6 +27,8 @@ void RegisterAllCommands(commands::CommandTable& table) {
   records::RegisterRecordCommands(table);
   search::RegisterKinCommands(table);
   records::RegisterFieldButtonCommands(table);
+  records::RegisterCaretCommands(table);
+  records::RegisterFieldEditCommands(table);
   commands::RegisterMaintenanceCommands(table);
   search::RegisterHitListCommands(table);
   search::RegisterSearchDialogCommands(table);
