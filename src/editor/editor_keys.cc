@@ -53,7 +53,6 @@ void FieldEditor::Type(char c, bool shift, EditorHost& host) {
     host.Request(EditorRequest::kNextField);
     return;
   }
-  if (static_cast<uint8_t>(c) < ' ' && c != '\t' && c != '\r') return;
   size_t lines_before = LineCount();
   size_t start = selection_start();
   size_t end = selection_end();
@@ -74,7 +73,7 @@ void FieldEditor::Type(char c, bool shift, EditorHost& host) {
     }
     piece = std::move(*taken);
   } else {
-    piece = ForceCase(std::string(1, c), style_, WordStartAt(start));
+    piece = Insertable(std::string_view(&c, 1), start);
   }
   // At the length limit the character is dropped without a word.
   if (piece.size() <= RoomFor(start, end)) Edit(start, end, piece);

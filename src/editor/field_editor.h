@@ -169,9 +169,11 @@ class FieldEditor {
   // Whether the caret lies between a button's start and end bytes.
   bool CaretInButton() const;
 
-  // Typing: a character of space or above, TAB (9) or Enter (13), as a
-  // field takes it (Part of the key handling: read-only fields move
-  // between and press their buttons).
+  // Typing a character as a field takes it: Enter (13) makes a line end,
+  // or moves on from a single-line field; read-only fields move between
+  // and press their buttons with TAB, Enter and space. The keyboard gives
+  // characters of space or above, TAB and Enter; command text may type any
+  // byte, and one without a meaning of its own goes in as it stands.
   void Type(char c, bool shift, EditorHost& host);
   // A key with its modifiers; Shift extends the selection of a move.
   void KeyDown(Key key, KeyMods mods, EditorHost& host);

@@ -31,7 +31,10 @@ bool RecordChangeable(const shell::AppState& app,
 void FieldType(shell::AppState& app, engine::DatabaseState& db, int index,
                std::string_view text, bool shift) {
   int at = index;
-  for (char c : text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    // CR LF is one Enter.
+    if (c == '\n' && i > 0 && text[i - 1] == '\r') continue;
     editor::FieldEditor* editor = EditorOf(db, at);
     if (editor == nullptr) return;
     // A read-only field's keys move between and press its buttons.

@@ -24,8 +24,7 @@ namespace lexora::records {
 bool RecordChangeable(const shell::AppState& app,
                       const engine::DatabaseState& db);
 
-// Types each character of `text`: characters of space or above, TAB, and
-// CR for Enter.
+// Types each character of `text`, a CR (with its LF) as Enter.
 void FieldType(shell::AppState& app, engine::DatabaseState& db, int index,
                std::string_view text, bool shift);
 void FieldKeyDown(shell::AppState& app, engine::DatabaseState& db, int index,
