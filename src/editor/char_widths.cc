@@ -35,4 +35,11 @@ CharWidths::CharWidths(platform::FontMetrics& metrics,
   tab_stop_ = std::max(1, std::max(1, tab_width_chars) * average_char_width_);
 }
 
+void CharWidths::WidenButtons(int width) {
+  int& start = widths_[static_cast<uint8_t>(kButtonStart)];
+  int& end = widths_[static_cast<uint8_t>(kButtonEnd)];
+  start = std::max(start, (width + 1) / 2);
+  end = std::max(end, width / 2);
+}
+
 }  // namespace lexora::editor

@@ -18,6 +18,11 @@ class CharWidths {
   CharWidths(platform::FontMetrics& metrics, const platform::FontSpec& font,
              int tab_width_chars);
 
+  // A button's start and end bytes together take `width` pixels, so that
+  // the push button drawn over them shows its caption; never less than
+  // the 8 pixels each takes anyway.
+  void WidenButtons(int width);
+
   int Advance(int x, char c) const {
     if (c == '\t') return (x / tab_stop_ + 1) * tab_stop_;
     return x + widths_[static_cast<uint8_t>(c)];

@@ -5,6 +5,7 @@
 #include "editor/case_forcing.h"
 #include "editor/display_lines.h"
 #include "editor/word_wrap.h"
+#include "platform/headless/fixed_font_metrics.h"
 
 namespace lexora::editor {
 
@@ -12,6 +13,8 @@ namespace {
 
 constexpr size_t kMaxFormatTemplate = 31;
 constexpr size_t kMaxWordBreaks = 2;
+// Room for a push button's frame around its caption.
+constexpr int kButtonPadding = 12;
 
 }  // namespace
 
@@ -101,9 +104,20 @@ void FieldEditor::SetMeasure(platform::FontMetrics* metrics,
                              platform::FontSpec font) {
   metrics_ = metrics;
   font_ = std::move(font);
-  CharWidths widths = metrics_ != nullptr
-                          ? CharWidths(*metrics_, font_, tab_width_)
-                          : CharWidths();
+  Remeasure();
+}
+
+void FieldEditor::Remeasure() {
+  platform::FixedFontMetrics fixed;
+  platform::FontMetrics& metrics = metrics_ != nullptr ? *metrics_ : fixed;
+  CharWidths widths(metrics, font_, tab_width_);
+  // Buttons shown as push buttons are as wide as their widest caption.
+  int caption_width = 0;
+  for (const EmbeddedButton& button : buttons_) {
+    caption_width =
+        std::max(caption_width, metrics.TextWidth(font_, button.caption));
+  }
+  if (caption_width > 0) widths.WidenButtons(caption_width + kButtonPadding);
   if (widths == widths_) return;
   widths_ = widths;
   WrapAll();
@@ -112,7 +126,7 @@ void FieldEditor::SetMeasure(platform::FontMetrics* metrics,
 
 void FieldEditor::set_tab_width(uint16_t width) {
   tab_width_ = width;
-  SetMeasure(metrics_, font_);
+  Remeasure();
 }
 
 void FieldEditor::SetLengthLimit(size_t limit) {
@@ -342,6 +356,7 @@ void FieldEditor::SetButtons(std::string_view full_text) {
     buttons_.push_back(std::move(button));
     pos = end;
   }
+  Remeasure();
   NotifyChanged();
 }
 
@@ -351,6 +366,7 @@ void FieldEditor::SetButtonValue(size_t index, std::optional<std::string> value,
   EmbeddedButton& button = buttons_[index];
   button.caption = value ? std::move(caption) : std::string();
   button.value = std::move(value);
+  Remeasure();
   NotifyChanged();
 }
 

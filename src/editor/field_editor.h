@@ -252,6 +252,8 @@ class FieldEditor {
   // How many stored bytes fit in place of [start, end).
   size_t RoomFor(size_t start, size_t end) const;
   bool wrapping() const;
+  // Takes the widths again from the font, the tab width and the buttons.
+  void Remeasure();
   void WrapAll();
   // After the style or the width turned wrapping on or off: a field that
   // stops wrapping keeps none of its soft line ends.

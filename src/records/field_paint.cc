@@ -70,11 +70,14 @@ std::vector<bool> HitBytes(const shell::AppState& app,
   return hit;
 }
 
-// Adds `glyph` drawn over [x, x + width) to the runs, joining it to the
-// run before when that one has the same style and ends there.
-void Add(FieldPaint* paint, int x, int y, int width, std::string_view glyph,
-         Style style, bool joinable) {
-  if (joinable && !paint->runs.empty()) {
+// Adds `glyph` drawn over [x, x + width) to the runs. A glyph drawn at
+// its own width joins the run before when that one has the same style,
+// ends there and was drawn at its own widths too; one that the model
+// gives another width (a tab, a button's bytes, a mark) stands alone, so
+// that the text after it starts where the model puts it.
+void Add(FieldPaint* paint, bool* open, int x, int y, int width,
+         std::string_view glyph, Style style, bool own_width) {
+  if (own_width && *open && !paint->runs.empty()) {
     FieldPaint::Run& last = paint->runs.back();
     if (last.style == style && last.y == y && last.x + last.width == x) {
       last.text += glyph;
@@ -84,6 +87,7 @@ void Add(FieldPaint* paint, int x, int y, int width, std::string_view glyph,
   }
   paint->runs.push_back(
       FieldPaint::Run{x, y, width, std::string(glyph), style});
+  *open = own_width;
 }
 
 }  // namespace
@@ -111,6 +115,7 @@ FieldPaint PaintField(const shell::AppState& app,
   const size_t sel_end = editor.selection_end();
   const std::vector<size_t> starts = editor.DisplayLineStarts();
   int button = 0;
+  bool open = false;
   for (size_t line = 0; line < starts.size(); ++line) {
     const int y = static_cast<int>(line) * paint.line_height;
     const size_t start = starts[line];
@@ -135,7 +140,7 @@ FieldPaint PaintField(const shell::AppState& app,
           const char* mark = c == editor::kButtonStart ? "["
                              : c == editor::kButtonEnd ? "]"
                                                        : "|";
-          Add(&paint, left, y, next - x, mark,
+          Add(&paint, &open, left, y, next - x, mark,
               style == Style::kSelected ? style : Style::kMark, false);
         } else {
           if (c == editor::kButtonStart) {
@@ -153,23 +158,25 @@ FieldPaint PaintField(const shell::AppState& app,
                 button});
             ++button;
           }
-          Add(&paint, left, y, next - x, " ", style, true);
+          Add(&paint, &open, left, y, next - x, "", style, false);
         }
       } else if (c == '\t') {
         std::string glyph =
             invisibles ? std::string(1, shell::VisibleTabChar(app.settings))
                        : std::string();
-        Add(&paint, left, y, next - x, glyph, style, false);
+        Add(&paint, &open, left, y, next - x, glyph, style, false);
       } else if (c == ' ' && invisibles) {
-        Add(&paint, left, y, next - x,
-            std::string(1, shell::VisibleSpaceChar(app.settings)), style, true);
+        Add(&paint, &open, left, y, next - x,
+            std::string(1, shell::VisibleSpaceChar(app.settings)), style,
+            false);
       } else if (c != '\n') {
-        Add(&paint, left, y, next - x, std::string_view(&c, 1), style, true);
+        Add(&paint, &open, left, y, next - x, std::string_view(&c, 1), style,
+            true);
       }
       x = next;
     }
     if (pilcrows && end < text.size() && text[end] == '\r') {
-      Add(&paint, editor::kTextLeft + x, y, 0,
+      Add(&paint, &open, editor::kTextLeft + x, y, 0,
           std::string(1, shell::PilcrowChar(app.settings)), Style::kText,
           false);
     }
