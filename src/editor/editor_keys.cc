@@ -11,6 +11,7 @@ namespace lexora::editor {
 void FieldEditor::MoveCaret(size_t caret, bool extend, EditorHost& host) {
   caret_ = OffLineEndInside(text_, std::min(caret, text_.size()));
   if (!extend) anchor_ = caret_;
+  goal_x_ = -1;
   NotifyChanged();
   host.Request(EditorRequest::kKeepCaretVisible);
 }

@@ -143,6 +143,7 @@ void FieldEditor::SetLengthLimit(size_t limit) {
 void FieldEditor::SetSelection(size_t anchor, size_t caret) {
   anchor_ = OffLineEndInside(text_, std::min(anchor, text_.size()));
   caret_ = OffLineEndInside(text_, std::min(caret, text_.size()));
+  goal_x_ = -1;
   NotifyChanged();
 }
 
@@ -203,6 +204,7 @@ bool FieldEditor::SelectNextWordRun(const std::array<bool, 256>& word_chars) {
 void FieldEditor::Edit(size_t start, size_t end, std::string_view insert) {
   text_.replace(start, end - start, insert);
   anchor_ = caret_ = start + insert.size();
+  goal_x_ = -1;
   modified_ = true;
   Rewrap(start, start + insert.size());
   NotifyChanged();

@@ -278,6 +278,8 @@ class FieldEditor {
   int wrap_width_ = 0;
   bool has_focus_ = false;
   bool dragging_ = false;
+  // The x that Up and Down keep while they repeat; -1 after any other move.
+  int goal_x_ = -1;
   uint16_t tab_width_ = 8;
   platform::FontMetrics* metrics_ = nullptr;
   platform::FontSpec font_;

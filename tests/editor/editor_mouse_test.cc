@@ -15,13 +15,11 @@ TEST(EditorMouseTest, AClickGoesToTheCharacterWhoseMiddleIsRightOfIt) {
     int x, y;
     size_t offset;
   } cases[] = {
-      {0, 0, 0},     // in the margin
-      {4 + 3, 2, 0},  // left of a's middle
-      {4 + 4, 2, 1},  // on its middle
-      {4 + 12, 2, 2},
-      {200, 2, 4},  // right of the line: its end, before the CR
-      {4 + 9, 16, 7},
-      {4 + 9, 500, 7},  // below the last line: the last line
+      {0, 0, 0},                    // in the margin
+      {4 + 3, 2, 0},                // left of a's middle
+      {4 + 4, 2, 1},                // on its middle
+      {4 + 12, 2, 2}, {200, 2, 4},  // right of the line: its end, before the CR
+      {4 + 9, 16, 7}, {4 + 9, 500, 7},  // below the last line: the last line
   };
   for (const auto& c : cases) {
     EXPECT_EQ(editor.OffsetAt(c.x, c.y), c.offset) << c.x << "," << c.y;
@@ -75,9 +73,8 @@ TEST(EditorMouseTest, RightAndMiddleButtonsRunTheirCommands) {
   editor.SetSelection(0, 2);
   editor.OtherButtonDown(4 + 8 * 5, 1, false, host);
   EXPECT_EQ(editor.selection_end(), 2u);
-  EXPECT_EQ(host.requests,
-            (std::vector<R>{R::kTakeFocus, R::kRightMouse, R::kTakeFocus,
-                            R::kMiddleMouse}));
+  EXPECT_EQ(host.requests, (std::vector<R>{R::kTakeFocus, R::kRightMouse,
+                                           R::kTakeFocus, R::kMiddleMouse}));
 }
 
 }  // namespace

@@ -71,7 +71,9 @@ TEST(EditorOperationsTest, WordSelections) {
 
 TEST(EditorOperationsTest, CaretInsideAButton) {
   FieldEditor editor;
-  editor.LoadText("a\x11Go\x7F" "Cmd\x10z");
+  editor.LoadText(
+      "a\x11Go\x7F"
+      "Cmd\x10z");
   struct {
     size_t caret;
     bool inside;
@@ -84,7 +86,9 @@ TEST(EditorOperationsTest, CaretInsideAButton) {
 
 TEST(EditorOperationsTest, ButtonsWithAndWithoutACaption) {
   FieldEditor editor;
-  editor.SetButtons("\x11Go\x7F" "FileOpen\x10 and \x11Next()\x10");
+  editor.SetButtons(
+      "\x11Go\x7F"
+      "FileOpen\x10 and \x11Next()\x10");
   ASSERT_EQ(editor.buttons().size(), 2u);
   EXPECT_EQ(editor.buttons()[0].caption, "Go");
   EXPECT_EQ(editor.buttons()[0].command, "FileOpen");
