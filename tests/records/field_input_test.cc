@@ -93,5 +93,22 @@ TEST_F(FieldInputTest, ARefusedCharacterBeeps) {
   EXPECT_EQ(headless.ui.beeps()[0], platform::Beep::kExclamation);
 }
 
+TEST_F(FieldInputTest, TheMouseButtonsPostTheirSettingsCommands) {
+  ThreeFields();
+  app.settings.right_mouse = "Next()";
+  app.settings.middle_mouse = "Prev()";
+  FieldOtherButton(app, db(), 2, 4 + 8, 3, true);
+  EXPECT_EQ(Current(), 2);
+  EXPECT_EQ(Editor(2).caret(), 1u);
+  FieldOtherButton(app, db(), 2, 4, 3, false);
+  ASSERT_EQ(app.interpreter.posted.size(), 2u);
+  EXPECT_EQ(app.interpreter.posted[0].text, "Next()");
+  EXPECT_EQ(app.interpreter.posted[1].text, "Prev()");
+  // Without a setting nothing is posted.
+  app.settings.right_mouse.reset();
+  FieldOtherButton(app, db(), 2, 4, 3, true);
+  EXPECT_EQ(app.interpreter.posted.size(), 2u);
+}
+
 }  // namespace
 }  // namespace lexora::records
