@@ -166,6 +166,7 @@ void DatabaseView::Sync() {
 
   // A view may be inside its own event handler: it goes once that ends.
   while (editors_.size() > fields.size()) {
+    editors_.back()->Show(-1);
     editors_.back()->hide();
     editors_.back()->deleteLater();
     editors_.pop_back();

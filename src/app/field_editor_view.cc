@@ -95,12 +95,15 @@ editor::FieldEditor* FieldEditorView::Editor() const {
 
 void FieldEditorView::Watch(editor::FieldEditor* editor) {
   if (editor == watched_) return;
-  // The editor watched before may have gone with its record: it is only
-  // told when it is still one of the record's.
+  // The editor watched before may have gone with its record, and a new
+  // one may have its address: it is only told when it is still one of the
+  // record's and still watched by this view.
   if (watched_ != nullptr) {
     if (engine::DatabaseState* db = Database()) {
       for (auto& slot : db->current_record.fields) {
-        if (slot.editor.get() == watched_) watched_->set_observer(nullptr);
+        if (slot.editor.get() == watched_ && watched_->observer() == this) {
+          watched_->set_observer(nullptr);
+        }
       }
     }
   }

@@ -79,6 +79,7 @@ class FieldEditor {
   explicit FieldEditor(uint16_t style = 0) : style_(style) {}
 
   void set_observer(platform::ModelObserver* observer) { observer_ = observer; }
+  platform::ModelObserver* observer() const { return observer_; }
 
   uint16_t style() const { return style_; }
   void set_style(uint16_t style);
