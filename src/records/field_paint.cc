@@ -181,7 +181,8 @@ FieldPaint PaintField(const shell::AppState& app,
           false);
     }
   }
-  if (editor.has_focus()) {
+  // A picture field shows no caret.
+  if (editor.has_focus() && !slot.picture) {
     const size_t caret = editor.caret();
     const size_t line = editor.CaretLine();
     const int x = editor::WidthBetween(widths, text, starts[line], caret);

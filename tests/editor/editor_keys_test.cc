@@ -16,7 +16,7 @@ struct Step {
   Key key = Key::kLeft;
   KeyMods mods;
 };
-Step T(std::string typed) { return Step{std::move(typed)}; }
+Step T(std::string typed) { return Step{std::move(typed), Key::kLeft, {}}; }
 Step K(Key key) { return Step{"", key, {}}; }
 Step S(Key key) { return Step{"", key, {.shift = true}}; }
 Step C(Key key) { return Step{"", key, {.ctrl = true}}; }
