@@ -169,7 +169,7 @@ FieldPaint PaintField(const shell::AppState& app,
         Add(&paint, &open, left, y, next - x,
             std::string(1, shell::VisibleSpaceChar(app.settings)), style,
             false);
-      } else if (c != '\n') {
+      } else if (c != '\n' && c != '\r') {
         Add(&paint, &open, left, y, next - x, std::string_view(&c, 1), style,
             true);
       }
