@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <algorithm>
 
 #include "app/field_editor_view.h"
@@ -137,6 +138,19 @@ DatabaseView::DatabaseView(shell::AppState& app, shell::WindowId id)
   if (shell::DatabaseWindow* window = app_.frame.Find(id_)) {
     window->database().record_view.observer = this;
   }
+  // The viewport model keeps the scroll positions: the bars tell it where
+  // the person scrolled, and Sync puts them where the model scrolled.
+  for (auto [bar, qt_bar] :
+       {std::pair{shell::ScrollBar::kHorizontal, horizontalScrollBar()},
+        std::pair{shell::ScrollBar::kVertical, verticalScrollBar()}}) {
+    connect(qt_bar, &QScrollBar::valueChanged, this, [this, bar](int value) {
+      if (syncing_scroll_) return;
+      if (shell::DatabaseWindow* window = app_.frame.Find(id_)) {
+        window->viewport().Scroll(bar, shell::ScrollRequest::kThumbPosition,
+                                  value);
+      }
+    });
+  }
 }
 
 DatabaseView::~DatabaseView() {
@@ -212,19 +226,40 @@ void DatabaseView::Sync() {
       editors_[focused]->isVisible()) {
     editors_[focused]->setFocus(Qt::OtherFocusReason);
   }
+  // Page keys and the caret scroll the model's viewport.
+  // A bar the model gives no range leaves the Qt bar to the person.
+  syncing_scroll_ = true;
+  const shell::Viewport& port = window->viewport();
+  for (auto [bar, qt_bar] :
+       {std::pair{shell::ScrollBar::kHorizontal, horizontalScrollBar()},
+        std::pair{shell::ScrollBar::kVertical, verticalScrollBar()}}) {
+    std::optional<shell::ScrollRange> range = port.range(bar);
+    if (range && range->max > range->min) {
+      qt_bar->setValue(port.position(bar));
+    }
+  }
+  syncing_scroll_ = false;
 }
 
 void DatabaseView::EnsureCaretVisible() {
   shell::DatabaseWindow* window = app_.frame.Find(id_);
   if (window == nullptr) return;
+  // The model keeps the caret in sight along a bar it gives a range; the
+  // other bar is the view's alone, and follows the caret here.
+  std::optional<shell::ScrollRange> range =
+      window->viewport().range(shell::ScrollBar::kHorizontal);
+  if (range && range->max > range->min) return;
   engine::DatabaseState& db = window->database();
   int focused = db.record_view.focused_editor;
   if (focused < 0 || static_cast<size_t>(focused) >= editors_.size()) return;
   records::FieldPaint paint = records::PaintField(app_, db, focused);
   if (!paint.caret) return;
-  QPoint at = editors_[focused]->pos() + QPoint(paint.caret->x, paint.caret->y);
-  ensureVisible(at.x(), at.y() + paint.caret->height / 2, 8,
-                paint.caret->height);
+  int x = editors_[focused]->x() + paint.caret->x;
+  QScrollBar* bar = horizontalScrollBar();
+  int width = viewport()->width();
+  if (x < bar->value() || x + paint.caret->width > bar->value() + width) {
+    bar->setValue(x - width / 2);
+  }
 }
 
 std::vector<QString> DatabaseView::FieldNames() const {

@@ -46,7 +46,7 @@ class DatabaseView : public QScrollArea, public platform::ModelObserver {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  // Scrolls so that the current field's caret can be seen.
+  // Scrolls sideways so that the current field's caret can be seen.
   void EnsureCaretVisible();
 
   shell::AppState& app_;
@@ -54,6 +54,8 @@ class DatabaseView : public QScrollArea, public platform::ModelObserver {
   FieldArea* area_;
   std::vector<FieldEditorView*> editors_;
   std::function<void()> after_input_;
+  // While Sync moves the bars to the model's positions.
+  bool syncing_scroll_ = false;
 };
 
 }  // namespace lexora::app

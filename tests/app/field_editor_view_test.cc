@@ -4,7 +4,10 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <string>
 
@@ -113,6 +116,26 @@ TEST_F(FieldEditorViewTest, AFieldButtonIsAPushButtonThatRunsItsCommand) {
   QTest::mouseClick(buttons[0], Qt::LeftButton);
   QApplication::processEvents();
   EXPECT_EQ(db().current_record.fields[0].ShownText(), "a dog");
+}
+
+TEST_F(FieldEditorViewTest, PageDownScrollsTheRecordView) {
+  std::string lines;
+  for (int i = 0; i < 80; ++i) lines += "line\\r\\n";
+  ASSERT_TRUE(Run("EndOfField Insert(\"" + lines + "\") Save()"));
+  FrameWindow frame(app_);
+  Show(frame);
+  frame.mdi_area()->subWindowList()[0]->resize(600, 300);
+  QApplication::processEvents();
+  DatabaseView* view = frame.ViewOf(app_.frame.active()->id());
+  FieldEditorView* field = Field(frame, 0);
+  ASSERT_NE(field, nullptr);
+  QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(6, 4));
+  ASSERT_EQ(view->verticalScrollBar()->value(), 0);
+  QTest::keyClick(field, Qt::Key_PageDown);
+  EXPECT_GT(view->verticalScrollBar()->value(), 0);
+  // Ctrl+Home goes back to the top of the field, and the view with it.
+  QTest::keyClick(field, Qt::Key_Home, Qt::ControlModifier);
+  EXPECT_EQ(view->verticalScrollBar()->value(), 0);
 }
 
 }  // namespace
