@@ -13,6 +13,14 @@ namespace {
 // what leaving it out does. Sorted by name, case ignored, for the binary
 // search.
 constexpr CommandHelp kCommandHelp[] = {
+    {"Autodial", "Autodial([number, prefix, flags, type, port])",
+     "Dials a telephone number through the modem and asks you to pick up. "
+     "The arguments given replace the number and the DialPrefix, DialFlags "
+     "(1: dial the prefix), DialType (T tone, P pulse) and ModemPort (1 to "
+     "4) settings; without any, the text selected in the current field, or "
+     "the word at the caret, is the number, in the Autodial dialog. Port "
+     "COMn is the device the environment variable LEXORA_COMn names, else "
+     "/dev/ttyS(n-1)."},
     {"Backtrack", "Backtrack([oldest])",
      "Same as HitListPop: returns to the most recently stacked hit list; with "
      "a non-zero argument, to the oldest one."},

@@ -1,5 +1,6 @@
 #include "program/register_commands.h"
 
+#include "automation/autodial.h"
 #include "automation/run_command.h"
 #include "commands/command_table.h"
 #include "commands/control_commands.h"
@@ -41,6 +42,7 @@ void RegisterAllCommands(commands::CommandTable& table) {
   transfer::RegisterExportCommands(table);
   transfer::RegisterImportCommands(table);
   automation::RegisterRunCommands(table);
+  automation::RegisterAutodialCommand(table);
   RegisterComfortCommand(table);
   print::RegisterPrintCommands(table);
   layout::RegisterImageViewerCommands(table);
