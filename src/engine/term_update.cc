@@ -182,6 +182,25 @@ int SetDatum(shell::AppState& app, TermIndex& index, int kind, uint32_t datum) {
   return kTermOk;
 }
 
+bool SettleDatums(shell::AppState& app, TermIndex& index) {
+  if (index.pending.empty()) return true;
+  bool ok = true;
+  for (const PendingDatums::Change& change : index.pending.TakeChanges()) {
+    TermCursor c;
+    bool found = false;
+    int slot = LocatePage(app, index, change.kind, change.key,
+                          TermCompare::kWholeKey, &c, &found);
+    if (slot < 0 || !found) {
+      shell::LogExtended(app, shell::kExtSetDatumFailed);
+      ok = false;
+      continue;
+    }
+    SetEntryDatum(SlotBytes(index, slot), c.entry, change.datum);
+    MarkDirty(index, slot);
+  }
+  return ok;
+}
+
 int DeleteTerm(shell::AppState& app, TermIndex& index, int kind) {
   int slot = EntryAtCursor(app, index, kind);
   if (slot < 0) return slot;

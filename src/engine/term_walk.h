@@ -30,6 +30,11 @@ int LocatePage(shell::AppState& app, TermIndex& index, int kind, KeyView key,
 int SettleForward(shell::AppState& app, TermIndex& index, int kind,
                   TermCursor* cursor);
 
+// LookupTerm as the pages stand, the held datums not settled: for the
+// updates, which hold them.
+int LookupStoredTerm(shell::AppState& app, TermIndex& index, int kind,
+                     const TermKey& key, uint32_t* datum);
+
 void ReadEntry(TermIndex& index, int slot, uint16_t entry, TermKey* key,
                uint32_t* datum);
 
