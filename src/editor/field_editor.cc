@@ -72,11 +72,8 @@ void FieldEditor::LoadText(std::string_view text) {
 }
 
 std::string FieldEditor::Text() const {
-  std::string out;
-  out.reserve(text_.size());
-  for (char c : text_) {
-    if (c != kSoftLineEnd) out += c;
-  }
+  std::string out = text_;
+  std::erase(out, kSoftLineEnd);
   return out;
 }
 

@@ -4,19 +4,20 @@
 
 namespace lexora::engine {
 
-// While the index is kept, the datums this term gets are held in
-// index.pending rather than written into its page each time (see
-// PendingDatums): a term once found is not looked for in its page again.
+// While the index is kept, the term's datum is taken from and given to the
+// terms it holds (TermIndex::pending) rather than its page: a term once
+// found is not looked for in its page again until it is deleted.
 TermEntry::Lookup IndexedTerm::Find(uint32_t* datum) {
   if (index_.kept) {
     if (const PendingDatums::Entry* held = index_.pending.Find(kind_, key_)) {
       *datum = held->datum;
       return Lookup::kFound;
     }
+    if (index_.pending.complete()) return Lookup::kNotFound;
   }
   switch (LookupStoredTerm(app_, index_, kind_, key_, datum)) {
     case kTermOk:
-      if (index_.kept) Hold(*datum);
+      if (index_.kept) HoldTermDatum(app_, index_, kind_, key_, *datum);
       return Lookup::kFound;
     case kTermNotFound:
     case kTermEnd:
@@ -27,18 +28,16 @@ TermEntry::Lookup IndexedTerm::Find(uint32_t* datum) {
 }
 
 bool IndexedTerm::Insert(uint32_t datum) {
-  if (InsertTerm(app_, index_, kind_, key_, datum) != kTermOk) return false;
-  if (index_.kept) Hold(datum);
-  return true;
+  return InsertTerm(app_, index_, kind_, key_, datum) == kTermOk;
 }
 
 bool IndexedTerm::SetDatum(uint32_t datum) {
   if (index_.kept) {
     if (PendingDatums::Entry* held = index_.pending.Find(kind_, key_)) {
-      held->datum = datum;
+      index_.pending.Set(*held, datum);
       return true;
     }
-    // Not held (the limit settled it since): the page itself takes it.
+    // Let go since it was found (the holder was full): the page takes it.
     uint32_t stored = 0;
     if (LookupStoredTerm(app_, index_, kind_, key_, &stored) != kTermOk) {
       return false;
@@ -48,20 +47,13 @@ bool IndexedTerm::SetDatum(uint32_t datum) {
 }
 
 bool IndexedTerm::Delete() {
-  if (index_.kept) {
-    // A term found among the held ones left the cursor where it was.
-    uint32_t stored = 0;
-    if (LookupStoredTerm(app_, index_, kind_, key_, &stored) != kTermOk) {
-      return false;
-    }
-    index_.pending.Drop(kind_, key_);
+  // A term found among the held ones left the cursor where it was.
+  uint32_t stored = 0;
+  if (index_.kept &&
+      LookupStoredTerm(app_, index_, kind_, key_, &stored) != kTermOk) {
+    return false;
   }
   return DeleteTerm(app_, index_, kind_) == kTermOk;
-}
-
-void IndexedTerm::Hold(uint32_t datum) {
-  if (index_.pending.full()) SettleDatums(app_, index_);
-  index_.pending.Hold(kind_, key_, datum);
 }
 
 bool ReadTermRecords(shell::AppState& app, TermIndex& index,

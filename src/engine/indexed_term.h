@@ -29,8 +29,6 @@ class IndexedTerm : public TermEntry {
   bool Delete() override;
 
  private:
-  void Hold(uint32_t datum);
-
   shell::AppState& app_;
   TermIndex& index_;
   int kind_;

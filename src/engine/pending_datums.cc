@@ -9,6 +9,17 @@ namespace {
 // bucket and the allocator's own.
 constexpr size_t kEntryOverhead = 64;
 
+int KindOf(const std::string& map_key) {
+  return static_cast<uint8_t>(map_key[0]);
+}
+
+KeyView KeyOf(const std::string& map_key) {
+  return KeyView(
+      std::string_view(map_key).substr(3),
+      static_cast<uint16_t>(static_cast<uint8_t>(map_key[1]) |
+                            (static_cast<uint8_t>(map_key[2]) << 8)));
+}
+
 }  // namespace
 
 const std::string& PendingDatums::MapKey(int kind, KeyView key) {
@@ -25,50 +36,61 @@ PendingDatums::Entry* PendingDatums::Find(int kind, KeyView key) {
   return it == entries_.end() ? nullptr : &it->second;
 }
 
-PendingDatums::Entry& PendingDatums::Hold(int kind, KeyView key,
-                                          uint32_t datum) {
-  auto [it, added] =
-      entries_.try_emplace(MapKey(kind, key), Entry{datum, datum});
+void PendingDatums::Hold(int kind, KeyView key, uint32_t datum) {
+  auto [it, added] = entries_.try_emplace(MapKey(kind, key));
   if (added) {
     bytes_ += it->first.size() + kEntryOverhead;
-  } else {
-    it->second = Entry{datum, datum};
+    // The map's nodes stay where they are while the map changes.
+    it->second.map_key = &it->first;
   }
-  return it->second;
+  it->second.page_datum = datum;
+  it->second.datum = datum;
+}
+
+void PendingDatums::Set(Entry& entry, uint32_t datum) {
+  entry.datum = datum;
+  if (entry.listed) return;
+  entry.listed = true;
+  changes_.push_back(&entry);
 }
 
 void PendingDatums::Drop(int kind, KeyView key) {
   auto it = entries_.find(MapKey(kind, key));
   if (it == entries_.end()) return;
+  if (it->second.listed) std::erase(changes_, &it->second);
   bytes_ -= std::min(bytes_, it->first.size() + kEntryOverhead);
   entries_.erase(it);
 }
 
-std::vector<PendingDatums::Change> PendingDatums::TakeChanges() {
-  std::vector<Change> changes;
-  for (const auto& [map_key, entry] : entries_) {
-    if (entry.datum == entry.page_datum) continue;
-    Change change;
-    change.kind = static_cast<uint8_t>(map_key[0]);
-    change.key.field_id =
-        static_cast<uint16_t>(static_cast<uint8_t>(map_key[1]) |
-                              (static_cast<uint8_t>(map_key[2]) << 8));
-    change.key.value = map_key.substr(3);
-    change.datum = entry.datum;
-    changes.push_back(std::move(change));
-  }
-  std::sort(changes.begin(), changes.end(),
-            [](const Change& a, const Change& b) {
-              if (a.kind != b.kind) return a.kind < b.kind;
-              return CompareKeys(a.key, b.key) < 0;
+bool PendingDatums::Settle(
+    const std::function<bool(int, KeyView, uint32_t)>& write) {
+  std::sort(changes_.begin(), changes_.end(),
+            [](const Entry* a, const Entry* b) {
+              int ka = KindOf(*a->map_key);
+              int kb = KindOf(*b->map_key);
+              if (ka != kb) return ka < kb;
+              return CompareKeys(KeyOf(*a->map_key), KeyOf(*b->map_key)) < 0;
             });
-  Clear();
-  return changes;
+  bool ok = true;
+  for (Entry* changed : changes_) {
+    Entry& entry = *changed;
+    entry.listed = false;
+    if (entry.datum == entry.page_datum) continue;
+    if (write(KindOf(*entry.map_key), KeyOf(*entry.map_key), entry.datum)) {
+      entry.page_datum = entry.datum;
+    } else {
+      ok = false;
+    }
+  }
+  changes_.clear();
+  return ok;
 }
 
 void PendingDatums::Clear() {
+  changes_.clear();
   entries_.clear();
   bytes_ = 0;
+  complete_ = false;
 }
 
 }  // namespace lexora::engine

@@ -3,60 +3,72 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/term_key.h"
 
 namespace lexora::engine {
 
-// The datums of the terms this program changed that their pages do not
-// hold yet. While the program has the term index to itself, a long run of
-// stores changes a term's datum every few records it gives the term, and
-// finding the term's entry in its page each time costs more than the rest
-// of the change. No page's layout depends on a datum (splits and rebuilds
-// carry them along), so the pages come out the same whenever the datums
-// reach them; SettleDatums writes them before anything reads the index.
+// The datums of the terms of a term index that this program has to itself:
+// the datum each term's page holds and, where an update changed it, the
+// datum the page should hold. A long run of stores changes a term's datum
+// every few records it gives the term, and finding the term's entry in its
+// page each time costs more than the rest of the change. No page's layout
+// depends on a datum (splits and rebuilds carry them along), so the pages
+// come out the same whenever the datums reach them; Settle writes them
+// before anything reads the index.
+//
+// Terms are held as updates find or make them. For an index made empty
+// here every term is held (complete()), so that a term not held is not in
+// the index either, until the memory bound makes the holder let go.
 class PendingDatums {
  public:
   // Past this many bytes of held terms (keys and their bookkeeping), the
-  // datums are settled and the terms forgotten.
+  // caller settles the datums and lets every term go.
   static constexpr size_t kMaxBytes = size_t{32} << 20;
 
   struct Entry {
     uint32_t page_datum = 0;  // what the term's entry in its page holds
     uint32_t datum = 0;       // what it should hold
-  };
-
-  // A held term to settle: its kind, key and datum.
-  struct Change {
-    int kind = 0;
-    TermKey key;
-    uint32_t datum = 0;
+    bool listed = false;      // among the changes to settle
+    const std::string* map_key = nullptr;  // the key it is held under
   };
 
   // The held term, or null.
   Entry* Find(int kind, KeyView key);
-  // Holds a term whose page has `datum`, as found or just inserted.
-  Entry& Hold(int kind, KeyView key, uint32_t datum);
+  // Holds a term whose page has `datum`.
+  void Hold(int kind, KeyView key, uint32_t datum);
+  // The term's datum becomes `datum`, its page to follow.
+  void Set(Entry& entry, uint32_t datum);
   void Drop(int kind, KeyView key);
 
-  bool empty() const { return entries_.empty(); }
+  bool changed() const { return !changes_.empty(); }
   bool full() const { return bytes_ > kMaxBytes; }
-  // The held terms whose datum differs from their page's, in key order
-  // within each kind (which visits the pages about in their order), and
-  // forgets every held term.
-  std::vector<Change> TakeChanges();
+  bool complete() const { return complete_; }
+  void set_complete(bool complete) { complete_ = complete; }
+
+  // Calls `write` with each changed term (kind, key, datum) in key order
+  // within each kind, which visits the pages about in their order; a term
+  // `write` took is settled. False when `write` failed for one of them.
+  bool Settle(const std::function<bool(int, KeyView, uint32_t)>& write);
+  // Lets every term go; the index is no longer complete.
   void Clear();
 
  private:
+  using Map = std::unordered_map<std::string, Entry>;
+
   // The key of the map: the kind, the field id and the value bytes.
   const std::string& MapKey(int kind, KeyView key);
 
-  std::unordered_map<std::string, Entry> entries_;
+  Map entries_;
+  std::vector<Entry*> changes_;
   std::string scratch_;
   size_t bytes_ = 0;
+  bool complete_ = false;
 };
 
 }  // namespace lexora::engine

@@ -151,6 +151,8 @@ bool CreateTermIndex(shell::AppState& app, TermIndex& index,
     return CreateFailed(app, index, trm_path);
   }
   if (!WriteDirectories(app, index)) return CreateFailed(app, index, dir_path);
+  // Empty, every term it will hold passes through this program's updates.
+  index.pending.set_complete(true);
   return true;
 }
 

@@ -165,6 +165,12 @@ int InsertTerm(shell::AppState& app, TermIndex& index, int kind,
       MarkDirty(index, slot);
       index.cursors[kind] = TermCursor{c.bucket, index.cache.slots[slot].page,
                                        static_cast<uint16_t>(entry)};
+      if (index.kept) {
+        HoldTermDatum(app, index, kind, key, datum);
+      } else {
+        // A term the holder does not see.
+        index.pending.set_complete(false);
+      }
       return kTermOk;
     }
     slot = SplitPage(app, index, kind, slot, key, &c.bucket);
@@ -177,34 +183,49 @@ int InsertTerm(shell::AppState& app, TermIndex& index, int kind,
 int SetDatum(shell::AppState& app, TermIndex& index, int kind, uint32_t datum) {
   int slot = EntryAtCursor(app, index, kind);
   if (slot < 0) return slot;
-  SetEntryDatum(SlotBytes(index, slot), index.cursors[kind].entry, datum);
+  PageBytes p = SlotBytes(index, slot);
+  SetEntryDatum(p, index.cursors[kind].entry, datum);
   MarkDirty(index, slot);
+  if (index.kept) {
+    HoldTermDatum(app, index, kind, EntryKey(p, index.cursors[kind].entry),
+                  datum);
+  }
   return kTermOk;
 }
 
 bool SettleDatums(shell::AppState& app, TermIndex& index) {
-  if (index.pending.empty()) return true;
-  bool ok = true;
-  for (const PendingDatums::Change& change : index.pending.TakeChanges()) {
+  if (!index.pending.changed()) return true;
+  return index.pending.Settle([&](int kind, KeyView key, uint32_t datum) {
     TermCursor c;
     bool found = false;
-    int slot = LocatePage(app, index, change.kind, change.key,
-                          TermCompare::kWholeKey, &c, &found);
+    int slot =
+        LocatePage(app, index, kind, key, TermCompare::kWholeKey, &c, &found);
     if (slot < 0 || !found) {
       shell::LogExtended(app, shell::kExtSetDatumFailed);
-      ok = false;
-      continue;
+      return false;
     }
-    SetEntryDatum(SlotBytes(index, slot), c.entry, change.datum);
+    SetEntryDatum(SlotBytes(index, slot), c.entry, datum);
     MarkDirty(index, slot);
+    return true;
+  });
+}
+
+void HoldTermDatum(shell::AppState& app, TermIndex& index, int kind,
+                   KeyView key, uint32_t datum) {
+  if (index.pending.full()) {
+    SettleDatums(app, index);
+    index.pending.Clear();
   }
-  return ok;
+  index.pending.Hold(kind, key, datum);
 }
 
 int DeleteTerm(shell::AppState& app, TermIndex& index, int kind) {
   int slot = EntryAtCursor(app, index, kind);
   if (slot < 0) return slot;
   std::vector<PageEntry> entries = PageEntries(SlotBytes(index, slot));
+  if (index.kept) {
+    index.pending.Drop(kind, entries[index.cursors[kind].entry].key);
+  }
   entries.erase(entries.begin() + index.cursors[kind].entry);
   RebuildThroughScratch(index, slot, entries);
   return kTermOk;
