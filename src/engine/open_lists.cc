@@ -5,26 +5,52 @@
 
 namespace lexora::engine {
 
+uint32_t OpenLists::Number(uint32_t offset) const {
+  return index_.Find(
+      offset, [&](uint32_t number) { return held_[number].offset == offset; });
+}
+
+void OpenLists::Release(uint32_t number) {
+  Held& held = held_[number];
+  index_.Erase(held.offset, [&](uint32_t n) { return n == number; });
+  bytes_ -= std::min(bytes_, held.list.bytes.size());
+  held.live = false;
+  held.list = OpenList{};
+  free_.push_back(number);
+}
+
 OpenList* OpenLists::Find(uint32_t offset) {
-  auto it = lists_.find(offset);
-  return it == lists_.end() ? nullptr : &it->second;
+  uint32_t number = Number(offset);
+  return number == FlatIndex::kNone ? nullptr : &held_[number].list;
+}
+
+void OpenLists::Put(uint32_t offset, OpenList list) {
+  uint32_t number = Number(offset);
+  if (number == FlatIndex::kNone) {
+    if (free_.empty()) {
+      number = static_cast<uint32_t>(held_.size());
+      held_.emplace_back();
+    } else {
+      number = free_.back();
+      free_.pop_back();
+    }
+    held_[number].offset = offset;
+    held_[number].live = true;
+    index_.Insert(offset, number);
+  }
+  OpenList& held = held_[number].list;
+  bytes_ -= std::min(bytes_, held.bytes.size());
+  held = std::move(list);
+  bytes_ += held.bytes.size();
 }
 
 OpenList& OpenLists::Hold(uint32_t offset, std::span<const uint8_t> block,
                           std::span<const uint32_t> records) {
-  OpenList& list = lists_[offset];
-  bytes_ -= std::min(bytes_, list.bytes.size());
+  OpenList list;
   list.tail = TailOf(block, records);
   list.bytes.assign(block.begin(), block.end());
-  bytes_ += list.bytes.size();
-  return list;
-}
-
-void OpenLists::Put(uint32_t offset, OpenList list) {
-  OpenList& held = lists_[offset];
-  bytes_ -= std::min(bytes_, held.bytes.size());
-  held = std::move(list);
-  bytes_ += held.bytes.size();
+  Put(offset, std::move(list));
+  return *Find(offset);
 }
 
 bool OpenLists::Append(OpenList& list, uint32_t record) {
@@ -35,19 +61,21 @@ bool OpenLists::Append(OpenList& list, uint32_t record) {
 }
 
 bool OpenLists::Take(uint32_t offset, OpenList* list) {
-  auto it = lists_.find(offset);
-  if (it == lists_.end()) return false;
-  bytes_ -= std::min(bytes_, it->second.bytes.size());
-  *list = std::move(it->second);
-  lists_.erase(it);
+  uint32_t number = Number(offset);
+  if (number == FlatIndex::kNone) return false;
+  *list = std::move(held_[number].list);
+  Release(number);
   return true;
 }
 
 std::vector<std::pair<uint32_t, OpenList>> OpenLists::TakeAll() {
   std::vector<std::pair<uint32_t, OpenList>> all;
-  all.reserve(lists_.size());
-  for (auto& [offset, list] : lists_) all.emplace_back(offset, std::move(list));
-  lists_.clear();
+  for (Held& held : held_) {
+    if (held.live) all.emplace_back(held.offset, std::move(held.list));
+  }
+  held_.clear();
+  free_.clear();
+  index_.Clear();
   bytes_ = 0;
   std::sort(all.begin(), all.end(),
             [](const auto& a, const auto& b) { return a.first < b.first; });

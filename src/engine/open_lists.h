@@ -4,10 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "engine/flat_index.h"
 #include "engine/list_tails.h"
 
 namespace lexora::engine {
@@ -28,6 +28,8 @@ class OpenLists {
   // Past this many bytes of held lists, they are all written out.
   static constexpr size_t kMaxBytes = size_t{16} << 20;
 
+  // The list held at `offset`, or null; the pointer holds until the next
+  // Hold or Put.
   OpenList* Find(uint32_t offset);
   // Holds `block` (a header and list that decodes to `records`, one at
   // least) as the block at `offset`, in place of any held there.
@@ -42,11 +44,23 @@ class OpenLists {
   // Every held list, in offset order, none held any more.
   std::vector<std::pair<uint32_t, OpenList>> TakeAll();
 
-  bool empty() const { return lists_.empty(); }
+  bool empty() const { return held_.size() == free_.size(); }
   bool full() const { return bytes_ > kMaxBytes; }
 
  private:
-  std::unordered_map<uint32_t, OpenList> lists_;
+  struct Held {
+    uint32_t offset = 0;
+    bool live = false;
+    OpenList list;
+  };
+
+  // The number of the held list at `offset`, or FlatIndex::kNone.
+  uint32_t Number(uint32_t offset) const;
+  void Release(uint32_t number);
+
+  std::vector<Held> held_;
+  std::vector<uint32_t> free_;  // numbers of held_ not in use
+  FlatIndex index_;
   size_t bytes_ = 0;
 };
 

@@ -3,12 +3,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
-#include <unordered_map>
-#include <utility>
+#include <string_view>
 #include <vector>
 
+#include "engine/flat_index.h"
 #include "engine/term_key.h"
 
 namespace lexora::engine {
@@ -35,7 +36,7 @@ class PendingDatums {
     uint32_t page_datum = 0;  // what the term's entry in its page holds
     uint32_t datum = 0;       // what it should hold
     bool listed = false;      // among the changes to settle
-    const std::string* map_key = nullptr;  // the key it is held under
+    uint32_t number = 0;      // where it is held
   };
 
   // The held term, or null.
@@ -59,13 +60,21 @@ class PendingDatums {
   void Clear();
 
  private:
-  using Map = std::unordered_map<std::string, Entry>;
+  struct Held {
+    std::string key;  // the kind, the field id and the value bytes
+    Entry entry;
+    bool live = false;
+  };
 
-  // The key of the map: the kind, the field id and the value bytes.
-  const std::string& MapKey(int kind, KeyView key);
+  // The key of a term as held, in scratch_, and its hash.
+  std::string_view HeldKey(int kind, KeyView key);
+  uint32_t Number(std::string_view held_key, uint64_t hash) const;
 
-  Map entries_;
-  std::vector<Entry*> changes_;
+  // A deque, so that an entry stays where it is while others are held.
+  std::deque<Held> held_;
+  std::vector<uint32_t> free_;     // numbers of held_ not in use
+  std::vector<uint32_t> changes_;  // numbers of the changed terms
+  FlatIndex index_;
   std::string scratch_;
   size_t bytes_ = 0;
   bool complete_ = false;
