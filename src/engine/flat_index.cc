@@ -9,14 +9,14 @@ constexpr size_t kFirstSlots = 1024;
 
 }  // namespace
 
-void FlatIndex::Insert(uint64_t hash, uint32_t item) {
+void FlatIndex::InsertTag(uint32_t tag, uint32_t item) {
   // At most half the slots taken, so that a look-up meets an empty slot
   // soon.
   if (2 * (taken_ + 1) > slots_.size()) Grow();
-  for (size_t at = Home(hash);; at = (at + 1) & mask()) {
+  for (size_t at = tag & mask();; at = (at + 1) & mask()) {
     Slot& slot = slots_[at];
     if (slot.item == kEmpty) {
-      slot = Slot{hash, item};
+      slot = Slot{tag, item};
       ++live_;
       ++taken_;
       return;
@@ -41,7 +41,7 @@ void FlatIndex::Grow() {
   taken_ = 0;
   for (const Slot& slot : old) {
     if (slot.item != kEmpty && slot.item != kErased) {
-      Insert(slot.hash, slot.item);
+      InsertTag(slot.tag, slot.item);
     }
   }
 }

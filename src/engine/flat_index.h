@@ -20,26 +20,28 @@ class FlatIndex {
   template <typename IsIt>
   uint32_t Find(uint64_t hash, IsIt is_it) const {
     if (slots_.empty()) return kNone;
-    for (size_t at = Home(hash);; at = (at + 1) & mask()) {
+    const uint32_t tag = TagOf(hash);
+    for (size_t at = tag & mask();; at = (at + 1) & mask()) {
       const Slot& slot = slots_[at];
       if (slot.item == kEmpty) return kNone;
-      if (slot.item != kErased && slot.hash == hash && is_it(slot.item)) {
+      if (slot.item != kErased && slot.tag == tag && is_it(slot.item)) {
         return slot.item;
       }
     }
   }
 
   // Enters `item`, which is not in the index yet.
-  void Insert(uint64_t hash, uint32_t item);
+  void Insert(uint64_t hash, uint32_t item) { InsertTag(TagOf(hash), item); }
 
   // Takes out the item of `hash` for which `is_it(item)` holds.
   template <typename IsIt>
   void Erase(uint64_t hash, IsIt is_it) {
     if (slots_.empty()) return;
-    for (size_t at = Home(hash);; at = (at + 1) & mask()) {
+    const uint32_t tag = TagOf(hash);
+    for (size_t at = tag & mask();; at = (at + 1) & mask()) {
       Slot& slot = slots_[at];
       if (slot.item == kEmpty) return;
-      if (slot.item != kErased && slot.hash == hash && is_it(slot.item)) {
+      if (slot.item != kErased && slot.tag == tag && is_it(slot.item)) {
         slot.item = kErased;
         --live_;
         return;
@@ -53,16 +55,19 @@ class FlatIndex {
   static constexpr uint32_t kEmpty = 0xFFFFFFFF;
   static constexpr uint32_t kErased = 0xFFFFFFFE;
 
+  // Eight bytes, so that many fit the processor's caches: the tag both
+  // places the item and tells most other items from it.
   struct Slot {
-    uint64_t hash = 0;
+    uint32_t tag = 0;
     uint32_t item = kEmpty;
   };
 
-  size_t mask() const { return slots_.size() - 1; }
-  size_t Home(uint64_t hash) const {
-    // The high bits: the low ones of an offset's hash vary least.
-    return static_cast<size_t>((hash * 0x9E3779B97F4A7C15ull) >> 32) & mask();
+  // The high half of the product: the low bits of an offset vary least.
+  static uint32_t TagOf(uint64_t hash) {
+    return static_cast<uint32_t>((hash * 0x9E3779B97F4A7C15ull) >> 32);
   }
+  size_t mask() const { return slots_.size() - 1; }
+  void InsertTag(uint32_t tag, uint32_t item);
   // Doubles the array (or makes it), leaving out the erased slots.
   void Grow();
 

@@ -5,8 +5,8 @@
 namespace lexora::engine {
 namespace {
 
-// A guess at what one held term costs beyond its key: its place in the
-// deque, its slots in the index and the string's own.
+// A guess at what one held term costs beyond its key: its place among the
+// held, its slots in the index and the string's own.
 constexpr size_t kEntryOverhead = 64;
 
 int KindOf(const std::string& held_key) {

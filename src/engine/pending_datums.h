@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -39,7 +38,7 @@ class PendingDatums {
     uint32_t number = 0;      // where it is held
   };
 
-  // The held term, or null.
+  // The held term, or null; the pointer holds until the next Hold.
   Entry* Find(int kind, KeyView key);
   // Holds a term whose page has `datum`.
   void Hold(int kind, KeyView key, uint32_t datum);
@@ -70,8 +69,7 @@ class PendingDatums {
   std::string_view HeldKey(int kind, KeyView key);
   uint32_t Number(std::string_view held_key, uint64_t hash) const;
 
-  // A deque, so that an entry stays where it is while others are held.
-  std::deque<Held> held_;
+  std::vector<Held> held_;
   std::vector<uint32_t> free_;     // numbers of held_ not in use
   std::vector<uint32_t> changes_;  // numbers of the changed terms
   FlatIndex index_;
