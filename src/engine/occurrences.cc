@@ -1,6 +1,7 @@
 #include "engine/occurrences.h"
 
 #include <algorithm>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -59,12 +60,42 @@ bool StoreList(shell::AppState& app, OccurrenceFile& occ, TermEntry& term,
   return MoveToNewBlock(app, occ, term, records, &offset, header.capacity);
 }
 
+// The list held open at `offset` has no room for `record`, above all of
+// its records: it moves with it to a block of the capacity rule's size,
+// as MoveToNewBlock moves a list it encodes, without decoding it.
+bool MoveLongerList(shell::AppState& app, OccurrenceFile& occ, TermEntry& term,
+                    uint32_t offset, const OpenList& list, uint32_t record) {
+  OpenList longer = list;
+  const uint32_t old_capacity = list.tail.capacity;
+  longer.tail.capacity = std::numeric_limits<uint32_t>::max();
+  AppendToBlock(&longer.tail, &longer.bytes, record);
+  uint32_t new_offset = 0;
+  uint32_t block_capacity = 0;
+  if (!AllocateListBlock(app, occ, BlockCapacity(longer.tail.used), &new_offset,
+                         &block_capacity)) {
+    return false;
+  }
+  longer.tail.capacity = block_capacity;
+  EncodeBlockHeader(BlockHeader{.capacity = block_capacity,
+                                .used = longer.tail.used,
+                                .packed = longer.tail.packed},
+                    std::span<uint8_t, kBlockHeaderBytes>(longer.bytes.data(),
+                                                          kBlockHeaderBytes));
+  occ.open_lists.Put(new_offset, std::move(longer));
+  if (!SetDatum(app, term, new_offset)) {
+    FreeListBlock(app, occ, new_offset, block_capacity);
+    return false;
+  }
+  FreeListBlock(app, occ, offset, old_capacity);
+  return true;
+}
+
 // Adds `record`, above every record of the list at `offset`, at the end of
-// the list held open in memory: 1 done, -1 failed, 0 when the record is
-// below the list's end or the block has no room for it, which leaves the
-// work to the full path.
-int AppendToOpenList(shell::AppState& app, OccurrenceFile& occ, uint32_t offset,
-                     uint32_t record) {
+// the list held open in memory, moving the list when its block has no room:
+// 1 done, -1 failed, 0 when the record is below the list's end, which
+// leaves the work to the full path.
+int AppendToOpenList(shell::AppState& app, OccurrenceFile& occ, TermEntry& term,
+                     uint32_t offset, uint32_t record) {
   OpenList* list = occ.open_lists.Find(offset);
   if (list == nullptr) {
     BlockHeader header;
@@ -82,7 +113,8 @@ int AppendToOpenList(shell::AppState& app, OccurrenceFile& occ, uint32_t offset,
     shell::LogExtended(app, shell::kExtOccListUnwritten);
     return -1;
   }
-  return occ.open_lists.Append(*list, record) ? 1 : 0;
+  if (occ.open_lists.Append(*list, record)) return 1;
+  return MoveLongerList(app, occ, term, offset, *list, record) ? 1 : -1;
 }
 
 }  // namespace
@@ -121,7 +153,7 @@ bool AddOccurrence(shell::AppState& app, OccurrenceFile& occ, TermEntry& term,
     return MoveToNewBlock(app, occ, term, records, nullptr, 0);
   }
   if (occ.keep_tails) {
-    int appended = AppendToOpenList(app, occ, datum, record);
+    int appended = AppendToOpenList(app, occ, term, datum, record);
     if (appended != 0) return appended > 0;
   }
   BlockHeader header;
