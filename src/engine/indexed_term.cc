@@ -8,8 +8,10 @@ namespace lexora::engine {
 // terms it holds (TermIndex::pending) rather than its page: a term once
 // found is not looked for in its page again until it is deleted.
 TermEntry::Lookup IndexedTerm::Find(uint32_t* datum) {
+  held_ = nullptr;
   if (index_.kept) {
-    if (const PendingDatums::Entry* held = index_.pending.Find(kind_, key_)) {
+    if (PendingDatums::Entry* held = index_.pending.Find(kind_, key_)) {
+      held_ = held;
       *datum = held->datum;
       return Lookup::kFound;
     }
@@ -28,7 +30,12 @@ TermEntry::Lookup IndexedTerm::Find(uint32_t* datum) {
 }
 
 bool IndexedTerm::Insert(uint32_t datum) {
+  held_ = nullptr;
   return InsertTerm(app_, index_, kind_, key_, datum) == kTermOk;
+}
+
+uint32_t* IndexedTerm::OpenListHint() {
+  return held_ != nullptr ? &held_->open_list : nullptr;
 }
 
 bool IndexedTerm::SetDatum(uint32_t datum) {
@@ -37,7 +44,9 @@ bool IndexedTerm::SetDatum(uint32_t datum) {
       index_.pending.Set(*held, datum);
       return true;
     }
-    // Let go since it was found (the holder was full): the page takes it.
+    // Let go since it was found (the holder was full): the page takes it,
+    // and the term is held again.
+    held_ = nullptr;
     uint32_t stored = 0;
     if (LookupStoredTerm(app_, index_, kind_, key_, &stored) != kTermOk) {
       return false;
@@ -47,6 +56,7 @@ bool IndexedTerm::SetDatum(uint32_t datum) {
 }
 
 bool IndexedTerm::Delete() {
+  held_ = nullptr;
   // A term found among the held ones left the cursor where it was.
   uint32_t stored = 0;
   if (index_.kept &&

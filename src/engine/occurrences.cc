@@ -96,7 +96,7 @@ bool MoveLongerList(shell::AppState& app, OccurrenceFile& occ, TermEntry& term,
 // leaves the work to the full path.
 int AppendToOpenList(shell::AppState& app, OccurrenceFile& occ, TermEntry& term,
                      uint32_t offset, uint32_t record) {
-  OpenList* list = occ.open_lists.Find(offset);
+  OpenList* list = occ.open_lists.Find(offset, term.OpenListHint());
   if (list == nullptr) {
     BlockHeader header;
     std::vector<uint32_t>& records = occ.record_list;

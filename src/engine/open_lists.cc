@@ -19,9 +19,15 @@ void OpenLists::Release(uint32_t number) {
   free_.push_back(number);
 }
 
-OpenList* OpenLists::Find(uint32_t offset) {
+OpenList* OpenLists::Find(uint32_t offset, uint32_t* hint) {
+  if (hint != nullptr && *hint < held_.size() && held_[*hint].live &&
+      held_[*hint].offset == offset) {
+    return &held_[*hint].list;
+  }
   uint32_t number = Number(offset);
-  return number == FlatIndex::kNone ? nullptr : &held_[number].list;
+  if (number == FlatIndex::kNone) return nullptr;
+  if (hint != nullptr) *hint = number;
+  return &held_[number].list;
 }
 
 void OpenLists::Put(uint32_t offset, OpenList list) {

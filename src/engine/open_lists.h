@@ -29,8 +29,9 @@ class OpenLists {
   static constexpr size_t kMaxBytes = size_t{16} << 20;
 
   // The list held at `offset`, or null; the pointer holds until the next
-  // Hold or Put.
-  OpenList* Find(uint32_t offset);
+  // Hold or Put. A `hint` names the list where it was found last, which is
+  // tried first and noted again.
+  OpenList* Find(uint32_t offset, uint32_t* hint = nullptr);
   // Holds `block` (a header and list that decodes to `records`, one at
   // least) as the block at `offset`, in place of any held there.
   OpenList& Hold(uint32_t offset, std::span<const uint8_t> block,

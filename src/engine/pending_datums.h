@@ -36,6 +36,8 @@ class PendingDatums {
     uint32_t datum = 0;       // what it should hold
     bool listed = false;      // among the changes to settle
     uint32_t number = 0;      // where it is held
+    // The occurrence lists' note of the term's open list (OpenListHint).
+    uint32_t open_list = 0xFFFFFFFF;
   };
 
   // The held term, or null; the pointer holds until the next Hold.
