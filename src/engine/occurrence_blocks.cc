@@ -169,6 +169,7 @@ bool WriteEncodedBlock(shell::AppState& app, OccurrenceFile& occ,
     return false;
   }
   if (occ.keep_tails && !records.empty()) {
+    if (occ.open_lists.full() && !WriteOpenLists(app, occ)) return false;
     occ.open_lists.Hold(offset, block, records);
     return true;
   }

@@ -81,6 +81,10 @@ bool MoveLongerList(shell::AppState& app, OccurrenceFile& occ, TermEntry& term,
                                 .packed = longer.tail.packed},
                     std::span<uint8_t, kBlockHeaderBytes>(longer.bytes.data(),
                                                           kBlockHeaderBytes));
+  if (occ.open_lists.full() && !WriteOpenLists(app, occ)) {
+    FreeListBlock(app, occ, new_offset, block_capacity);
+    return false;
+  }
   occ.open_lists.Put(new_offset, std::move(longer));
   if (!SetDatum(app, term, new_offset)) {
     FreeListBlock(app, occ, new_offset, block_capacity);

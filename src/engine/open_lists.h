@@ -25,7 +25,8 @@ struct OpenList {
 // it is the file with these blocks written over it.
 class OpenLists {
  public:
-  // Past this many bytes of held lists, they are all written out.
+  // Past this many bytes of held lists, they are all written out before
+  // another is held.
   static constexpr size_t kMaxBytes = size_t{16} << 20;
 
   // The list held at `offset`, or null; the pointer holds until the next
