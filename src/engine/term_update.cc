@@ -187,8 +187,10 @@ int SetDatum(shell::AppState& app, TermIndex& index, int kind, uint32_t datum) {
   SetEntryDatum(p, index.cursors[kind].entry, datum);
   MarkDirty(index, slot);
   if (index.kept) {
-    HoldTermDatum(app, index, kind, EntryKey(p, index.cursors[kind].entry),
-                  datum);
+    // A copy: holding may settle, and the settling may reuse this slot.
+    KeyView stored = EntryKey(p, index.cursors[kind].entry);
+    TermKey key{std::string(stored.value), stored.field_id};
+    HoldTermDatum(app, index, kind, key, datum);
   }
   return kTermOk;
 }
