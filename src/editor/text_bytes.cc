@@ -19,11 +19,10 @@ bool IsEditorWhite(char c) {
 }
 
 std::string WithoutSoftLineEnds(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    if (c != kSoftLineEnd) out += c;
-  }
+  // One copy, then the few soft line ends taken out: far quicker than
+  // appending byte by byte for the long texts records hold.
+  std::string out(text);
+  std::erase(out, kSoftLineEnd);
   return out;
 }
 

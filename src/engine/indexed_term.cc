@@ -1,10 +1,25 @@
 #include "engine/indexed_term.h"
 
+#include "engine/term_walk.h"
+
 namespace lexora::engine {
 
+// While the index is kept, the term's datum is taken from and given to the
+// terms it holds (TermIndex::pending) rather than its page: a term once
+// found is not looked for in its page again until it is deleted.
 TermEntry::Lookup IndexedTerm::Find(uint32_t* datum) {
-  switch (LookupTerm(app_, index_, kind_, key_, datum)) {
+  held_ = nullptr;
+  if (index_.kept) {
+    if (PendingDatums::Entry* held = index_.pending.Find(kind_, key_)) {
+      held_ = held;
+      *datum = held->datum;
+      return Lookup::kFound;
+    }
+    if (index_.pending.complete()) return Lookup::kNotFound;
+  }
+  switch (LookupStoredTerm(app_, index_, kind_, key_, datum)) {
     case kTermOk:
+      if (index_.kept) HoldTermDatum(app_, index_, kind_, key_, *datum);
       return Lookup::kFound;
     case kTermNotFound:
     case kTermEnd:
@@ -15,14 +30,39 @@ TermEntry::Lookup IndexedTerm::Find(uint32_t* datum) {
 }
 
 bool IndexedTerm::Insert(uint32_t datum) {
+  held_ = nullptr;
   return InsertTerm(app_, index_, kind_, key_, datum) == kTermOk;
 }
 
+uint32_t* IndexedTerm::OpenListHint() {
+  return held_ != nullptr ? &held_->open_list : nullptr;
+}
+
 bool IndexedTerm::SetDatum(uint32_t datum) {
+  if (index_.kept) {
+    if (PendingDatums::Entry* held = index_.pending.Find(kind_, key_)) {
+      index_.pending.Set(*held, datum);
+      return true;
+    }
+    // Let go since it was found (the holder was full): the page takes it,
+    // and the term is held again.
+    held_ = nullptr;
+    uint32_t stored = 0;
+    if (LookupStoredTerm(app_, index_, kind_, key_, &stored) != kTermOk) {
+      return false;
+    }
+  }
   return engine::SetDatum(app_, index_, kind_, datum) == kTermOk;
 }
 
 bool IndexedTerm::Delete() {
+  held_ = nullptr;
+  // A term found among the held ones left the cursor where it was.
+  uint32_t stored = 0;
+  if (index_.kept &&
+      LookupStoredTerm(app_, index_, kind_, key_, &stored) != kTermOk) {
+    return false;
+  }
   return DeleteTerm(app_, index_, kind_) == kTermOk;
 }
 
@@ -31,10 +71,11 @@ bool ReadTermRecords(shell::AppState& app, TermIndex& index,
                      std::vector<uint32_t>* records) {
   records->clear();
   uint32_t datum = 0;
-  switch (IndexedTerm(app, index, kind, key).Find(&datum)) {
-    case TermEntry::Lookup::kFound:
+  switch (LookupTerm(app, index, kind, key, &datum)) {
+    case kTermOk:
       return ReadOccurrences(app, occ, datum, records);
-    case TermEntry::Lookup::kNotFound:
+    case kTermNotFound:
+    case kTermEnd:
       return true;
     default:
       return false;

@@ -27,12 +27,16 @@ class IndexedTerm : public TermEntry {
   bool Insert(uint32_t datum) override;
   bool SetDatum(uint32_t datum) override;
   bool Delete() override;
+  uint32_t* OpenListHint() override;
 
  private:
   shell::AppState& app_;
   TermIndex& index_;
   int kind_;
   const TermKey& key_;
+  // The held term the last Find gave, whose place holds until the next
+  // term is held; null when it gave none.
+  PendingDatums::Entry* held_ = nullptr;
 };
 
 // The records that hold the term `key` of index `kind`, ascending; an empty

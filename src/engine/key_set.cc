@@ -59,7 +59,11 @@ size_t KeySet::MarkOffset(uint16_t unit) const {
 
 uint16_t KeySet::Find(std::string_view key) const {
   if (key.size() > kMaxKeyLength) return 0;
-  uint16_t unit = Word(HeadOffset(Bucket(key)));
+  return FindIn(Bucket(key), key);
+}
+
+uint16_t KeySet::FindIn(uint16_t bucket, std::string_view key) const {
+  uint16_t unit = Word(HeadOffset(bucket));
   while (unit != 0) {
     if (KeyAt(unit) == key) return unit;
     unit = Word(UnitOffset(unit));
@@ -81,7 +85,8 @@ bool KeySet::Add(shell::AppState& app, std::string_view key) {
     shell::LogExtended(app, shell::kExtKeySetFull);
     return false;
   }
-  if (Find(key) != 0) return true;
+  const uint16_t bucket = Bucket(key);
+  if (FindIn(bucket, key) != 0) return true;
   uint16_t units = EntryUnits(key.size());
   uint16_t unit = next_free_unit();
   while (size_t{unit} + units > capacity_units()) {
@@ -93,7 +98,7 @@ bool KeySet::Add(shell::AppState& app, std::string_view key) {
     SetWord(kCapacityWord,
             static_cast<uint16_t>(capacity_units() + kGrowthBytes / 4));
   }
-  size_t head = HeadOffset(Bucket(key));
+  size_t head = HeadOffset(bucket);
   size_t offset = UnitOffset(unit);
   std::fill(&block_[offset], &block_[offset] + 4 * size_t{units}, 0);
   SetWord(offset, Word(head));

@@ -76,6 +76,8 @@ class KeySet {
   uint16_t Bucket(std::string_view key) const;
   // The unit of the entry holding `key`, or 0.
   uint16_t Find(std::string_view key) const;
+  // Find in the chain of `bucket`, the key's.
+  uint16_t FindIn(uint16_t bucket, std::string_view key) const;
   std::string_view KeyAt(uint16_t unit) const;
   size_t MarkOffset(uint16_t unit) const;
 

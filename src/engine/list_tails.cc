@@ -15,12 +15,8 @@ constexpr uint32_t kMaxTwoByteStep = 0x7FFF;
 
 }  // namespace
 
-void ListTails::Note(uint32_t offset, std::span<const uint8_t> block,
-                     std::span<const uint32_t> records) {
-  if (block.size() < kBlockHeaderBytes || records.empty()) {
-    Forget(offset);
-    return;
-  }
+ListTail TailOf(std::span<const uint8_t> block,
+                std::span<const uint32_t> records) {
   ListTail tail;
   const BlockHeader header =
       DecodeBlockHeader(block.first<kBlockHeaderBytes>());
@@ -34,58 +30,51 @@ void ListTails::Note(uint32_t offset, std::span<const uint8_t> block,
       tail.used <= block.size()) {
     tail.run = block[tail.used - 1];
   }
-  Set(offset, tail);
+  return tail;
 }
 
-void ListTails::Set(uint32_t offset, const ListTail& tail) {
-  if (tails_.size() >= kMaxTails && tails_.find(offset) == tails_.end()) {
-    tails_.clear();
-  }
-  tails_[offset] = tail;
-}
-
-const ListTail* ListTails::Find(uint32_t offset) const {
-  auto it = tails_.find(offset);
-  return it == tails_.end() ? nullptr : &it->second;
-}
-
-std::optional<std::vector<uint8_t>> AppendToBlock(
-    ListTail* tail, std::span<const uint8_t> block, uint32_t record) {
-  std::vector<uint8_t> out(block.begin(), block.end());
+bool AppendToBlock(ListTail* tail, std::vector<uint8_t>* block,
+                   uint32_t record) {
   const uint32_t step = record - tail->last;
+  uint8_t bytes[4];
+  size_t n = 0;
   uint8_t run = 0;
   if (!tail->packed) {
-    out.resize(out.size() + 4);
-    platform::Put32Le(&out[out.size() - 4], record);
+    platform::Put32Le(bytes, record);
+    n = 4;
   } else if (step == 1 && tail->run > 0 && tail->run < kMaxRun) {
     run = static_cast<uint8_t>(tail->run + 1);
-    out.back() = run;
   } else if (step == 1) {
     run = 1;
-    out.push_back(kRunTag);
-    out.push_back(run);
+    bytes[n++] = kRunTag;
+    bytes[n++] = run;
   } else if (step <= kMaxOneByteStep) {
-    out.push_back(static_cast<uint8_t>(step));
+    bytes[n++] = static_cast<uint8_t>(step);
   } else if (step <= kMaxTwoByteStep) {
-    out.push_back(static_cast<uint8_t>(0x80 | (step >> 8)));
-    out.push_back(static_cast<uint8_t>(step & 0xFF));
+    bytes[n++] = static_cast<uint8_t>(0x80 | (step >> 8));
+    bytes[n++] = static_cast<uint8_t>(step & 0xFF);
   } else {
-    out.push_back(0);
-    out.push_back(static_cast<uint8_t>(record >> 16));
-    out.push_back(static_cast<uint8_t>(record >> 8));
-    out.push_back(static_cast<uint8_t>(record));
+    bytes[n++] = 0;
+    bytes[n++] = static_cast<uint8_t>(record >> 16);
+    bytes[n++] = static_cast<uint8_t>(record >> 8);
+    bytes[n++] = static_cast<uint8_t>(record);
   }
-  if (out.size() > tail->capacity) return std::nullopt;
-  tail->used = static_cast<uint32_t>(out.size());
+  if (block->size() + n > tail->capacity) return false;
+  if (n == 0) {
+    block->back() = run;  // the run counted on
+  } else {
+    block->insert(block->end(), bytes, bytes + n);
+  }
+  tail->used = static_cast<uint32_t>(block->size());
   EncodeBlockHeader(
       BlockHeader{.capacity = tail->capacity,
                   .used = tail->used,
                   .packed = tail->packed},
-      std::span<uint8_t, kBlockHeaderBytes>(out.data(), kBlockHeaderBytes));
+      std::span<uint8_t, kBlockHeaderBytes>(block->data(), kBlockHeaderBytes));
   ++tail->count;
   tail->last = record;
   tail->run = run;
-  return out;
+  return true;
 }
 
 }  // namespace lexora::engine

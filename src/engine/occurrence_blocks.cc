@@ -31,7 +31,8 @@ bool AppendBlock(OccurrenceFile& occ, int64_t size, uint32_t capacity,
   EncodeBlockHeader(
       BlockHeader{.capacity = capacity},
       std::span<uint8_t, kBlockHeaderBytes>(image.data(), kBlockHeaderBytes));
-  occ.tails.Forget(static_cast<uint32_t>(size));
+  OpenList stale;
+  occ.open_lists.Take(static_cast<uint32_t>(size), &stale);
   if (!occ.file->WriteAt(static_cast<uint64_t>(size), image)) {
     occ.file->Truncate(static_cast<uint64_t>(size));
     return false;
@@ -40,11 +41,39 @@ bool AppendBlock(OccurrenceFile& occ, int64_t size, uint32_t capacity,
   return true;
 }
 
+// Writes the open list of the block at `offset`, if there is one, into
+// the file, where a change of the block that does not cover it all (or
+// frees it) would otherwise lose what it holds; false after extended
+// message 114, the list still open.
+bool WriteOut(shell::AppState& app, OccurrenceFile& occ, uint32_t offset) {
+  OpenList list;
+  if (!occ.open_lists.Take(offset, &list)) return true;
+  if (occ.file->WriteAt(offset, list.bytes)) return true;
+  occ.open_lists.Put(offset, std::move(list));
+  return Fail(app, shell::kExtOccListUnwritten);
+}
+
+// The open list at `offset` as ReadListBlock gives a block.
+bool ReadOpenList(const OpenList& list, OccurrenceFile& occ,
+                  BlockHeader* header, std::vector<uint32_t>* records) {
+  std::vector<uint8_t>& buffer = occ.block_buffer;
+  if (buffer.size() < list.bytes.size()) buffer.resize(list.bytes.size());
+  std::copy(list.bytes.begin(), list.bytes.end(), buffer.begin());
+  *header = DecodeBlockHeader(std::span<const uint8_t, kBlockHeaderBytes>(
+      list.bytes.data(), kBlockHeaderBytes));
+  return DecodeList(std::span(list.bytes).subspan(kBlockHeaderBytes),
+                    header->packed, records);
+}
+
 }  // namespace
 
 bool ReadListBlock(shell::AppState& app, OccurrenceFile& occ, uint32_t offset,
                    BlockHeader* header, std::vector<uint32_t>* records) {
   if (occ.file == nullptr) return Fail(app, shell::kExtOccReadFailed);
+  if (const OpenList* open = occ.open_lists.Find(offset)) {
+    if (ReadOpenList(*open, occ, header, records)) return true;
+    return Fail(app, shell::kExtOccBlockDamaged);
+  }
   std::vector<uint8_t>& buffer = occ.block_buffer;
   if (buffer.size() < kInitialBuffer) buffer.resize(kInitialBuffer);
   int64_t read =
@@ -83,9 +112,6 @@ bool ReadListBlock(shell::AppState& app, OccurrenceFile& occ, uint32_t offset,
   if (!DecodeList(list, header->packed, records)) {
     return Fail(app, shell::kExtOccBlockDamaged);
   }
-  if (occ.keep_tails) {
-    occ.tails.Note(offset, std::span(buffer.data(), header->used), *records);
-  }
   return true;
 }
 
@@ -115,8 +141,7 @@ bool FreeListBlock(shell::AppState& app, OccurrenceFile& occ, uint32_t offset,
                    uint32_t capacity) {
   std::array<uint8_t, kBlockHeaderBytes> bytes;
   EncodeBlockHeader(BlockHeader{.capacity = capacity}, bytes);
-  occ.tails.Forget(offset);
-  bool written = occ.file->WriteAt(offset, bytes);
+  bool written = WriteOut(app, occ, offset) && occ.file->WriteAt(offset, bytes);
   if (!written) shell::LogExtended(app, shell::kExtOccFreeWriteFailed);
   if (occ.free_table != nullptr) {
     PutFreeBlock(*occ.free_table, offset, capacity);
@@ -127,20 +152,42 @@ bool FreeListBlock(shell::AppState& app, OccurrenceFile& occ, uint32_t offset,
 bool WriteListBlock(shell::AppState& app, OccurrenceFile& occ, uint32_t offset,
                     uint32_t capacity, std::span<const uint32_t> records) {
   std::vector<uint8_t> block = EncodeListBlock(records, occ.packed, capacity);
-  if (!WriteEncodedBlock(app, occ, offset, block)) return false;
-  if (occ.keep_tails) occ.tails.Note(offset, block, records);
-  return true;
+  return WriteEncodedBlock(app, occ, offset, block, records);
 }
 
 bool WriteEncodedBlock(shell::AppState& app, OccurrenceFile& occ,
-                       uint32_t offset, std::span<const uint8_t> block) {
+                       uint32_t offset, std::span<const uint8_t> block,
+                       std::span<const uint32_t> records) {
   uint32_t capacity =
       DecodeBlockHeader(block.first<kBlockHeaderBytes>()).capacity;
-  occ.tails.Forget(offset);
-  if (block.size() > capacity || !occ.file->WriteAt(offset, block)) {
+  if (block.size() > capacity) return Fail(app, shell::kExtOccListUnwritten);
+  const OpenList* open = occ.open_lists.Find(offset);
+  // What a longer list held there leaves past the new one's end stays in
+  // the file, as it would have had each list been written.
+  if (open != nullptr && open->bytes.size() > block.size() &&
+      !WriteOut(app, occ, offset)) {
+    return false;
+  }
+  if (occ.keep_tails && !records.empty()) {
+    if (occ.open_lists.full() && !WriteOpenLists(app, occ)) return false;
+    occ.open_lists.Hold(offset, block, records);
+    return true;
+  }
+  if (!WriteOut(app, occ, offset) || !occ.file->WriteAt(offset, block)) {
     return Fail(app, shell::kExtOccListUnwritten);
   }
   return true;
+}
+
+bool WriteOpenLists(shell::AppState& app, OccurrenceFile& occ) {
+  bool ok = true;
+  for (auto& [offset, list] : occ.open_lists.TakeAll()) {
+    if (occ.file->WriteAt(offset, list.bytes)) continue;
+    shell::LogExtended(app, shell::kExtOccListUnwritten);
+    occ.open_lists.Put(offset, std::move(list));
+    ok = false;
+  }
+  return ok;
 }
 
 }  // namespace lexora::engine

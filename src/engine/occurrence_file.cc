@@ -2,6 +2,7 @@
 
 #include "engine/held_writes.h"
 #include "engine/occurrence_block.h"
+#include "engine/occurrence_blocks.h"
 #include "shell/app_state.h"
 #include "shell/buttons.h"
 #include "shell/log.h"
@@ -18,7 +19,7 @@ void Reset(OccurrenceFile& occ, const std::string& path, int version_number) {
   occ.free_table.reset();
   occ.packed = ListsArePacked(version_number);
   occ.keep_tails = false;
-  occ.tails.Clear();
+  occ.open_lists.TakeAll();
 }
 
 }  // namespace
@@ -56,8 +57,10 @@ bool OpenOccurrenceFile(shell::AppState& app, OccurrenceFile& occ,
 }
 
 bool FlushOccurrenceFile(shell::AppState& app, OccurrenceFile& occ) {
-  return occ.file == nullptr ||
-         FlushHeldWrites(app, *occ.file, shell::kExtOccListUnwritten);
+  if (occ.file == nullptr) return true;
+  bool written = WriteOpenLists(app, occ);
+  return FlushHeldWrites(app, *occ.file, shell::kExtOccListUnwritten) &&
+         written;
 }
 
 void CloseOccurrenceFile(shell::AppState& app, OccurrenceFile& occ,
@@ -69,7 +72,6 @@ void CloseOccurrenceFile(shell::AppState& app, OccurrenceFile& occ,
   occ.block_buffer = {};
   occ.record_list = {};
   occ.keep_tails = false;
-  occ.tails.Clear();
 }
 
 bool ScanFreeListBlocks(shell::AppState& app, OccurrenceFile& occ,

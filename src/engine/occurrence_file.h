@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/list_tails.h"
 #include "engine/occurrence_free_table.h"
+#include "engine/open_lists.h"
 #include "platform/files.h"
 #include "shell/messages.h"
 
@@ -37,10 +37,10 @@ struct OccurrenceFile {
   // so that a list growing record by record is not reallocated each time.
   std::vector<uint8_t> block_buffer;
   std::vector<uint32_t> record_list;
-  // While this program has the file to itself: the tails of the lists it
-  // wrote or read, so that a record added past a list's end is appended.
+  // While this program has the file to itself: the lists it changed, held
+  // in memory, so that a record added past a list's end is appended there.
   bool keep_tails = false;
-  ListTails tails;
+  OpenLists open_lists;
 };
 
 // Creates an empty file (message 328 when it cannot be made) and, for a
@@ -54,9 +54,9 @@ bool CreateOccurrenceFile(shell::AppState& app, OccurrenceFile& occ,
 bool OpenOccurrenceFile(shell::AppState& app, OccurrenceFile& occ,
                         const std::string& path, int version_number,
                         bool read_only);
-// Writes what the file holds in memory (see KeepIndexFiles); when that
-// fails, FlushHeldWrites logs extended message 114 (and asks 329 on a full
-// disk) and false leaves it held.
+// Writes the open lists into the file and what the file holds in memory
+// (see KeepIndexFiles); when that fails, extended message 114 is logged
+// (with 329 asked on a full disk) and false leaves it held.
 bool FlushOccurrenceFile(shell::AppState& app, OccurrenceFile& occ);
 // Frees the table and closes the file, flushing it first; in shared mode
 // the file is also committed, so that the other users read what was

@@ -1,7 +1,8 @@
 #include "engine/occurrences.h"
 
 #include <algorithm>
-#include <optional>
+#include <limits>
+#include <span>
 #include <vector>
 
 #include "engine/list_tails.h"
@@ -54,34 +55,70 @@ bool StoreList(shell::AppState& app, OccurrenceFile& occ, TermEntry& term,
   std::vector<uint8_t> block =
       EncodeListBlock(records, occ.packed, header.capacity);
   if (block.size() <= header.capacity) {
-    if (!WriteEncodedBlock(app, occ, offset, block)) return false;
-    if (occ.keep_tails) occ.tails.Note(offset, block, records);
-    return true;
+    return WriteEncodedBlock(app, occ, offset, block, records);
   }
   return MoveToNewBlock(app, occ, term, records, &offset, header.capacity);
 }
 
-// Adds `record`, above every record of the list at `offset`, at the list's
-// end without decoding it: 1 done, -1 failed, 0 when the block has no room
-// for it (or cannot be read whole), which leaves the work to the full path.
-int AppendToList(shell::AppState& app, OccurrenceFile& occ, uint32_t offset,
-                 ListTail tail, uint32_t record) {
+// The list held open at `offset` has no room for `record`, above all of
+// its records: it moves with it to a block of the capacity rule's size,
+// as MoveToNewBlock moves a list it encodes, without decoding it.
+bool MoveLongerList(shell::AppState& app, OccurrenceFile& occ, TermEntry& term,
+                    uint32_t offset, const OpenList& list, uint32_t record) {
+  OpenList longer = list;
+  const uint32_t old_capacity = list.tail.capacity;
+  longer.tail.capacity = std::numeric_limits<uint32_t>::max();
+  AppendToBlock(&longer.tail, &longer.bytes, record);
+  uint32_t new_offset = 0;
+  uint32_t block_capacity = 0;
+  if (!AllocateListBlock(app, occ, BlockCapacity(longer.tail.used), &new_offset,
+                         &block_capacity)) {
+    return false;
+  }
+  longer.tail.capacity = block_capacity;
+  EncodeBlockHeader(BlockHeader{.capacity = block_capacity,
+                                .used = longer.tail.used,
+                                .packed = longer.tail.packed},
+                    std::span<uint8_t, kBlockHeaderBytes>(longer.bytes.data(),
+                                                          kBlockHeaderBytes));
+  if (occ.open_lists.full() && !WriteOpenLists(app, occ)) {
+    FreeListBlock(app, occ, new_offset, block_capacity);
+    return false;
+  }
+  occ.open_lists.Put(new_offset, std::move(longer));
+  if (!SetDatum(app, term, new_offset)) {
+    FreeListBlock(app, occ, new_offset, block_capacity);
+    return false;
+  }
+  FreeListBlock(app, occ, offset, old_capacity);
+  return true;
+}
+
+// Adds `record`, above every record of the list at `offset`, at the end of
+// the list held open in memory, moving the list when its block has no room:
+// 1 done, -1 failed, 0 when the record is below the list's end, which
+// leaves the work to the full path.
+int AppendToOpenList(shell::AppState& app, OccurrenceFile& occ, TermEntry& term,
+                     uint32_t offset, uint32_t record) {
+  OpenList* list = occ.open_lists.Find(offset, term.OpenListHint());
+  if (list == nullptr) {
+    BlockHeader header;
+    std::vector<uint32_t>& records = occ.record_list;
+    if (!ReadListBlock(app, occ, offset, &header, &records)) return -1;
+    if (records.empty()) return 0;
+    if (occ.open_lists.full() && !WriteOpenLists(app, occ)) return -1;
+    list = &occ.open_lists.Hold(
+        offset, std::span(occ.block_buffer.data(), header.used), records);
+  }
+  const ListTail& tail = list->tail;
+  if (tail.packed != occ.packed || record < tail.last) return 0;
+  if (record == tail.last) return 1;
   if (tail.count >= kMaxListRecords) {
     shell::LogExtended(app, shell::kExtOccListUnwritten);
     return -1;
   }
-  std::vector<uint8_t>& bytes = occ.block_buffer;
-  bytes.resize(std::max<size_t>(bytes.size(), tail.used));
-  std::span<uint8_t> block(bytes.data(), tail.used);
-  if (occ.file->ReadAt(offset, block) != static_cast<int64_t>(block.size())) {
-    return 0;
-  }
-  std::optional<std::vector<uint8_t>> longer =
-      AppendToBlock(&tail, block, record);
-  if (!longer) return 0;
-  if (!WriteEncodedBlock(app, occ, offset, *longer)) return -1;
-  occ.tails.Set(offset, tail);
-  return 1;
+  if (occ.open_lists.Append(*list, record)) return 1;
+  return MoveLongerList(app, occ, term, offset, *list, record) ? 1 : -1;
 }
 
 }  // namespace
@@ -119,10 +156,8 @@ bool AddOccurrence(shell::AppState& app, OccurrenceFile& occ, TermEntry& term,
                                      std::max(first, record)};
     return MoveToNewBlock(app, occ, term, records, nullptr, 0);
   }
-  if (const ListTail* tail = occ.keep_tails ? occ.tails.Find(datum) : nullptr;
-      tail != nullptr && tail->packed == occ.packed && record >= tail->last) {
-    if (record == tail->last) return true;
-    int appended = AppendToList(app, occ, datum, *tail, record);
+  if (occ.keep_tails) {
+    int appended = AppendToOpenList(app, occ, term, datum, record);
     if (appended != 0) return appended > 0;
   }
   BlockHeader header;

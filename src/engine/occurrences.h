@@ -25,6 +25,10 @@ class TermEntry {
   virtual bool Insert(uint32_t datum) = 0;
   virtual bool SetDatum(uint32_t datum) = 0;
   virtual bool Delete() = 0;
+  // Where the occurrence lists may note which of their open lists is the
+  // term's, to find it again without a search (see OpenLists::Find); null
+  // when the term keeps no such note.
+  virtual uint32_t* OpenListHint() { return nullptr; }
 };
 
 // The records of the term whose datum is `datum`, ascending, into *records.

@@ -69,6 +69,8 @@ KeySet LoadStopwordList(shell::AppState& app, const std::string& path,
 }
 
 bool IsStopword(const DatabaseState& db, const TermKey& key) {
+  // Most databases built for searching every word have none.
+  if (db.stopwords.key_count() == 0) return false;
   TermKey word{key.value, 0};
   return db.stopwords.Contains(KeySetEntry(word, kKindWord));
 }

@@ -104,6 +104,7 @@ int Finish(TermIndex& index, int kind, int slot, const TermCursor& c,
 int FirstTerm(shell::AppState& app, TermIndex& index, int kind, TermKey* key,
               uint32_t* datum) {
   if (!ValidKind(index, kind)) return kTermError;
+  SettleDatums(app, index);
   TermCursor c{0, index.directories[kind].pages[0], 0};
   int slot = SettleForward(app, index, kind, &c);
   return Finish(index, kind, slot, c, key, datum);
@@ -112,6 +113,7 @@ int FirstTerm(shell::AppState& app, TermIndex& index, int kind, TermKey* key,
 int LastTerm(shell::AppState& app, TermIndex& index, int kind, TermKey* key,
              uint32_t* datum) {
   if (!ValidKind(index, kind)) return kTermError;
+  SettleDatums(app, index);
   const TermDirectory& directory = index.directories[kind];
   uint32_t bucket = static_cast<uint32_t>(directory.pages.size() - 1);
   uint16_t page = directory.pages[bucket];
@@ -141,6 +143,7 @@ int LastTerm(shell::AppState& app, TermIndex& index, int kind, TermKey* key,
 int NextTerm(shell::AppState& app, TermIndex& index, int kind, TermKey* key,
              uint32_t* datum) {
   if (!ValidKind(index, kind)) return kTermError;
+  SettleDatums(app, index);
   TermCursor c = index.cursors[kind];
   if (c.page == 0) return kTermError;
   ++c.entry;
@@ -151,6 +154,7 @@ int NextTerm(shell::AppState& app, TermIndex& index, int kind, TermKey* key,
 int PreviousTerm(shell::AppState& app, TermIndex& index, int kind, TermKey* key,
                  uint32_t* datum) {
   if (!ValidKind(index, kind)) return kTermError;
+  SettleDatums(app, index);
   TermCursor c = index.cursors[kind];
   if (c.page == 0) return kTermError;
   int slot = GetPage(app, index, c.page);
@@ -167,6 +171,7 @@ int PreviousTerm(shell::AppState& app, TermIndex& index, int kind, TermKey* key,
 int CurrentTerm(shell::AppState& app, TermIndex& index, int kind, TermKey* key,
                 uint32_t* datum) {
   if (!ValidKind(index, kind)) return kTermError;
+  SettleDatums(app, index);
   TermCursor c = index.cursors[kind];
   if (c.page == 0) return kTermError;
   int slot = GetPage(app, index, c.page);
@@ -198,6 +203,7 @@ int SeekCode(TermIndex& index, int kind, uint16_t code) {
 int NextTermOfField(shell::AppState& app, TermIndex& index, int kind,
                     uint16_t field_id, TermKey* key, uint32_t* datum) {
   if (!ValidKind(index, kind)) return kTermError;
+  SettleDatums(app, index);
   TermCursor c = index.cursors[kind];
   if (c.page == 0) return kTermError;
   for (;;) {

@@ -6,6 +6,7 @@ namespace lexora::engine {
 int FindTerm(shell::AppState& app, TermIndex& index, int kind, TermKey* key,
              uint32_t* datum, TermCompare compare) {
   if (!ValidKind(index, kind) || key == nullptr) return kTermError;
+  SettleDatums(app, index);
   TermCursor cursor;
   bool found = false;
   int slot = LocatePage(app, index, kind, *key, compare, &cursor, &found);
@@ -21,6 +22,13 @@ int FindTerm(shell::AppState& app, TermIndex& index, int kind, TermKey* key,
 
 int LookupTerm(shell::AppState& app, TermIndex& index, int kind,
                const TermKey& key, uint32_t* datum) {
+  if (!ValidKind(index, kind)) return kTermError;
+  SettleDatums(app, index);
+  return LookupStoredTerm(app, index, kind, key, datum);
+}
+
+int LookupStoredTerm(shell::AppState& app, TermIndex& index, int kind,
+                     const TermKey& key, uint32_t* datum) {
   if (!ValidKind(index, kind)) return kTermError;
   TermCursor cursor;
   bool found = false;

@@ -35,6 +35,7 @@ void Reset(TermIndex& index) {
   index.saved_cursors = {};
   index.kept = false;
   index.sound_pages.clear();
+  index.pending.Clear();
 }
 
 bool WriteHeader(TermIndex& index) {
@@ -69,7 +70,7 @@ bool WriteDirectories(shell::AppState& app, TermIndex& index) {
 }
 
 bool WriteAll(shell::AppState& app, TermIndex& index) {
-  bool ok = true;
+  bool ok = SettleDatums(app, index);
   if (index.directories_dirty && !WriteDirectories(app, index)) ok = false;
   if (!WriteDirtyPages(app, index)) {
     shell::LogExtended(app, shell::kExtTermPagesAtClose);
@@ -150,6 +151,8 @@ bool CreateTermIndex(shell::AppState& app, TermIndex& index,
     return CreateFailed(app, index, trm_path);
   }
   if (!WriteDirectories(app, index)) return CreateFailed(app, index, dir_path);
+  // Empty, every term it will hold passes through this program's updates.
+  index.pending.set_complete(true);
   return true;
 }
 

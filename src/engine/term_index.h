@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/pending_datums.h"
 #include "engine/term_code.h"
 #include "engine/term_directory.h"
 #include "engine/term_key.h"
@@ -68,6 +69,9 @@ struct TermIndex {
   // checked again each time the cache reads them.
   bool kept = false;
   std::vector<bool> sound_pages;
+  // Only while kept: the datums the updates changed that the pages do not
+  // hold yet.
+  PendingDatums pending;
 };
 
 size_t PageSize(const TermIndex& index);
@@ -133,6 +137,11 @@ int NextTermOfField(shell::AppState& app, TermIndex& index, int kind,
 int InsertTerm(shell::AppState& app, TermIndex& index, int kind,
                const TermKey& key, uint32_t datum);
 int SetDatum(shell::AppState& app, TermIndex& index, int kind, uint32_t datum);
+// Writes the datums held for their terms (index.pending) into the pages.
+// Every find and walk does it first, and so do flushing and closing. False
+// when a term's entry could not be reached (extended message 48 each);
+// the others are written all the same.
+bool SettleDatums(shell::AppState& app, TermIndex& index);
 // Removes the entry at the cursor; the page stays, even when emptied.
 int DeleteTerm(shell::AppState& app, TermIndex& index, int kind);
 

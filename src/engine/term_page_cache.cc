@@ -13,10 +13,6 @@ namespace lexora::engine {
 
 namespace {
 
-uint32_t Ticks(shell::AppState& app) {
-  return app.platform.clock != nullptr ? app.platform.clock->TickCount() : 0;
-}
-
 bool WriteSlot(shell::AppState& app, TermIndex& index, CacheSlot& slot) {
   if (!slot.dirty || slot.page == 0) return true;
   uint64_t at = uint64_t{slot.page} * PageSize(index);
@@ -28,7 +24,7 @@ bool WriteSlot(shell::AppState& app, TermIndex& index, CacheSlot& slot) {
   return true;
 }
 
-// The first empty slot, else a random one other than `avoid`, written back
+// The first empty slot, else the next in turn other than `avoid`, written back
 // first when dirty; -1 when that write fails, which keeps the page in its
 // slot, still dirty, so that no change is lost and a later write-back can
 // try again.
@@ -39,7 +35,7 @@ int ChooseSlot(shell::AppState& app, TermIndex& index, int avoid) {
       return static_cast<int>(i);
     }
   }
-  int victim = static_cast<int>(Ticks(app) % slots.size());
+  int victim = static_cast<int>(index.cache.next_victim++ % slots.size());
   if (victim == avoid) victim = (victim + 1) % static_cast<int>(slots.size());
   CacheSlot& slot = slots[victim];
   if (!WriteSlot(app, index, slot)) return -1;

@@ -25,10 +25,12 @@ struct CacheSlot {
   bool dirty = false;
 };
 
-// The pages of the .trm file in memory. Replacement is random (by the tick
-// count), so that an access costs no bookkeeping.
+// The pages of the .trm file in memory. Replacement goes round the slots,
+// so that an access costs no bookkeeping (asking the clock for a random
+// victim cost more than the rest of a miss).
 struct PageCache {
   std::vector<CacheSlot> slots;
+  uint32_t next_victim = 0;
 };
 
 // The slot holding page `page`, read from the file when needed and checked;

@@ -165,6 +165,12 @@ int InsertTerm(shell::AppState& app, TermIndex& index, int kind,
       MarkDirty(index, slot);
       index.cursors[kind] = TermCursor{c.bucket, index.cache.slots[slot].page,
                                        static_cast<uint16_t>(entry)};
+      if (index.kept) {
+        HoldTermDatum(app, index, kind, key, datum);
+      } else {
+        // A term the holder does not see.
+        index.pending.set_complete(false);
+      }
       return kTermOk;
     }
     slot = SplitPage(app, index, kind, slot, key, &c.bucket);
@@ -177,15 +183,51 @@ int InsertTerm(shell::AppState& app, TermIndex& index, int kind,
 int SetDatum(shell::AppState& app, TermIndex& index, int kind, uint32_t datum) {
   int slot = EntryAtCursor(app, index, kind);
   if (slot < 0) return slot;
-  SetEntryDatum(SlotBytes(index, slot), index.cursors[kind].entry, datum);
+  PageBytes p = SlotBytes(index, slot);
+  SetEntryDatum(p, index.cursors[kind].entry, datum);
   MarkDirty(index, slot);
+  if (index.kept) {
+    // A copy: holding may settle, and the settling may reuse this slot.
+    KeyView stored = EntryKey(p, index.cursors[kind].entry);
+    TermKey key{std::string(stored.value), stored.field_id};
+    HoldTermDatum(app, index, kind, key, datum);
+  }
   return kTermOk;
+}
+
+bool SettleDatums(shell::AppState& app, TermIndex& index) {
+  if (!index.pending.changed()) return true;
+  return index.pending.Settle([&](int kind, KeyView key, uint32_t datum) {
+    TermCursor c;
+    bool found = false;
+    int slot =
+        LocatePage(app, index, kind, key, TermCompare::kWholeKey, &c, &found);
+    if (slot < 0 || !found) {
+      shell::LogExtended(app, shell::kExtSetDatumFailed);
+      return false;
+    }
+    SetEntryDatum(SlotBytes(index, slot), c.entry, datum);
+    MarkDirty(index, slot);
+    return true;
+  });
+}
+
+void HoldTermDatum(shell::AppState& app, TermIndex& index, int kind,
+                   KeyView key, uint32_t datum) {
+  if (index.pending.full()) {
+    SettleDatums(app, index);
+    index.pending.Clear();
+  }
+  index.pending.Hold(kind, key, datum);
 }
 
 int DeleteTerm(shell::AppState& app, TermIndex& index, int kind) {
   int slot = EntryAtCursor(app, index, kind);
   if (slot < 0) return slot;
   std::vector<PageEntry> entries = PageEntries(SlotBytes(index, slot));
+  if (index.kept) {
+    index.pending.Drop(kind, entries[index.cursors[kind].entry].key);
+  }
   entries.erase(entries.begin() + index.cursors[kind].entry);
   RebuildThroughScratch(index, slot, entries);
   return kTermOk;

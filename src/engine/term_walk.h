@@ -30,6 +30,16 @@ int LocatePage(shell::AppState& app, TermIndex& index, int kind, KeyView key,
 int SettleForward(shell::AppState& app, TermIndex& index, int kind,
                   TermCursor* cursor);
 
+// LookupTerm as the pages stand, the held datums not settled: for the
+// updates, which hold them.
+int LookupStoredTerm(shell::AppState& app, TermIndex& index, int kind,
+                     const TermKey& key, uint32_t* datum);
+
+// Holds the term with the datum its page has (TermIndex::pending), first
+// settling and letting every term go when the holder is full.
+void HoldTermDatum(shell::AppState& app, TermIndex& index, int kind,
+                   KeyView key, uint32_t datum);
+
 void ReadEntry(TermIndex& index, int slot, uint16_t entry, TermKey* key,
                uint32_t* datum);
 

@@ -22,10 +22,9 @@ constexpr char kButtonEnd = 0x10;
 // A typed value's key: length byte, three key bytes and the 16-bit slot.
 constexpr size_t kTypedKeySize = 6;
 
-bool IsIndexed(const FieldSlot& slot) {
+bool IsIndexed(const FieldSlot& slot, std::string_view text) {
   if ((slot.def.attributes & kAttrUnindexed) != 0) return false;
   if ((slot.type() & kTypeUnindexed) != 0) return false;
-  const std::string text = slot.StoredText();
   return text.empty() || text.front() != '=';
 }
 
@@ -58,6 +57,9 @@ bool AddTextWords(shell::AppState& app, const engine::DatabaseState& db,
                   engine::KeySet& set) {
   size_t i = 0;
   const size_t n = text.size();
+  // One key for all the words, so that its bytes are not allocated anew
+  // for each.
+  engine::TermKey key{std::string(), field_id};
   while (i < n) {
     uint8_t c = static_cast<uint8_t>(text[i]);
     if (text[i] == kButtonStart) {
@@ -69,7 +71,7 @@ bool AddTextWords(shell::AppState& app, const engine::DatabaseState& db,
       ++i;
       continue;
     }
-    engine::TermKey key{std::string(), field_id};
+    key.value.clear();
     for (; i < n && engine::IsWordChar(app, static_cast<uint8_t>(text[i]));
          ++i) {
       if (key.value.size() < engine::kMaxWordLength) {
@@ -98,14 +100,14 @@ void BuildRecordTerms(shell::AppState& app, const engine::DatabaseState& db,
   const CurrentRecord& record = db.current_record;
   ValueSettings settings = ValueSettingsOf(app);
   for (const FieldSlot& slot : record.fields) {
-    if (!IsIndexed(slot)) continue;
+    const std::string text = slot.StoredText();
+    if (!IsIndexed(slot, text)) continue;
     // A typed field's value decides, not its text: a value may show as
     // nothing.
     if (IsTypedKind(slot.type())) {
       AddTypedValue(app, settings, slot, set);
       continue;
     }
-    const std::string text = slot.StoredText();
     if (!text.empty()) AddTextWords(app, db, text, slot.id(), set);
   }
   AddNameTerm(app, record.record_type, engine::kKindRecordType, set);

@@ -12,6 +12,7 @@
 #include "search/search_messages.h"
 #include "search/text_match.h"
 #include "search/value_class.h"
+#include "search/word_records.h"
 #include "shell/app_state.h"
 #include "shell/token.h"
 
@@ -36,29 +37,6 @@ std::string NextWord(const TextRules& rules, std::string_view text,
   return std::string(text.substr(start, std::min(i - start, kMaxSearchWord)));
 }
 
-// Narrows ev.result to the records of `key` (the first word fills it).
-// False when the word is not in the index.
-bool TakeWord(Evaluation& ev, const TermKey& key, bool first) {
-  RecordSet before = std::move(ev.result);
-  ev.result.clear();
-  if (!TakeEqual(ev, key, false)) {
-    ev.result.clear();
-    return false;
-  }
-  if (!first) {
-    // Both sets ascend: one merge keeps the records of both, where marking
-    // would look each record of a frequent word up in R.
-    RecordSet both;
-    std::set_intersection(
-        before.begin(), before.end(), ev.result.begin(), ev.result.end(),
-        std::back_inserter(both),
-        [](uint32_t a, uint32_t b) { return RecordOf(a) < RecordOf(b); });
-    for (uint32_t& element : both) element = RecordOf(element);
-    ev.result = std::move(both);
-  }
-  return true;
-}
-
 bool IsTextField(const Evaluation& ev, const FieldText& field) {
   if (ev.restricted()) return field.id == ev.field_id();
   return records::KindOf(field.type_word) == engine::kKindWord;
@@ -69,6 +47,7 @@ bool IsTextField(const Evaluation& ev, const FieldText& field) {
 void EvaluatePhrase(Evaluation& ev) {
   TextRules rules = RulesOf(ev.app);
   std::vector<TermKey> keys;
+  WordRecords candidates;
   size_t pos = 0;
   while (pos < ev.value.size()) {
     std::string word = NextWord(rules, ev.value, &pos);
@@ -78,13 +57,11 @@ void EvaluatePhrase(Evaluation& ev) {
         engine::IsStopword(ev.db, key)) {
       continue;
     }
-    if (!TakeWord(ev, key, keys.empty()) || ev.result.empty()) {
-      ev.result.clear();
-      break;
-    }
     keys.push_back(key);
+    if (!candidates.Take(ev, key) || candidates.empty()) break;
   }
-  if (keys.empty()) ev.result.clear();
+  ev.result.clear();
+  if (!keys.empty()) ev.result = candidates.Records();
   if (!ev.result.empty()) {
     bool whole = ev.clause.op == SearchOp::kWhole;
     PhraseFinder phrase(rules, ev.value);
@@ -145,7 +122,12 @@ void EvaluateProximity(Evaluation& ev, ValueClass) {
       return;
     }
   }
-  if (!TakeWord(ev, key1, true) || !TakeWord(ev, key2, false)) return;
+  WordRecords candidates;
+  if (!candidates.Take(ev, key1) || !candidates.Take(ev, key2)) {
+    ev.result.clear();
+    return;
+  }
+  ev.result = candidates.Records();
   if (!ev.result.empty()) {
     FieldChoice choice = ChoiceOf(ev, engine::kKindWord);
     KeepReadRecords(ev, 1, choice, [&](const std::vector<FieldText>& fields) {

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/database_state.h"
 #include "engine/term_index.h"
 #include "search/evaluation.h"
@@ -29,22 +31,30 @@ ValueInterval BeyondKey(SearchOp op, const TermKey& key) {
 
 }  // namespace
 
-bool TakeEqual(Evaluation& ev, const TermKey& key, bool hit_terms) {
+bool ForEachEqualEntry(
+    Evaluation& ev, const TermKey& key,
+    const std::function<int(const TermKey&, uint32_t)>& take) {
   TermKey entry{key.value, ev.restricted() ? key.field_id : uint16_t{0}};
   uint32_t datum = 0;
   int result = engine::FindTerm(ev.app, ev.db.term_index, ev.kind(), &entry,
                                 &datum, FindMode(ev));
   if (result != engine::kTermOk) return false;
   if (ev.restricted()) {
-    TakeEntry(ev, entry, datum, hit_terms);
+    take(entry, datum);
     return true;
   }
   while (result == engine::kTermOk && engine::CompareValues(entry, key) == 0) {
-    if (TakeEntry(ev, entry, datum, hit_terms) <= 0) break;
+    if (take(entry, datum) <= 0) break;
     result =
         engine::NextTerm(ev.app, ev.db.term_index, ev.kind(), &entry, &datum);
   }
   return true;
+}
+
+bool TakeEqual(Evaluation& ev, const TermKey& key, bool hit_terms) {
+  return ForEachEqualEntry(ev, key, [&](const TermKey& entry, uint32_t datum) {
+    return TakeEntry(ev, entry, datum, hit_terms);
+  });
 }
 
 bool HasWholeField(const Evaluation& ev, const std::vector<FieldText>& fields,

@@ -2,6 +2,7 @@
 #define LEXORA_SEARCH_EVALUATION_H_
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -81,9 +82,14 @@ class SearchProgress {
   size_t entries_ = 0;
 };
 
-// Takes the entries equal to `key`: with a field restriction the one entry
-// of the whole key, without one every entry of the value, one per field,
-// until one reads no records. False when the value is not in the index.
+// Calls `take` (entry, datum) with the entries equal to `key`: with a field
+// restriction the one entry of the whole key, without one every entry of
+// the value, one per field, until `take` says it took no records (0) or
+// could not read them (-1). False when the value is not in the index.
+bool ForEachEqualEntry(
+    Evaluation& ev, const engine::TermKey& key,
+    const std::function<int(const engine::TermKey&, uint32_t)>& take);
+// ForEachEqualEntry with TakeEntry.
 bool TakeEqual(Evaluation& ev, const engine::TermKey& key, bool hit_terms);
 
 // Takes the entries (of the clause's field) whose values lie in `interval`,

@@ -1,5 +1,8 @@
 #include "search/text_match.h"
 
+#include <bit>
+
+#include "platform/byte_order.h"
 #include "records/type_word.h"
 
 namespace lexora::search {
@@ -85,6 +88,16 @@ PhraseFinder::PhraseFinder(const TextRules& rules, std::string_view phrase)
     char ch = static_cast<char>(c);
     starts_[c] = rules.IsWord(ch) && rules.Fold(ch) == rules.Fold(phrase[0]);
   }
+  // The fold tables put a letter's cases together and fold other bytes
+  // below 128 to themselves; then every byte that can begin a match is
+  // either one of a letter's two cases or above 127.
+  skip_eight_ = true;
+  for (int c = 0; c < 128; ++c) {
+    if (!starts_[c]) continue;
+    uint8_t key = static_cast<uint8_t>(c | 0x20);
+    if (skip_key_ == 0) skip_key_ = key;
+    if (key != skip_key_) skip_eight_ = false;
+  }
 }
 
 bool PhraseFinder::In(std::string_view text) const {
@@ -93,11 +106,35 @@ bool PhraseFinder::In(std::string_view text) const {
   const bool* starts = starts_.data();
   const bool* word = rules_.word_chars.data();
   const uint8_t* bytes = reinterpret_cast<const uint8_t*>(text.data());
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (starts[bytes[i]] && (i == 0 || !word[bytes[i - 1]]) &&
-        PhraseAt(rules_, text, i, phrase_)) {
-      return true;
+  const size_t n = text.size();
+  auto matches_at = [&](size_t i) {
+    return starts[bytes[i]] && (i == 0 || !word[bytes[i - 1]]) &&
+           PhraseAt(rules_, text, i, phrase_);
+  };
+  size_t i = 0;
+  if (skip_eight_) {
+    // Eight bytes at a time, those that hold no byte that can begin a
+    // match are passed over: no byte whose lower-cased form is the key's,
+    // none above 127.
+    constexpr uint64_t kOnes = 0x0101010101010101;
+    constexpr uint64_t kHighs = 0x8080808080808080;
+    const uint64_t key = kOnes * skip_key_;
+    while (i + 8 <= n) {
+      // Byte k of the text is byte k of x, counted from the low end.
+      uint64_t x = platform::Get32Le(bytes + i) |
+                   uint64_t{platform::Get32Le(bytes + i + 4)} << 32;
+      uint64_t y = (x | (kOnes * 0x20)) ^ key;
+      // The top bit of each byte that may begin a match (and of a few
+      // above such a byte, which the table then turns down).
+      for (uint64_t flags = (((y - kOnes) & ~y) | x) & kHighs; flags != 0;
+           flags &= flags - 1) {
+        if (matches_at(i + std::countr_zero(flags) / 8)) return true;
+      }
+      i += 8;
     }
+  }
+  for (; i < n; ++i) {
+    if (matches_at(i)) return true;
   }
   return false;
 }

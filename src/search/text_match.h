@@ -39,6 +39,10 @@ class PhraseFinder {
   const TextRules& rules_;
   std::string_view phrase_;
   std::array<bool, 256> starts_{};  // word characters that fold as its first
+  // Whether In may pass over eight bytes at a time that hold no byte above
+  // 127 and none that lower-cases (| 0x20) to skip_key_.
+  bool skip_eight_ = false;
+  uint8_t skip_key_ = 0;
 };
 
 // The first place at or after `from` where `word` stands as a whole word,

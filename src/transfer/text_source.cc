@@ -173,11 +173,22 @@ bool TextSource::ReadLine(std::string* line) {
     // never cut inside a character.
     std::string_view text(contents_.data(), end_);
     size_t characters = 0;
+    bool ascii = true;
     while (i < end_ && characters < line_limit_ && !IsLineBreak(text[i])) {
-      i += static_cast<uint8_t>(text[i]) < 0x80 ? 1 : Utf8PieceLength(text, i);
+      if (static_cast<uint8_t>(text[i]) < 0x80) {
+        ++i;
+      } else {
+        ascii = false;
+        i += Utf8PieceLength(text, i);
+      }
       ++characters;
     }
-    *line = platform::Utf8ToWindows1252(text.substr(start, i - start));
+    // Most lines are ASCII, the same bytes in both character sets.
+    if (ascii) {
+      line->assign(text.substr(start, i - start));
+    } else {
+      *line = platform::Utf8ToWindows1252(text.substr(start, i - start));
+    }
   } else {
     size_t stop = std::min(end_, start + line_limit_);
     while (i < stop && !IsLineBreak(contents_[i])) ++i;

@@ -20,7 +20,7 @@ namespace {
 using testing::FakeTerm;
 
 // The same changes made to two occurrence files: one the full way, one
-// kept in memory with the tails of its lists, as a database this program
+// kept in memory with its lists held open, as a database this program
 // holds alone is. Both must end with the same bytes.
 class ListTailsTest : public ::testing::Test {
  protected:
@@ -52,6 +52,8 @@ class ListTailsTest : public ::testing::Test {
     return contents;
   }
   void ExpectSame() {
+    // The kept file's lists reach it when it is flushed.
+    ASSERT_TRUE(FlushOccurrenceFile(t.app, kept));
     EXPECT_EQ(Bytes("full.occ"), Bytes("kept.occ"));
     for (int term = 0; term < kTerms; ++term) {
       EXPECT_EQ(full_terms[term].datum, kept_terms[term].datum) << term;

@@ -46,6 +46,37 @@ TEST_F(TextMatchTest, PhrasesMatchAtWordStartsThroughTheFoldTable) {
   }
 }
 
+// The phrase at every place of a longer text, whatever its alignment to
+// the eight bytes the finder passes over at a time: begun by either case,
+// by an accented letter that folds to its first, by "_" or a digit, or
+// inside a word, where it does not match.
+TEST_F(TextMatchTest, PhrasesAreFoundAtEveryPlaceOfALongText) {
+  const std::vector<std::tuple<std::string, std::string, bool>> cases = {
+      {"in the world", "in the world", true},
+      {"In The World", "in the world", true},
+      {"\xCDn the world", "in the world", true},
+      {"\xEDn  the\r\nworlds", "in the world", true},
+      {"_x marks", "_x mark", true},
+      {"4 men", "4 men", true},
+      {"tin the world", "in the world", false},
+      {"\xE9in the world", "in the world", false},
+      {"in the word", "in the world", false},
+  };
+  const std::string filler = "Just some words, then: ";
+  for (const auto& [found, phrase, expected] : cases) {
+    for (size_t at = 0; at <= 17; ++at) {
+      std::string text = filler.substr(0, at);
+      // A word character before the place would make it no word start.
+      if (at > 0 && word_chars_[static_cast<uint8_t>(text.back())]) {
+        text.back() = ' ';
+      }
+      text += found + " and more words after it";
+      EXPECT_EQ(ContainsPhrase(rules(), text, phrase), expected)
+          << text << " / " << phrase;
+    }
+  }
+}
+
 TEST_F(TextMatchTest, WholeWordsEndAtANonWordCharacter) {
   EXPECT_EQ(FindWholeWord(rules(), "concat cats cat.", "cat", 0), 12u);
   EXPECT_EQ(FindWholeWord(rules(), "CAT", "cat", 0), 0u);

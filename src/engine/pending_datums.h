@@ -1,0 +1,85 @@
+#ifndef LEXORA_ENGINE_PENDING_DATUMS_H_
+#define LEXORA_ENGINE_PENDING_DATUMS_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/flat_index.h"
+#include "engine/term_key.h"
+
+namespace lexora::engine {
+
+// The datums of the terms of a term index that this program has to itself:
+// the datum each term's page holds and, where an update changed it, the
+// datum the page should hold. A long run of stores changes a term's datum
+// every few records it gives the term, and finding the term's entry in its
+// page each time costs more than the rest of the change. No page's layout
+// depends on a datum (splits and rebuilds carry them along), so the pages
+// come out the same whenever the datums reach them; Settle writes them
+// before anything reads the index.
+//
+// Terms are held as updates find or make them. For an index made empty
+// here every term is held (complete()), so that a term not held is not in
+// the index either, until the memory bound makes the holder let go.
+class PendingDatums {
+ public:
+  // Past this many bytes of held terms (keys and their bookkeeping), the
+  // caller settles the datums and lets every term go.
+  static constexpr size_t kMaxBytes = size_t{32} << 20;
+
+  struct Entry {
+    uint32_t page_datum = 0;  // what the term's entry in its page holds
+    uint32_t datum = 0;       // what it should hold
+    bool listed = false;      // among the changes to settle
+    uint32_t number = 0;      // where it is held
+    // The occurrence lists' note of the term's open list (OpenListHint).
+    uint32_t open_list = 0xFFFFFFFF;
+  };
+
+  // The held term, or null; the pointer holds until the next Hold.
+  Entry* Find(int kind, KeyView key);
+  // Holds a term whose page has `datum`.
+  void Hold(int kind, KeyView key, uint32_t datum);
+  // The term's datum becomes `datum`, its page to follow.
+  void Set(Entry& entry, uint32_t datum);
+  void Drop(int kind, KeyView key);
+
+  bool changed() const { return !changes_.empty(); }
+  bool full() const { return bytes_ > kMaxBytes; }
+  bool complete() const { return complete_; }
+  void set_complete(bool complete) { complete_ = complete; }
+
+  // Calls `write` with each changed term (kind, key, datum) in key order
+  // within each kind, which visits the pages about in their order; a term
+  // `write` took is settled. False when `write` failed for one of them.
+  bool Settle(const std::function<bool(int, KeyView, uint32_t)>& write);
+  // Lets every term go; the index is no longer complete.
+  void Clear();
+
+ private:
+  struct Held {
+    std::string key;  // the kind, the field id and the value bytes
+    Entry entry;
+    bool live = false;
+  };
+
+  // The key of a term as held, in scratch_, and its hash.
+  std::string_view HeldKey(int kind, KeyView key);
+  uint32_t Number(std::string_view held_key, uint64_t hash) const;
+
+  std::vector<Held> held_;
+  std::vector<uint32_t> free_;     // numbers of held_ not in use
+  std::vector<uint32_t> changes_;  // numbers of the changed terms
+  FlatIndex index_;
+  std::string scratch_;
+  size_t bytes_ = 0;
+  bool complete_ = false;
+};
+
+}  // namespace lexora::engine
+
+#endif  // LEXORA_ENGINE_PENDING_DATUMS_H_

@@ -1,0 +1,159 @@
+// A term index and occurrence file that this program holds alone (the
+// datums held for their terms, the lists open in memory) against the same
+// pair written the full way: every read sees what the full pair holds, and
+// once flushed both pairs of files are the same bytes.
+
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/indexed_term.h"
+#include "engine/occurrence_file.h"
+#include "engine/term_index.h"
+#include "gtest/gtest.h"
+#include "occurrence_test_app.h"
+#include "platform/files.h"
+#include "platform/kept_file.h"
+#include "platform/temp_dir.h"
+
+namespace lexora::engine {
+namespace {
+
+struct IndexFiles {
+  TermIndex index;
+  OccurrenceFile occ;
+};
+
+class KeptIndexTest : public ::testing::Test {
+ protected:
+  KeptIndexTest() {
+    for (const char* name : {"full", "kept"}) {
+      IndexFiles& f = name[0] == 'f' ? full_ : kept_;
+      const std::string base = dir_.File(name);
+      EXPECT_TRUE(CreateTermIndex(t_.app, f.index, base + ".trm", base + ".dir",
+                                  8, /*page_size=*/512,
+                                  /*shared=*/false));
+      EXPECT_TRUE(CreateOccurrenceFile(t_.app, f.occ, base + ".occ",
+                                       /*version_number=*/9411,
+                                       /*changeable=*/true));
+    }
+    // As KeepIndexFiles does for a database this program holds alone.
+    kept_.occ.file = platform::KeepFile(std::move(kept_.occ.file), true);
+    kept_.occ.keep_tails = true;
+    kept_.index.trm = platform::KeepFile(std::move(kept_.index.trm), true);
+    kept_.index.kept = true;
+  }
+  ~KeptIndexTest() override {
+    for (IndexFiles* f : {&full_, &kept_}) {
+      CloseTermIndex(t_.app, f->index);
+      CloseOccurrenceFile(t_.app, f->occ, false);
+    }
+  }
+
+  void Add(const TermKey& key, uint32_t record) {
+    ASSERT_TRUE(
+        AddTermRecord(t_.app, full_.index, full_.occ, kKindWord, key, record));
+    ASSERT_TRUE(
+        AddTermRecord(t_.app, kept_.index, kept_.occ, kKindWord, key, record));
+    model_[key.value].insert(record);
+  }
+  void Remove(const TermKey& key, uint32_t record) {
+    ASSERT_TRUE(RemoveTermRecord(t_.app, full_.index, full_.occ, kKindWord, key,
+                                 record));
+    ASSERT_TRUE(RemoveTermRecord(t_.app, kept_.index, kept_.occ, kKindWord, key,
+                                 record));
+    model_[key.value].erase(record);
+    if (model_[key.value].empty()) model_.erase(key.value);
+  }
+
+  // A walk of the kept index, every term with its records, against the
+  // model: the walk reads the datums from the pages.
+  void ExpectWalkAgrees() {
+    std::map<std::string, std::set<uint32_t>> walked;
+    TermKey key;
+    uint32_t datum = 0;
+    for (int r = FirstTerm(t_.app, kept_.index, kKindWord, &key, &datum);
+         r == kTermOk;
+         r = NextTerm(t_.app, kept_.index, kKindWord, &key, &datum)) {
+      std::vector<uint32_t> records;
+      ASSERT_TRUE(ReadOccurrences(t_.app, kept_.occ, datum, &records));
+      walked[key.value].insert(records.begin(), records.end());
+    }
+    EXPECT_EQ(walked, model_);
+  }
+
+  std::string Bytes(const std::string& name) {
+    std::string contents;
+    EXPECT_TRUE(
+        platform::ReadWholeFile(t_.headless.files, dir_.File(name), &contents));
+    return contents;
+  }
+
+  platform::TempDir dir_;
+  testing::EngineTestApp t_;
+  IndexFiles full_;
+  IndexFiles kept_;
+  std::map<std::string, std::set<uint32_t>> model_;
+};
+
+// A build: records in ascending order, each with a few words of a
+// vocabulary whose frequent words grow long lists through several blocks,
+// and whose many rare ones split pages. The index is read half way, as a
+// search in the middle of a run of stores would.
+TEST_F(KeptIndexTest, ABuildReadsAndWritesWhatTheFullWayDoes) {
+  std::mt19937 random(20270103);
+  for (uint32_t record = 0; record < 1500; ++record) {
+    for (int w = 0; w < 6; ++w) {
+      const uint32_t rank = random() % 400;
+      // Low ranks are frequent: about one word in three is one of ten.
+      const uint32_t word = w % 3 == 0 ? rank % 10 : rank;
+      Add(TermKey{"w" + std::to_string(word), 7}, record);
+      if (HasFatalFailure()) return;
+    }
+    if (record == 700) ExpectWalkAgrees();
+  }
+  ExpectWalkAgrees();
+  for (IndexFiles* f : {&full_, &kept_}) {
+    ASSERT_TRUE(FlushTermIndex(t_.app, f->index));
+    ASSERT_TRUE(FlushOccurrenceFile(t_.app, f->occ));
+  }
+  for (const char* name : {".trm", ".dir", ".occ"}) {
+    EXPECT_EQ(Bytes(std::string("full") + name),
+              Bytes(std::string("kept") + name))
+        << name;
+  }
+}
+
+// Records added out of order, added twice and removed, terms leaving the
+// index and coming back: the changes that do not append at a list's end.
+TEST_F(KeptIndexTest, EditsReadAndWriteWhatTheFullWayDoes) {
+  std::mt19937 random(7);
+  for (int step = 0; step < 6000; ++step) {
+    const TermKey key{"t" + std::to_string(random() % 60), 3};
+    const uint32_t record = random() % 200;
+    auto held = model_.find(key.value);
+    if (random() % 4 == 0 && held != model_.end()) {
+      auto at = held->second.begin();
+      std::advance(at, random() % held->second.size());
+      Remove(key, *at);
+    } else {
+      Add(key, record);
+    }
+    if (HasFatalFailure()) return;
+    if (step % 1000 == 999) ExpectWalkAgrees();
+  }
+  for (IndexFiles* f : {&full_, &kept_}) {
+    ASSERT_TRUE(FlushTermIndex(t_.app, f->index));
+    ASSERT_TRUE(FlushOccurrenceFile(t_.app, f->occ));
+  }
+  for (const char* name : {".trm", ".dir", ".occ"}) {
+    EXPECT_EQ(Bytes(std::string("full") + name),
+              Bytes(std::string("kept") + name))
+        << name;
+  }
+}
+
+}  // namespace
+}  // namespace lexora::engine
