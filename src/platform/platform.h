@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/font_metrics.h"
+#include "platform/ipc.h"
 #include "platform/printers.h"
 #include "platform/shell.h"
 #include "platform/ui.h"
@@ -21,6 +22,7 @@ struct Platform {
   Shell* shell = nullptr;
   FontMetrics* font_metrics = nullptr;
   Printers* printers = nullptr;
+  Ipc* ipc = nullptr;  // none: no conversations with other programs
 };
 
 }  // namespace lexora::platform

@@ -1,5 +1,6 @@
 #include "program/register_commands.h"
 
+#include "automation/dde_execute_command.h"
 #include "automation/run_command.h"
 #include "commands/command_table.h"
 #include "commands/control_commands.h"
@@ -40,6 +41,7 @@ void RegisterAllCommands(commands::CommandTable& table) {
   transfer::RegisterExportCommands(table);
   transfer::RegisterImportCommands(table);
   automation::RegisterRunCommands(table);
+  automation::RegisterDdeCommands(table);
   RegisterComfortCommand(table);
   print::RegisterPrintCommands(table);
   table.Seal();

@@ -9,6 +9,7 @@
 #include "engine/record_file.h"
 #include "engine/record_template.h"
 #include "engine/shared_locks.h"
+#include "records/record_advise.h"
 #include "records/automatic_fields.h"
 #include "records/clear_record.h"
 #include "records/definitions.h"
@@ -133,6 +134,7 @@ bool Create(shell::AppState& app, engine::DatabaseState& db,
   if (Shared(app)) engine::UnlockIndex(app, db, /*read_only=*/false);
 
   AddToHitList(db, record);
+  AdviseRecord(app, db, shell::AdviseItem::kCreateRecord, record);
   db.current_record.current_field = 0;
   if ((app.settings.record_flags & kRecordAutoneologize) != 0) {
     db.current_record.record_name = Neologize(app, db);
