@@ -17,8 +17,8 @@ void DdeExecuteCommand(shell::AppState& app) {
       DdeExecuteText(app, *commands::Argument(app, 1),
                      *commands::Argument(app, 2), *commands::Argument(app, 3));
   if (!error.empty()) {
-    shell::ShowMessage(app, shell::kFrameWindow, shell::kBtnOk,
-                       shell::kMsgText, {error});
+    shell::ShowMessage(app, shell::kFrameWindow, shell::kBtnOk, shell::kMsgText,
+                       {error});
   }
 }
 

@@ -24,9 +24,7 @@ using platform::IpcAnswer;
 using platform::IpcStatus;
 using shell::DatabaseWindow;
 
-bool Busy(const shell::AppState& app) {
-  return app.interpreter.busy_count > 0;
-}
+bool Busy(const shell::AppState& app) { return app.interpreter.busy_count > 0; }
 
 struct Topic {
   IpcStatus status = IpcStatus::kOk;
@@ -66,30 +64,27 @@ bool MakeActive(shell::AppState& app, DatabaseWindow& window) {
   return app.activate_database_window(app, window);
 }
 
-// Keeps a window active for as long as it lives; then the window that was
-// active before becomes active again, when it is still there.
-class ActiveForRequest {
+// Makes the window that is active now the active one again when it goes,
+// if it is still there: a request leaves the windows as it found them,
+// also after its topic opened a window.
+class RestoreActive {
  public:
-  ActiveForRequest(shell::AppState& app, DatabaseWindow& window)
+  explicit RestoreActive(shell::AppState& app)
       : app_(app),
         previous_(app.frame.active() != nullptr ? app.frame.active()->id()
-                                                : shell::kNoWindow),
-        active_(MakeActive(app, window)) {}
-  ~ActiveForRequest() {
+                                                : shell::kNoWindow) {}
+  ~RestoreActive() {
     DatabaseWindow* previous = app_.frame.Find(previous_);
     if (previous != nullptr && previous != app_.frame.active()) {
       MakeActive(app_, *previous);
     }
   }
-  ActiveForRequest(const ActiveForRequest&) = delete;
-  ActiveForRequest& operator=(const ActiveForRequest&) = delete;
-
-  bool active() const { return active_; }
+  RestoreActive(const RestoreActive&) = delete;
+  RestoreActive& operator=(const RestoreActive&) = delete;
 
  private:
   shell::AppState& app_;
   shell::WindowId previous_;
-  bool active_;
 };
 
 // Stores the new value of an advise item and sends it.
@@ -131,6 +126,7 @@ std::string DatabaseItemText(shell::AppState& app, std::string_view item) {
 
 IpcAnswer DdeServer::Request(std::string_view topic, std::string_view item) {
   if (IsSystemTopic(topic)) return {IpcStatus::kOk, SystemItemText(app_, item)};
+  RestoreActive restore(app_);
   Topic found = FindTopic(app_, topic);
   if (found.status != IpcStatus::kOk) return {found.status, {}};
   // Another window made active under a running command would close the
@@ -138,8 +134,7 @@ IpcAnswer DdeServer::Request(std::string_view topic, std::string_view item) {
   if (Busy(app_) && found.window != app_.frame.active()) {
     return {IpcStatus::kBusy, {}};
   }
-  ActiveForRequest active(app_, *found.window);
-  if (!active.active()) return {IpcStatus::kNotProcessed, {}};
+  if (!MakeActive(app_, *found.window)) return {IpcStatus::kNotProcessed, {}};
   return {IpcStatus::kOk, DatabaseItemText(app_, item)};
 }
 
@@ -153,8 +148,7 @@ IpcStatus DdeServer::Poke(std::string_view topic, std::string_view item,
   if (!MakeActive(app_, *found.window)) return IpcStatus::kNotProcessed;
   engine::DatabaseState& db = found.window->database();
   records::FieldReference reference;
-  if (!records::ParseFieldReference(item, false,
-                                    app_.country.list_separator(),
+  if (!records::ParseFieldReference(item, false, app_.country.list_separator(),
                                     &reference)) {
     return IpcStatus::kNotProcessed;
   }
@@ -168,8 +162,7 @@ IpcStatus DdeServer::Poke(std::string_view topic, std::string_view item,
   return IpcStatus::kOk;
 }
 
-IpcStatus DdeServer::Execute(std::string_view topic,
-                             std::string_view command) {
+IpcStatus DdeServer::Execute(std::string_view topic, std::string_view command) {
   if (Busy(app_)) return IpcStatus::kBusy;
   shell::WindowId window = shell::kNoWindow;
   if (!IsSystemTopic(topic)) {
@@ -193,7 +186,8 @@ IpcAnswer DdeServer::AdviseValue(std::string_view topic,
   }
   std::optional<shell::AdviseItem> advise = FindAdviseItem(item, system);
   if (!advise) return {IpcStatus::kNotProcessed, {}};
-  auto stored = app_.dde.advised.find({title, std::string(AdviseItemName(*advise))});
+  auto stored =
+      app_.dde.advised.find({title, std::string(AdviseItemName(*advise))});
   return {IpcStatus::kOk,
           stored != app_.dde.advised.end() ? stored->second : std::string()};
 }

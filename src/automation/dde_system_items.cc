@@ -77,9 +77,8 @@ constexpr SystemItem kSystemItems[] = {
 };
 
 std::string SysItems(shell::AppState&) {
-  return TabList(kSystemItems, [](const SystemItem& item) {
-    return std::string(item.name);
-  });
+  return TabList(kSystemItems,
+                 [](const SystemItem& item) { return std::string(item.name); });
 }
 
 }  // namespace

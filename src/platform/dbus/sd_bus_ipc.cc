@@ -32,12 +32,12 @@ const sd_bus_vtable kVtable[] = {
                              SD_BUS_PARAM(data), OnCall<Method::kRequest>,
                              SD_BUS_VTABLE_UNPRIVILEGED),
     SD_BUS_METHOD_WITH_NAMES(
-        "Poke", "sss", SD_BUS_PARAM(topic) SD_BUS_PARAM(item) SD_BUS_PARAM(data),
-        "", "", OnCall<Method::kPoke>, SD_BUS_VTABLE_UNPRIVILEGED),
-    SD_BUS_METHOD_WITH_NAMES("Execute", "ss",
-                             SD_BUS_PARAM(topic) SD_BUS_PARAM(command), "", "",
-                             OnCall<Method::kExecute>,
-                             SD_BUS_VTABLE_UNPRIVILEGED),
+        "Poke", "sss",
+        SD_BUS_PARAM(topic) SD_BUS_PARAM(item) SD_BUS_PARAM(data), "", "",
+        OnCall<Method::kPoke>, SD_BUS_VTABLE_UNPRIVILEGED),
+    SD_BUS_METHOD_WITH_NAMES(
+        "Execute", "ss", SD_BUS_PARAM(topic) SD_BUS_PARAM(command), "", "",
+        OnCall<Method::kExecute>, SD_BUS_VTABLE_UNPRIVILEGED),
     SD_BUS_METHOD_WITH_NAMES("AdviseValue", "ss",
                              SD_BUS_PARAM(topic) SD_BUS_PARAM(item), "s",
                              SD_BUS_PARAM(value), OnCall<Method::kAdviseValue>,
@@ -76,11 +76,10 @@ const char* ErrorMessage(IpcStatus status) {
 }
 
 IpcStatus StatusOfError(const sd_bus_error* error, int error_number) {
-  if (sd_bus_error_has_names(error, SD_BUS_ERROR_SERVICE_UNKNOWN,
-                             SD_BUS_ERROR_NAME_HAS_NO_OWNER,
-                             SD_BUS_ERROR_UNKNOWN_OBJECT,
-                             SD_BUS_ERROR_UNKNOWN_INTERFACE,
-                             SD_BUS_ERROR_UNKNOWN_METHOD, kErrorNoTopic)) {
+  if (sd_bus_error_has_names(
+          error, SD_BUS_ERROR_SERVICE_UNKNOWN, SD_BUS_ERROR_NAME_HAS_NO_OWNER,
+          SD_BUS_ERROR_UNKNOWN_OBJECT, SD_BUS_ERROR_UNKNOWN_INTERFACE,
+          SD_BUS_ERROR_UNKNOWN_METHOD, kErrorNoTopic)) {
     return IpcStatus::kNoServer;
   }
   if (sd_bus_error_has_names(error, SD_BUS_ERROR_NO_REPLY,
@@ -144,8 +143,8 @@ bool SdBusIpc::Serve(const std::vector<std::string>& services,
                      IpcHandler* handler, std::string* error) {
   StopServing();
   if (!Connect(error)) return false;
-  int result = sd_bus_add_object_vtable(bus_, &object_, kObjectPath,
-                                        kInterface, kVtable, this);
+  int result = sd_bus_add_object_vtable(bus_, &object_, kObjectPath, kInterface,
+                                        kVtable, this);
   if (result < 0) {
     *error = std::string("cannot serve ") + kObjectPath + ": " +
              std::strerror(-result);
@@ -199,8 +198,7 @@ bool SdBusIpc::DispatchOne() {
 bool SdBusIpc::Wait(int milliseconds) {
   if (bus_ == nullptr) return false;
   if (!sd_bus_is_open(bus_)) return false;
-  int result =
-      sd_bus_wait(bus_, static_cast<uint64_t>(milliseconds) * 1000);
+  int result = sd_bus_wait(bus_, static_cast<uint64_t>(milliseconds) * 1000);
   return result >= 0 || result == -EINTR;
 }
 
@@ -211,9 +209,9 @@ int SdBusIpc::Descriptor() {
 bool SdBusIpc::FromSameUser(sd_bus_message* message) {
   sd_bus_creds* creds = nullptr;
   uid_t uid = 0;
-  bool same = sd_bus_query_sender_creds(message, SD_BUS_CREDS_EUID, &creds) >=
-                  0 &&
-              sd_bus_creds_get_euid(creds, &uid) >= 0 && uid == geteuid();
+  bool same =
+      sd_bus_query_sender_creds(message, SD_BUS_CREDS_EUID, &creds) >= 0 &&
+      sd_bus_creds_get_euid(creds, &uid) >= 0 && uid == geteuid();
   sd_bus_creds_unref(creds);
   return same;
 }
@@ -234,10 +232,10 @@ int SdBusIpc::Handle(Method method, sd_bus_message* message,
   const char* topic = nullptr;
   const char* second = nullptr;
   const char* third = nullptr;
-  int result = method == Method::kPoke
-                   ? sd_bus_message_read(message, "sss", &topic, &second,
-                                         &third)
-                   : sd_bus_message_read(message, "ss", &topic, &second);
+  int result =
+      method == Method::kPoke
+          ? sd_bus_message_read(message, "sss", &topic, &second, &third)
+          : sd_bus_message_read(message, "ss", &topic, &second);
   if (result < 0) return result;
   std::string topic_text = Utf8ToWindows1252(topic);
   std::string second_text = Utf8ToWindows1252(second);
@@ -264,10 +262,9 @@ int SdBusIpc::Handle(Method method, sd_bus_message* message,
     return sd_bus_error_set(error, ErrorName(answer.status),
                             ErrorMessage(answer.status));
   }
-  return with_data
-             ? sd_bus_reply_method_return(message, "s",
-                                          Utf8(answer.data).c_str())
-             : sd_bus_reply_method_return(message, "");
+  return with_data ? sd_bus_reply_method_return(message, "s",
+                                                Utf8(answer.data).c_str())
+                   : sd_bus_reply_method_return(message, "");
 }
 
 IpcAnswer SdBusIpc::Call(std::string_view service, const char* method,

@@ -44,9 +44,8 @@ LoopbackIpc* LoopbackIpc::Server(std::string_view service) const {
   return found->second;
 }
 
-IpcAnswer LoopbackIpc::Request(std::string_view service,
-                               std::string_view topic, std::string_view item,
-                               int timeout_ms) {
+IpcAnswer LoopbackIpc::Request(std::string_view service, std::string_view topic,
+                               std::string_view item, int timeout_ms) {
   last_timeout_ms_ = timeout_ms;
   LoopbackIpc* server = Server(service);
   if (server == nullptr) return {IpcStatus::kNoServer, {}};
@@ -54,8 +53,7 @@ IpcAnswer LoopbackIpc::Request(std::string_view service,
   return server->handler_->Request(topic, item);
 }
 
-IpcStatus LoopbackIpc::Execute(std::string_view service,
-                               std::string_view topic,
+IpcStatus LoopbackIpc::Execute(std::string_view service, std::string_view topic,
                                std::string_view command, int timeout_ms) {
   last_timeout_ms_ = timeout_ms;
   LoopbackIpc* server = Server(service);
