@@ -18,6 +18,7 @@
 #include "platform/temp_dir.h"
 #include "program/startup.h"
 #include "records/field_id.h"
+#include "records/names.h"
 #include "records/type_word.h"
 #include "shell/app_state.h"
 #include "shell/windows/database_window.h"
@@ -33,6 +34,9 @@ constexpr char kNoServer[] = "Error! No DDE server for service/topic!";
 class DdeTest : public ::testing::Test {
  protected:
   DdeTest() {
+    // Start-up reads definitions from the current directory first: the
+    // test's own, empty one.
+    EXPECT_TRUE(server_platform_.files.SetCurrentDirectory(dir_.File("")));
     Start(server_, server_platform_, server_ipc_, "server");
     server_.dde.serve = Serving::kRequired;
     EXPECT_TRUE(program::StartUp(server_, ""));
@@ -47,6 +51,7 @@ class DdeTest : public ::testing::Test {
   ~DdeTest() override {
     program::ShutDown(client_);
     program::ShutDown(server_);
+    server_platform_.files.SetCurrentDirectory(previous_directory_);
   }
 
   void Start(shell::AppState& app, platform::HeadlessPlatform& platform,
@@ -83,11 +88,22 @@ class DdeTest : public ::testing::Test {
   platform::TempDir dir_;
   platform::LoopbackBus bus_;
   platform::HeadlessPlatform server_platform_, client_platform_;
+  const std::string previous_directory_ =
+      server_platform_.files.CurrentDirectory();
   platform::LoopbackIpc server_ipc_{bus_}, client_ipc_{bus_};
   shell::AppState server_, client_;
 };
 
 TEST_F(DdeTest, SystemTopicAnswersEachItemUnderEitherName) {
+  // The global definitions are whatever definitions file start-up found.
+  std::string field_types, record_types;
+  for (const records::FieldDef& def : server_.global_definitions.fields) {
+    field_types += def.name + "\t";
+  }
+  for (const std::string& line : server_.global_definitions.record_types) {
+    record_types += std::string(records::LeadingName(line)) + "\t";
+  }
+  ASSERT_NE(record_types, "");
   struct Case {
     const char* item;
     std::string answer;
@@ -99,8 +115,8 @@ TEST_F(DdeTest, SystemTopicAnswersEachItemUnderEitherName) {
       {"Version", "Nov94"},
       {"Topics", "System\t" + Notes() + "\t"},
       {"status", "Ready"},
-      {"FieldTypes", "Text\t"},
-      {"RecordTypes", "Default\t"},
+      {"FieldTypes", field_types},
+      {"RecordTypes", record_types},
       // An item the server does not know is no error: it is empty.
       {"Weather", ""},
   };
