@@ -23,6 +23,7 @@
 #include "platform/dbus/sd_bus_ipc.h"
 #include "platform/environment.h"
 #include "platform/posix/posix_files.h"
+#include "platform/posix/posix_serial.h"
 #include "platform/posix/posix_shell.h"
 #include "platform/posix/system_clock.h"
 #include "program/first_run.h"
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
   platform::PosixFiles files;
   platform::SystemClock clock;
   platform::PosixShell programs;
+  platform::PosixSerial serial_ports;
   app::QtClipboard clipboard;
   app::QtFontMetrics font_metrics;
   app::QtPrinters printers;
@@ -81,6 +83,7 @@ int main(int argc, char** argv) {
                     .clipboard = &clipboard,
                     .shell = &programs,
                     .font_metrics = &font_metrics,
+                    .serial = &serial_ports,
                     .printers = &printers,
                     .ipc = &ipc};
   // Other programs are answered on the session bus while there is one.

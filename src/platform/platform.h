@@ -7,6 +7,7 @@
 #include "platform/font_metrics.h"
 #include "platform/ipc.h"
 #include "platform/printers.h"
+#include "platform/serial.h"
 #include "platform/shell.h"
 #include "platform/ui.h"
 
@@ -21,6 +22,7 @@ struct Platform {
   Clipboard* clipboard = nullptr;
   Shell* shell = nullptr;
   FontMetrics* font_metrics = nullptr;
+  Serial* serial = nullptr;
   Printers* printers = nullptr;
   Ipc* ipc = nullptr;  // none: no conversations with other programs
 };

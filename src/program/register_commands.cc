@@ -1,5 +1,6 @@
 #include "program/register_commands.h"
 
+#include "automation/autodial.h"
 #include "automation/dde_execute_command.h"
 #include "automation/run_command.h"
 #include "commands/command_table.h"
@@ -7,12 +8,17 @@
 #include "commands/log_commands.h"
 #include "commands/maintenance_commands.h"
 #include "evaluator/evaluator_commands.h"
+#include "layout/image_viewer_commands.h"
 #include "print/print_commands.h"
 #include "program/comfort_command.h"
 #include "program/file_commands.h"
+#include "program/insert_graphic.h"
 #include "program/window_commands.h"
+#include "records/edit_text_commands.h"
 #include "records/field_button_commands.h"
+#include "records/glossary_commands.h"
 #include "records/record_commands.h"
+#include "search/edit_find.h"
 #include "search/hit_list_commands.h"
 #include "search/kin_commands.h"
 #include "search/overview_commands.h"
@@ -28,22 +34,28 @@ void RegisterAllCommands(commands::CommandTable& table) {
   commands::RegisterControlCommands(table);
   RegisterFileCommands(table);
   RegisterWindowCommands(table);
+  RegisterInsertGraphicCommand(table);
   commands::RegisterLogCommands(table);
   records::RegisterRecordCommands(table);
+  records::RegisterGlossaryCommands(table);
+  records::RegisterEditTextCommands(table);
   evaluator::RegisterEvaluatorCommands(table);
   search::RegisterKinCommands(table);
   records::RegisterFieldButtonCommands(table);
   commands::RegisterMaintenanceCommands(table);
   search::RegisterHitListCommands(table);
   search::RegisterSearchDialogCommands(table);
+  search::RegisterEditFindCommands(table);
   search::RegisterSortCommands(table);
   search::RegisterOverviewCommands(table);
   transfer::RegisterExportCommands(table);
   transfer::RegisterImportCommands(table);
   automation::RegisterRunCommands(table);
+  automation::RegisterAutodialCommand(table);
   automation::RegisterDdeCommands(table);
   RegisterComfortCommand(table);
   print::RegisterPrintCommands(table);
+  layout::RegisterImageViewerCommands(table);
   table.Seal();
 }
 
