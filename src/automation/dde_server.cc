@@ -112,7 +112,9 @@ std::string DatabaseItemText(shell::AppState& app, std::string_view item) {
   while (start < item.size() && shell::IsWhiteSpace(item[start])) ++start;
   if (start == item.size() || item[start] != '{') return {};
   std::string_view text = item.substr(start);
-  text = text.substr(0, text.rfind('}') + 1);
+  if (size_t close = text.rfind('}'); close != std::string_view::npos) {
+    text = text.substr(0, close + 1);
+  }
   if (text.size() > 1 && shell::IsAlpha(text[1])) {
     std::string field = commands::FieldReferenceText(app, text).value_or("");
     if (field.size() > kMaxItemData) field.resize(kMaxItemData);

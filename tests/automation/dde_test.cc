@@ -138,6 +138,8 @@ TEST_F(DdeTest, DatabaseTopicAnswersFieldsAndVariables) {
       {"{Text}", "apple tart"},
       {"  {Text} and after the brace", "apple tart"},
       {"{Text[1]}", "apple tart"},
+      {"{Text", "apple tart"},
+      {"{#", "2nd of 2"},
       {"{Author}", ""},
       {"Text", ""},
       {"{#}", "2nd of 2"},
