@@ -132,8 +132,14 @@ bool SdBusIpc::Connect(std::string* error) {
   int result = sd_bus_open_user(&bus_);
   if (result < 0) {
     bus_ = nullptr;
-    *error = std::string("cannot connect to the session bus: ") +
-             std::strerror(-result);
+    // sd-bus says "no medium" when nothing tells it where the bus is.
+    *error = result == -ENOMEDIUM
+                 ? std::string(
+                       "no session bus: neither "
+                       "DBUS_SESSION_BUS_ADDRESS nor XDG_RUNTIME_DIR "
+                       "is set")
+                 : std::string("cannot connect to the session bus: ") +
+                       std::strerror(-result);
     return false;
   }
   return true;
