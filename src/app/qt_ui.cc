@@ -325,6 +325,16 @@ bool QtUi::RunDialog(platform::DialogModel& dialog) {
 }
 
 void QtUi::OpenModeless(platform::DialogModel& dialog) {
+  if (auto* viewer = dynamic_cast<layout::ImageViewerModel*>(&dialog)) {
+    std::unique_ptr<QWidget>& view = modeless_[&dialog];
+    if (view == nullptr) {
+      view = std::make_unique<ImageViewerView>(app_, *viewer);
+    }
+    view->show();
+    view->raise();
+    view->activateWindow();
+    return;
+  }
   if (auto* editor = dynamic_cast<print::PrintFormatEditor*>(&dialog)) {
     std::unique_ptr<QWidget>& view = modeless_[&dialog];
     if (view == nullptr) {
@@ -332,15 +342,6 @@ void QtUi::OpenModeless(platform::DialogModel& dialog) {
     }
     view->show();
     view->raise();
-    return;
-  }
-  if (auto* viewer = dynamic_cast<layout::ImageViewerModel*>(&dialog)) {
-    std::unique_ptr<QWidget>& view = modeless_[&dialog];
-    if (view == nullptr)
-      view = std::make_unique<ImageViewerView>(app_, *viewer);
-    view->show();
-    view->raise();
-    view->activateWindow();
     return;
   }
   if (auto* log = dynamic_cast<shell::LogWindowModel*>(&dialog)) {

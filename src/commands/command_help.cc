@@ -34,6 +34,16 @@ constexpr CommandHelp kCommandHelp[] = {
     {"CdDatabase", "CdDatabase()",
      "Makes the directory of the active database the current directory. "
      "Without an open database nothing happens."},
+    {"CharLeft", "CharLeft([count], [select])",
+     "Moves the caret of the current field count characters to the left (1 "
+     "when absent), as the Left key does: from the start of a field to the "
+     "end of the one before. A line end counts as one character. With select "
+     "non-zero the selection is extended; without it, Shift held extends it."},
+    {"CharRight", "CharRight([count], [select])",
+     "Moves the caret count characters to the right (1 when absent), as the "
+     "Right key does: from the end of a field to the start of the next; at "
+     "the end of the last field it stays. With select non-zero, or Shift held "
+     "when select is absent, the selection is extended."},
     {"CheckButton", "CheckButton(mark, value)",
      "Meant for the command of a button in a field's text: makes the button "
      "that has the focus work as a check box. When the button holds a value, "
@@ -99,9 +109,24 @@ constexpr CommandHelp kCommandHelp[] = {
      "capitals only gets a capital at the start of each word and small "
      "letters elsewhere. Used again and again on a word it goes round small, "
      "capitals, initial capital. Nothing happens without a selection."},
+    {"EditClear", "EditClear([count])",
+     "Deletes the selection of the current field; without one, count "
+     "characters after the caret (1 when absent) as the Delete key does, or "
+     "with a negative count that many before it as Backspace does."},
+    {"EditCopy", "EditCopy()",
+     "Copies the text selected in the current field to the clipboard. A "
+     "clipboard that another program holds is reported with a message."},
     {"EditCopyRecord", "EditCopyRecord()",
      "Copies the texts of every field of the current record to the clipboard, "
      "each followed by a line end, without the field names."},
+    {"EditCut", "EditCut()",
+     "Moves the text selected in the current field to the clipboard. Nothing "
+     "happens without a selection, in a field that cannot be changed, or "
+     "while the record cannot be changed. A clipboard that another program "
+     "holds leaves the text where it is, with a message."},
+    {"EditDeleteLine", "EditDeleteLine()",
+     "Deletes the line of the current field that holds the caret, with its "
+     "line end."},
     {"EditFind", "EditFind([text, [flags]])",
      "Finds text in the current record and selects it. Backslash escapes in "
      "text are read first (\\n, \\r, \\t, \\s for a space, a backslash and "
@@ -145,11 +170,20 @@ constexpr CommandHelp kCommandHelp[] = {
      "vocabulary, EditInsertPickList in one with a pick list, "
      "EditInsertFunction in a calculated field, and EditInsertCommand when the "
      "caret is inside a button. Otherwise the computer beeps."},
+    {"EditInsertButton", "EditInsertButton()",
+     "Puts an empty button at the caret of the current field, to be given its "
+     "caption and command there. Only in the source view, and only in Line of "
+     "text, Text and Wrapped text fields."},
     {"EditInsertCommand", "EditInsertCommand()",
      "In the source view only: the Choose Command dialog lists the commands, "
      "and the one chosen is inserted at the caret, written Name(), so that a "
      "button's command can be typed in. Nothing happens in a read-only field "
      "or database."},
+    {"EditInsertDate", "EditInsertDate([long])",
+     "Inserts today's date at the caret: in the long date format when long is "
+     "non-zero (without it, when Shift is held), else in the short date "
+     "format. In a Date field the date replaces the whole field, always in "
+     "the short format."},
     {"EditInsertFunction", "EditInsertFunction()",
      "In source view only: the Choose Function dialog lists the functions of "
      "calculated fields with their arguments, and the one chosen is typed at "
@@ -166,12 +200,22 @@ constexpr CommandHelp kCommandHelp[] = {
      "the current field. Without an argument the Pick Item from List dialog "
      "shows the list to choose from. Nothing happens for a field without a "
      "pick list, a read-only field or a read-only database."},
+    {"EditInsertRecNo", "EditInsertRecNo()",
+     "Inserts the number of the current record at the caret."},
+    {"EditInsertTime", "EditInsertTime()",
+     "Inserts the time now at the caret in the time format; in a Time field "
+     "it replaces the whole field."},
     {"EditInsertVocab", "EditInsertVocab([items])",
      "For a field whose type has a vocabulary: types items at the caret of the "
      "current field. Without an argument the Pick Vocabulary Item(s) dialog "
      "lets you choose one or more items, which are typed separated by single "
      "spaces. Nothing happens for a field without a vocabulary, a read-only "
      "field or a read-only database."},
+    {"EditPaste", "EditPaste()",
+     "Puts the clipboard's text in place of the selection of the current "
+     "field, or at the caret. A single-line field takes each line end as one "
+     "space. Text that would make the field longer than its limit is not "
+     "pasted at all. Nothing happens while the record cannot be changed."},
     {"EditReform", "EditReform()",
      "Re-forms the paragraph that holds the caret in the current field: the "
      "text between the blank lines before and after it gets its line ends "
@@ -196,9 +240,25 @@ constexpr CommandHelp kCommandHelp[] = {
      "limit is not made, and a message says how many were left. Without both "
      "texts the Edit Replace dialog asks. Nothing happens when the record "
      "cannot be changed."},
+    {"EditSelectAll", "EditSelectAll()",
+     "Selects the whole text of the current field."},
     {"EditSpell", "EditSpell()",
      "Does nothing: this program has no spelling checker. The command is kept "
      "so that menus, buttons and command files that name it still run."},
+    {"EditUndo", "EditUndo()",
+     "Drops every change made to the current record since it was shown, by "
+     "reading it again from the database and showing it."},
+    {"EndOfField", "EndOfField([select])",
+     "Moves the caret to the end of the current field, as Ctrl+End does. With "
+     "select non-zero, or Shift held when select is absent, the selection is "
+     "extended."},
+    {"EndOfLine", "EndOfLine([select])",
+     "Moves the caret to the end of its line, as End does. With select "
+     "non-zero, or Shift held when select is absent, the selection is "
+     "extended."},
+    {"EndOfRecord", "EndOfRecord()",
+     "Moves the caret to the end of the last field of the record and scrolls "
+     "the view to the bottom, as Ctrl+Page Down does."},
     {"Exclude", "Exclude([query])",
      "Removes from the hit list the records that query finds (see Find for "
      "what a query may say). Several arguments are joined into one query with "
@@ -262,6 +322,9 @@ constexpr CommandHelp kCommandHelp[] = {
      "brackets, such as Author[2] for the second Author field. The last "
      "remaining field, a field that shows a picture or a computed text, and a "
      "read-only field are never deleted. Not in a read-only database."},
+    {"FieldDown", "FieldDown([count])",
+     "Moves the caret to the next field, count times (1 when absent), as "
+     "Ctrl+Down does; the caret goes to the start of that field."},
     {"FieldGoto", "FieldGoto([field])",
      "Puts the caret at the start of the field of the current record that "
      "field names (a field type name, optionally with an occurrence such as "
@@ -285,6 +348,9 @@ constexpr CommandHelp kCommandHelp[] = {
      "new field of the same type right after it, which gets the focus. Refused "
      "at 160 fields, for a field that shows a picture or a computed text, for "
      "a read-only field and in a read-only database."},
+    {"FieldUp", "FieldUp([count])",
+     "Moves the caret to the field before, count times (1 when absent), as "
+     "Ctrl+Up does; the caret goes to the end of that field."},
     {"File1", "File1()",
      "Opens the first database of the recent-files list of the File menu. When "
      "it is open already, its window is brought to the top with a beep; when "
@@ -406,6 +472,9 @@ constexpr CommandHelp kCommandHelp[] = {
      "those entries' texts. With name, the selection (or nothing, at the "
      "caret) gives way to that entry. A name without an entry shows a "
      "message. Nothing happens in a field or record that cannot be changed."},
+    {"HardSpace", "HardSpace()",
+     "Types a hard space (character 160) at the caret: a space at which "
+     "wrapping never breaks a line."},
     {"Harvest", "Harvest(fields, joiner)",
      "Shows in a message the text gathered from the field buttons of the "
      "current record (see CheckButton and RadioButton). fields is a list of "
@@ -573,6 +642,14 @@ constexpr CommandHelp kCommandHelp[] = {
      "common name that you type). Both sides of each link are saved."},
     {"KinImprintParent", "KinImprintParent()",
      "Same as KinImprint: makes other records parents of the current record."},
+    {"LineDown", "LineDown([count], [select])",
+     "Moves the caret count lines down (1 when absent), as the Down key does: "
+     "from the last line to the next field. With select non-zero, or Shift "
+     "held when select is absent, the selection is extended."},
+    {"LineUp", "LineUp([count], [select])",
+     "Moves the caret count lines up (1 when absent), keeping its place along "
+     "the line, as the Up key does: from the first line to the field before. "
+     "The selection is extended only when select is non-zero."},
     {"ListIndex", "ListIndex([file])",
      "Writes the whole index of the active database to a text file, one line "
      "per entry: the number of records that hold it, the field it is in (or "
@@ -864,6 +941,17 @@ constexpr CommandHelp kCommandHelp[] = {
      "so that menus, buttons and command files that name it still run."},
     {"Stack", "Stack()",
      "Same as HitListPush: puts a copy of the hit list on the hit list stack."},
+    {"StartOfField", "StartOfField([select])",
+     "Moves the caret to the start of the current field, as Ctrl+Home does. "
+     "With select non-zero, or Shift held when select is absent, the "
+     "selection is extended."},
+    {"StartOfLine", "StartOfLine([select])",
+     "Moves the caret to the start of its line, as Home does. With select "
+     "non-zero, or Shift held when select is absent, the selection is "
+     "extended."},
+    {"StartOfRecord", "StartOfRecord()",
+     "Moves the caret to the start of the first field of the record and "
+     "scrolls the view to the top, as Ctrl+Page Up does."},
     {"Sulk", "Sulk([file], [buttons], [options])",
      "Opens a Search-U-Like form: a search dialog designed in the text file "
      "file (without an argument the Open Search-U-Like Dialog dialog asks for "
@@ -997,6 +1085,14 @@ constexpr CommandHelp kCommandHelp[] = {
      "space) and lines the current field holds; with a non-zero argument, or "
      "with Shift held and no argument, the sums over every field of the "
      "record and the number of fields."},
+    {"WordLeft", "WordLeft([count], [select])",
+     "Moves the caret to the start of the previous word, count times (1 when "
+     "absent), as Ctrl+Left does. With select non-zero, or Shift held when "
+     "select is absent, the selection is extended."},
+    {"WordRight", "WordRight([count], [select])",
+     "Moves the caret to the start of the next word, count times (1 when "
+     "absent), as Ctrl+Right does. With select non-zero, or Shift held when "
+     "select is absent, the selection is extended."},
 };
 
 bool NameLess(const CommandHelp& row, std::string_view name) {

@@ -14,8 +14,10 @@
 #include "program/file_commands.h"
 #include "program/insert_graphic.h"
 #include "program/window_commands.h"
+#include "records/caret_commands.h"
 #include "records/edit_text_commands.h"
 #include "records/field_button_commands.h"
+#include "records/field_edit_commands.h"
 #include "records/glossary_commands.h"
 #include "records/record_commands.h"
 #include "search/edit_find.h"
@@ -42,6 +44,8 @@ void RegisterAllCommands(commands::CommandTable& table) {
   evaluator::RegisterEvaluatorCommands(table);
   search::RegisterKinCommands(table);
   records::RegisterFieldButtonCommands(table);
+  records::RegisterCaretCommands(table);
+  records::RegisterFieldEditCommands(table);
   commands::RegisterMaintenanceCommands(table);
   search::RegisterHitListCommands(table);
   search::RegisterSearchDialogCommands(table);
