@@ -11,7 +11,10 @@ LEXORA_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-de
                  # printing to PDF without windows, and the checks of its pages
                  libcairo2-dev poppler-utils
                  # the bibliography round trips: bib2xml and real .bib files
-                 bibutils texlive-base)
+                 bibutils texlive-base
+                 # conversations with other programs on the session bus,
+                 # and the bus and client its tests run
+                 libsystemd-dev dbus dbus-daemon libglib2.0-bin)
 
 lexora_missing_packages() {
   local missing=()

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/frame_window.h"
+#include "app/ipc_watcher.h"
 #include "app/qt_clipboard.h"
 #include "app/qt_font_metrics.h"
 #include "app/qt_printers.h"
@@ -19,6 +20,7 @@
 #include "app/single_instance.h"
 #include "app/splash_view.h"
 #include "app/text.h"
+#include "platform/dbus/sd_bus_ipc.h"
 #include "platform/environment.h"
 #include "platform/posix/posix_files.h"
 #include "platform/posix/posix_serial.h"
@@ -72,6 +74,7 @@ int main(int argc, char** argv) {
   app::QtClipboard clipboard;
   app::QtFontMetrics font_metrics;
   app::QtPrinters printers;
+  platform::SdBusIpc ipc;
   shell::AppState state;
   app::QtUi ui(state);
   state.platform = {.ui = &ui,
@@ -81,7 +84,10 @@ int main(int argc, char** argv) {
                     .shell = &programs,
                     .font_metrics = &font_metrics,
                     .serial = &serial_ports,
-                    .printers = &printers};
+                    .printers = &printers,
+                    .ipc = &ipc};
+  // Other programs are answered on the session bus while there is one.
+  state.dde.serve = automation::Serving::kWhenPossible;
   state.environment = platform::ProcessEnvironment(argv[0]);
 
   // One program for each settings directory: a later start hands its
@@ -117,6 +123,10 @@ int main(int argc, char** argv) {
                         make_frame)) {
     return 1;
   }
+  if (!state.dde.error.empty()) {
+    qWarning("lexora: not serving other programs: %s", state.dde.error.c_str());
+  }
+  auto ipc_watcher = std::make_unique<app::IpcWatcher>(state, *frame);
   instance.Listen(
       [&state, &frame](const QString& directory, const QString& line) {
         TakeOver(state, *frame, app::FromQt(directory), app::FromQt(line));
@@ -134,6 +144,8 @@ int main(int argc, char** argv) {
   QRect normal = frame->normalGeometry();
   state.settings.window_pos = shell::MakeWindowPos(
       normal.x(), normal.y(), normal.width(), normal.height());
+  // Shutdown runs no more conversations through the windows.
+  ipc_watcher.reset();
   ui.set_frame(nullptr);
   frame.reset();
   program::ShutDown(state);

@@ -26,6 +26,14 @@ void InstallInterruptHandler() {
   sigaction(SIGINT, &action, nullptr);
 }
 
+void TakeTerminateAsInterrupt() {
+  struct sigaction action = {};
+  action.sa_handler = OnInterrupt;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  sigaction(SIGTERM, &action, nullptr);
+}
+
 void IgnoreInterrupts() { std::signal(SIGINT, SIG_IGN); }
 
 bool TakeInterrupt() {

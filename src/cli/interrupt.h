@@ -7,6 +7,9 @@ namespace lexora::cli {
 // dialog does, so that the databases still close properly; a second one
 // before anything took the first ends the program at once.
 void InstallInterruptHandler();
+// A program that serves others ends in order when told to terminate, as
+// on Ctrl-C: its databases close and its settings are written.
+void TakeTerminateAsInterrupt();
 // At the prompt nothing runs that could stop: Ctrl-C is passed over there,
 // so that the line editor keeps the terminal as it set it.
 void IgnoreInterrupts();

@@ -15,10 +15,12 @@
 #include "cli/interactive.h"
 #include "cli/interrupt.h"
 #include "cli/options.h"
+#include "cli/serve.h"
 #include "commands/command_file.h"
 #include "commands/interpreter.h"
 #include "platform/cairo/cairo_printers.h"
 #include "platform/charset_1252.h"
+#include "platform/dbus/sd_bus_ipc.h"
 #include "platform/environment.h"
 #include "platform/headless/headless_ui.h"
 #include "platform/headless/memory_clipboard.h"
@@ -82,6 +84,7 @@ int Run(const Options& options, const char* argv0) {
   platform::PosixShell programs;
   platform::PosixSerial serial_ports;
   platform::CairoPdfPrinters printers;
+  platform::SdBusIpc ipc;
   ui.set_sink(PrintLine);
   ui.set_keep_history(false);
 
@@ -94,9 +97,12 @@ int Run(const Options& options, const char* argv0) {
                   .serial = &serial_ports};
   // Printing writes PDF files: the printer's port names the file.
   app.platform.printers = &printers;
+  app.platform.ipc = &ipc;
+  if (options.serve) app.dde.serve = automation::Serving::kRequired;
   app.environment = platform::ProcessEnvironment(argv0);
 
   InstallInterruptHandler();
+  if (options.serve) TakeTerminateAsInterrupt();
   // A reader that stops early (| head) makes the write fail, which ends
   // the export with its message, instead of killing the program with its
   // databases open.
@@ -109,6 +115,9 @@ int Run(const Options& options, const char* argv0) {
 
   if (!program::StartUp(app,
                         platform::Utf8ToWindows1252(options.command_line))) {
+    if (!app.dde.error.empty()) {
+      std::fprintf(stderr, "lexora-cli: %s\n", app.dde.error.c_str());
+    }
     return 1;
   }
   program::OpenCommandLineDatabase(app);
@@ -118,6 +127,7 @@ int Run(const Options& options, const char* argv0) {
     commands::RunPostedCommands(app);
     if (app.quit_requested) break;
   }
+  if (!app.quit_requested && options.serve) ServeUntilEnded(app);
   if (!app.quit_requested && WantsInteractive(options, isatty(0) != 0)) {
     ok &= RunInteractive(app, options.find_output);
   }

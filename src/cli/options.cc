@@ -31,6 +31,10 @@ const char kUsage[] =
     "  -i, --interactive   read command lines from the terminal, with line\n"
     "                      editing and history (the default when standard\n"
     "                      input is a terminal and nothing else is given)\n"
+    "  --serve             after the options above, answer other programs\n"
+    "                      on the session bus as org.lexora.Lexora and\n"
+    "                      org.lexora.qLex (docs/automation.md) until\n"
+    "                      Ctrl-C or SIGTERM, which shut down in order\n"
     "  --commands          print the command table: name, menu number, "
     "flags\n"
     "  --help [COMMAND]    print this help, or a command's arguments and\n"
@@ -128,6 +132,8 @@ bool ParseOptions(const std::vector<std::string>& args, Options* options,
       options->actions.push_back({Action::Kind::kDescribe, ""});
     } else if ((name == "-i" || name == "--interactive") && !inline_value) {
       options->interactive = true;
+    } else if (name == "--serve" && !inline_value) {
+      options->serve = true;
     } else if (name == "--commands" && !inline_value) {
       options->list_commands = true;
     } else if (name == "--version" && !inline_value) {
@@ -154,6 +160,7 @@ bool ParseOptions(const std::vector<std::string>& args, Options* options,
 
 bool WantsInteractive(const Options& options, bool stdin_is_terminal) {
   if (options.interactive) return true;
+  if (options.serve) return false;
   return stdin_is_terminal && options.actions.empty();
 }
 

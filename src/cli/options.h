@@ -33,6 +33,7 @@ struct Options {
   std::string command_line;  // the arguments that are no option, joined
   FindOutput find_output;
   bool interactive = false;
+  bool serve = false;  // answers other programs until a command ends it
   bool list_commands = false;
   bool version = false;
   bool help = false;
@@ -53,7 +54,8 @@ bool SetFindFormat(std::string_view value, FindOutput* output,
                    std::string* error);
 
 // Whether the run reads command lines from the terminal: asked for with -i,
-// or nothing to do was given while standard input is a terminal.
+// or nothing to do (nor --serve) was given while standard input is a
+// terminal.
 bool WantsInteractive(const Options& options, bool stdin_is_terminal);
 
 extern const char kUsage[];

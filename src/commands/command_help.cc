@@ -78,6 +78,12 @@ constexpr CommandHelp kCommandHelp[] = {
     {"CrossReference", "CrossReference([text])",
      "Same as CrossRef: stacks the hit list and finds the text given or "
      "selected."},
+    {"DdeExecute", "DdeExecute(service, topic, command)",
+     "Sends command text to another program that serves the service name on "
+     "the session bus (org.lexora.<service>), for the topic given, and shows "
+     "the error the conversation ended in, if any. Meant for this program's "
+     "own names (Lexora, qLex), it does nothing. All three arguments must be "
+     "present."},
     {"Dedupe", "Dedupe([fields], [mode])",
      "Looks for duplicate records in the hit list of the active database and "
      "marks them, clearing every mark made before. fields is empty for all "

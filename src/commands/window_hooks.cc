@@ -18,8 +18,7 @@ void ActivateWindowForCommand(shell::AppState& app, shell::WindowId window) {
 }
 
 void AdviseLastCommand(shell::AppState& app, const CommandRow& row) {
-  (void)app;
-  (void)row;
+  shell::Advise(app, nullptr, shell::AdviseItem::kCommand, row.name);
 }
 
 void LayOutWindowsAgain(shell::AppState& app) {

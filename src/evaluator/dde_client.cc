@@ -1,6 +1,7 @@
 #include "evaluator/dde_client.h"
 
 #include "evaluator/errors.h"
+#include "shell/app_state.h"
 #include "shell/string_table.h"
 #include "shell/text.h"
 
@@ -8,9 +9,6 @@ namespace lexora::evaluator {
 namespace {
 
 constexpr size_t kMaxItem = 260;
-
-// The names this program answers to; it never converses with itself.
-constexpr std::string_view kOwnServices[] = {"Lexora", "qLex"};
 
 std::string ErrorText(Error error) {
   return std::string(shell::LoadString(error).value_or(""));
@@ -36,17 +34,16 @@ std::string_view NextToken(std::string_view text, size_t* pos) {
 
 }  // namespace
 
-std::string DdeRequestText(shell::AppState&, std::string_view, std::string_view,
-                           std::string_view) {
-  return ErrorText(kErrNoDdeServer);
+std::string DdeRequestText(shell::AppState& app, std::string_view service,
+                           std::string_view topic, std::string_view item) {
+  if (app.dde_request == nullptr) return ErrorText(kErrNoDdeServer);
+  return app.dde_request(app, service, topic, item);
 }
 
-std::string DdeExecuteText(shell::AppState&, std::string_view service,
-                           std::string_view, std::string_view) {
-  for (std::string_view own : kOwnServices) {
-    if (shell::EqualsNoCase(service, own)) return {};
-  }
-  return ErrorText(kErrNoDdeServer);
+std::string DdeExecuteText(shell::AppState& app, std::string_view service,
+                           std::string_view topic, std::string_view command) {
+  if (app.dde_execute == nullptr) return ErrorText(kErrNoDdeServer);
+  return app.dde_execute(app, service, topic, command);
 }
 
 bool IsDdeLink(std::string_view text) {

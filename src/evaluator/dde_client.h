@@ -10,9 +10,10 @@ struct AppState;
 
 namespace lexora::evaluator {
 
-// What the evaluator asks of other programs. No inter-program link is
-// made yet, so every conversation fails to connect and gives the text of
-// that failure, which becomes the value.
+// What the evaluator asks of other programs, through the client the
+// automation subsystem installs (AppState's dde_request and dde_execute).
+// Without it every conversation finds no server, and the text of that
+// failure becomes the value.
 
 // The data of `item`, or the text of the error that stopped the request.
 std::string DdeRequestText(shell::AppState& app, std::string_view service,

@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/font_metrics.h"
+#include "platform/ipc.h"
 #include "platform/printers.h"
 #include "platform/serial.h"
 #include "platform/shell.h"
@@ -23,6 +24,7 @@ struct Platform {
   FontMetrics* font_metrics = nullptr;
   Serial* serial = nullptr;
   Printers* printers = nullptr;
+  Ipc* ipc = nullptr;  // none: no conversations with other programs
 };
 
 }  // namespace lexora::platform

@@ -48,7 +48,9 @@ bool CanOpenForWriting(shell::AppState& app, const std::string& path) {
 // active before it becomes active, unless all windows are being closed.
 void DestroyWindow(shell::AppState& app, DatabaseWindow& window) {
   bool was_active = app.frame.active() == &window;
+  std::string title = window.title();
   shell::RemoveDatabaseWindow(app, window);
+  shell::Advise(app, nullptr, shell::AdviseItem::kClose, title);
   if (was_active && !app.frame.client_hidden) {
     if (DatabaseWindow* next = app.frame.NextToActivate()) {
       ActivateDatabaseWindow(app, *next);
@@ -132,6 +134,8 @@ DatabaseWindow* OpenDatabaseWindow(shell::AppState& app,
     if (app.load_hit_list != nullptr) app.load_hit_list(app, db);
     records::LoadLocalDefinitions(app, db);
     ShowCurrentRecord(app, window);
+    shell::Advise(app, &db, shell::AdviseItem::kOpen, path);
+    shell::Advise(app, &db, shell::AdviseItem::kActivate, path);
   }
 
   shell::MoveToFrontOfMru(app.settings.mru_files, path);
@@ -159,6 +163,8 @@ bool ActivateDatabaseWindow(shell::AppState& app, DatabaseWindow& window) {
     return false;
   }
   shell::RefreshStatus(app);
+  shell::Advise(app, &window.database(), shell::AdviseItem::kActivate,
+                window.title());
   return true;
 }
 
@@ -189,6 +195,7 @@ void CloseAllDatabaseWindows(shell::AppState& app) {
 void InstallDatabaseWindows(shell::AppState& app) {
   app.activate_database_window = ActivateDatabaseWindow;
   app.resize_database_window = ResizeDatabaseWindow;
+  app.open_database_window = OpenDatabaseWindow;
 }
 
 shell::DatabaseWindow* OpenStartupDatabase(shell::AppState& app) {

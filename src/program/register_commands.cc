@@ -1,6 +1,7 @@
 #include "program/register_commands.h"
 
 #include "automation/autodial.h"
+#include "automation/dde_execute_command.h"
 #include "automation/run_command.h"
 #include "commands/command_table.h"
 #include "commands/control_commands.h"
@@ -55,6 +56,7 @@ void RegisterAllCommands(commands::CommandTable& table) {
   transfer::RegisterImportCommands(table);
   automation::RegisterRunCommands(table);
   automation::RegisterAutodialCommand(table);
+  automation::RegisterDdeCommands(table);
   RegisterComfortCommand(table);
   print::RegisterPrintCommands(table);
   layout::RegisterImageViewerCommands(table);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "automation/dde_client.h"
+#include "automation/dde_server.h"
 #include "commands/command_file.h"
 #include "engine/key_set.h"
 #include "engine/shared_locks.h"
@@ -148,6 +150,13 @@ bool StartUp(shell::AppState& app, std::string_view command_line,
   if ((app.run_flags & shell::kRunShared) && !engine::TestLocking(app))
     return false;
 
+  automation::InstallDdeClient(app);
+  if (app.dde.serve != automation::Serving::kNo &&
+      !automation::StartDdeServer(app) &&
+      app.dde.serve == automation::Serving::kRequired) {
+    return false;
+  }
+
   // The frame's status bar starts with the program's title and version.
   app.frame.status_bar.Initialise(app.program_title);
   app.phase = shell::Phase::kRunning;
@@ -224,6 +233,7 @@ void ShutDown(shell::AppState& app) {
   // Every database window closes itself and its files first.
   CloseAllDatabaseWindows(app);
   SaveOnExit(app);
+  automation::StopDdeServer(app);
 }
 
 }  // namespace lexora::program

@@ -15,6 +15,7 @@
 #include "records/field_id.h"
 #include "records/names.h"
 #include "records/neologize.h"
+#include "records/record_advise.h"
 #include "records/record_body.h"
 #include "records/record_index.h"
 #include "records/shown_record.h"
@@ -133,6 +134,7 @@ bool Create(shell::AppState& app, engine::DatabaseState& db,
   if (Shared(app)) engine::UnlockIndex(app, db, /*read_only=*/false);
 
   AddToHitList(db, record);
+  AdviseRecord(app, db, shell::AdviseItem::kCreateRecord, record);
   db.current_record.current_field = 0;
   if ((app.settings.record_flags & kRecordAutoneologize) != 0) {
     db.current_record.record_name = Neologize(app, db);

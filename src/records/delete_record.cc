@@ -10,6 +10,7 @@
 #include "records/clear_record.h"
 #include "records/create_record.h"
 #include "records/leave_record.h"
+#include "records/record_advise.h"
 #include "records/record_index.h"
 #include "records/shown_record.h"
 #include "shell/app_state.h"
@@ -55,7 +56,10 @@ bool DeleteShownRecord(shell::AppState& app, engine::DatabaseState& db) {
   db.old_keys.Clear();
   ClearRecord(db);
   if (Shared(app)) engine::UnlockIndex(app, db, /*read_only=*/false);
-  if (deleted) DropFromHitList(db, *number);
+  if (deleted) {
+    DropFromHitList(db, *number);
+    AdviseRecord(app, db, shell::AdviseItem::kDeleteRecord, *number);
+  }
   return deleted;
 }
 

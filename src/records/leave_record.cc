@@ -9,6 +9,7 @@
 #include "engine/shared_locks.h"
 #include "records/automatic_fields.h"
 #include "records/clear_record.h"
+#include "records/record_advise.h"
 #include "records/record_body.h"
 #include "records/record_index.h"
 #include "records/shown_record.h"
@@ -119,6 +120,7 @@ bool SaveCurrentRecord(shell::AppState& app, engine::DatabaseState& db,
   if (lock != shell::kBtnYes) return true;
   bool written = WriteRecord(app, db, *number);
   if (Shared(app)) engine::UnlockIndex(app, db, /*read_only=*/false);
+  if (written) AdviseRecord(app, db, shell::AdviseItem::kSaveRecord, *number);
   return written;
 }
 

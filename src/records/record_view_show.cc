@@ -5,6 +5,7 @@
 #include "engine/record_file.h"
 #include "engine/shared_locks.h"
 #include "records/next_hit.h"
+#include "records/record_advise.h"
 #include "records/record_index.h"
 #include "records/record_view_focus.h"
 #include "records/record_view_layout.h"
@@ -62,7 +63,10 @@ void ShowFields(shell::AppState& app, engine::DatabaseState& db) {
 }  // namespace
 
 bool ShowRecord(shell::AppState& app, engine::DatabaseState& db) {
-  if (db.hit_list.empty()) return true;
+  if (db.hit_list.empty()) {
+    AdviseRecord(app, db, shell::AdviseItem::kLoadRecord, std::nullopt);
+    return true;
+  }
   if (db.hit_list.position >= db.hit_list.count()) return false;
   shell::Hourglass hourglass(app.frame);
   int64_t number = db.hit_list.list[db.hit_list.position];
@@ -71,6 +75,10 @@ bool ShowRecord(shell::AppState& app, engine::DatabaseState& db) {
   bool loaded = engine::LoadRecord(app, db, number);
   if (loaded && engine::CanChange(app, db)) BuildOldKeys(app, db);
   ShowFields(app, db);
+  if (loaded) {
+    AdviseRecord(app, db, shell::AdviseItem::kLoadRecord,
+                 static_cast<uint32_t>(number));
+  }
   return loaded;
 }
 

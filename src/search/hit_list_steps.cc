@@ -23,12 +23,12 @@ void PushIfAutomatic(shell::AppState& app, engine::HitListState& hits) {
 
 void ShowHitListRecord(shell::AppState& app, engine::DatabaseState& db) {
   std::optional<uint32_t> record = CurrentRecordNumber(db.hit_list);
-  if (record) {
-    if (app.show_record != nullptr) {
-      app.show_record(app, db);
-    } else {
-      engine::LoadRecord(app, db, *record);
-    }
+  // The record view hears of an emptied list too: it tells the programs
+  // that follow the shown record that there is none.
+  if (app.show_record != nullptr) {
+    app.show_record(app, db);
+  } else if (record) {
+    engine::LoadRecord(app, db, *record);
   }
   commands::RefreshStatusBar(app);
 }

@@ -7,7 +7,9 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 
+#include "automation/dde_state.h"
 #include "commands/interpreter_state.h"
 #include "editor/find_text.h"
 #include "engine/key_set.h"
@@ -18,6 +20,7 @@
 #include "print/print_state.h"
 #include "records/definitions.h"
 #include "search/search_memory.h"
+#include "shell/advise.h"
 #include "shell/country.h"
 #include "shell/log.h"
 #include "shell/messages.h"
@@ -140,6 +143,24 @@ struct AppState {
                          const records::FieldReference& reference,
                          std::string* output) = nullptr;
 
+  // The conversations with other programs: the advise values this program
+  // serves and whether it serves at all.
+  automation::DdeState dde;
+  // Stores an advise item's new value and sends it to the programs that
+  // follow it; the server installs it while it runs (shell::Advise).
+  void (*advise)(AppState& app, const engine::DatabaseState* db,
+                 AdviseItem item, std::string_view value) = nullptr;
+  // Asks another program for an item, or sends it command text: the text
+  // of the data, or of the error (nothing for an execute that went
+  // through). The automation client installs both; without them every
+  // conversation finds no server.
+  std::string (*dde_request)(AppState& app, std::string_view service,
+                             std::string_view topic,
+                             std::string_view item) = nullptr;
+  std::string (*dde_execute)(AppState& app, std::string_view service,
+                             std::string_view topic,
+                             std::string_view command) = nullptr;
+
   // The stopwords of the stopword list file (word_lists.stopword_path),
   // keys with FieldId 0; databases of a format without their own list use a
   // copy.
@@ -206,6 +227,11 @@ struct AppState {
   // not be opened and the window is gone.
   bool (*activate_database_window)(AppState& app,
                                    DatabaseWindow& window) = nullptr;
+  // Opens the database at `path` in a window of its own, which becomes the
+  // active one; null when it could not be opened (after its message).
+  DatabaseWindow* (*open_database_window)(AppState& app,
+                                          const std::string& path,
+                                          bool read_only) = nullptr;
   // Places the window's bars and viewport in its new inside, `client`
   // large, and lays out the current record again.
   void (*resize_database_window)(AppState& app, DatabaseWindow& window,

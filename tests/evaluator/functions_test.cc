@@ -3,6 +3,7 @@
 #include <regex>
 #include <string>
 
+#include "automation/dde_client.h"
 #include "evaluator/evaluator_fixture.h"
 #include "platform/headless/memory_clipboard.h"
 #include "shell/text.h"
@@ -181,6 +182,8 @@ TEST_F(FunctionsTest, ProgramFunctions) {
   glossary.block = shell::WordListBlock({"sig Yours truly", "bare"});
   app_.word_lists.glossary = glossary;
   platform::MemoryClipboard clipboard;
+  // The conversations are the client's, here with no bus to send them on.
+  automation::InstallDdeClient(app_);
   const Case before[] = {
       {"Clipboard()", ""},
       {"DdeExecute(\"Lexora\", \"System\", \"Find(x)\")", ""},

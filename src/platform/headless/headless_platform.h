@@ -4,6 +4,7 @@
 #include "platform/headless/fault_injecting_files.h"
 #include "platform/headless/fixed_font_metrics.h"
 #include "platform/headless/headless_ui.h"
+#include "platform/headless/loopback_ipc.h"
 #include "platform/headless/memory_clipboard.h"
 #include "platform/headless/recording_printers.h"
 #include "platform/headless/recording_shell.h"
@@ -39,7 +40,8 @@ class HeadlessPlatform {
                     .clipboard = &clipboard,
                     .shell = &shell,
                     .font_metrics = &font_metrics,
-                    .printers = &printers};
+                    .printers = &printers,
+                    .ipc = &ipc};
   }
 
   HeadlessUi ui;
@@ -51,6 +53,9 @@ class HeadlessPlatform {
   RecordingShell shell;
   FixedFontMetrics font_metrics;
   RecordingPrinters printers;
+  // Conversations within the process, on a bus of its own.
+  LoopbackBus own_bus;
+  LoopbackIpc ipc{own_bus};
 
  private:
   const ClockKind clock_kind_;
