@@ -22,6 +22,7 @@
 #include "platform/environment.h"
 #include "platform/headless/headless_ui.h"
 #include "platform/headless/memory_clipboard.h"
+#include "platform/headless/no_media.h"
 #include "platform/posix/posix_files.h"
 #include "platform/posix/posix_serial.h"
 #include "platform/posix/posix_shell.h"
@@ -82,6 +83,7 @@ int Run(const Options& options, const char* argv0) {
   platform::PosixShell programs;
   platform::PosixSerial serial_ports;
   platform::CairoPdfPrinters printers;
+  platform::NoMedia media;
   ui.set_sink(PrintLine);
   ui.set_keep_history(false);
 
@@ -91,7 +93,8 @@ int Run(const Options& options, const char* argv0) {
                   .files = &files,
                   .clipboard = &clipboard,
                   .shell = &programs,
-                  .serial = &serial_ports};
+                  .serial = &serial_ports,
+                  .media = &media};
   // Printing writes PDF files: the printer's port names the file.
   app.platform.printers = &printers;
   app.environment = platform::ProcessEnvironment(argv0);

@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/font_metrics.h"
+#include "platform/media.h"
 #include "platform/printers.h"
 #include "platform/serial.h"
 #include "platform/shell.h"
@@ -23,6 +24,8 @@ struct Platform {
   FontMetrics* font_metrics = nullptr;
   Serial* serial = nullptr;
   Printers* printers = nullptr;
+  // None: every media control string fails as on a machine without sound.
+  Media* media = nullptr;
 };
 
 }  // namespace lexora::platform

@@ -4,8 +4,10 @@
 #include "automation/run_command.h"
 #include "commands/command_table.h"
 #include "commands/control_commands.h"
+#include "commands/help_commands.h"
 #include "commands/log_commands.h"
 #include "commands/maintenance_commands.h"
+#include "commands/media_command.h"
 #include "evaluator/evaluator_commands.h"
 #include "print/print_commands.h"
 #include "program/comfort_command.h"
@@ -29,6 +31,8 @@ void RegisterAllCommands(commands::CommandTable& table) {
   RegisterFileCommands(table);
   RegisterWindowCommands(table);
   commands::RegisterLogCommands(table);
+  commands::RegisterHelpCommands(table);
+  commands::RegisterMediaCommand(table);
   records::RegisterRecordCommands(table);
   evaluator::RegisterEvaluatorCommands(table);
   search::RegisterKinCommands(table);

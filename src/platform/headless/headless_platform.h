@@ -5,6 +5,7 @@
 #include "platform/headless/fixed_font_metrics.h"
 #include "platform/headless/headless_ui.h"
 #include "platform/headless/memory_clipboard.h"
+#include "platform/headless/no_media.h"
 #include "platform/headless/recording_printers.h"
 #include "platform/headless/recording_shell.h"
 #include "platform/headless/settable_clock.h"
@@ -17,7 +18,7 @@ namespace lexora::platform {
 // The surroundings of a run without windows, owned in one place: real files
 // behind a fault-injecting wrapper (which does nothing until told), an
 // in-memory clipboard, a headless UI, a shell that only records, fonts of
-// fixed metrics, printers that record, and either the
+// fixed metrics, printers that record, no sound, and either the
 // system clock (lexora-cli) or a settable one (tests). Not copyable: the
 // Platform it hands out points into it.
 class HeadlessPlatform {
@@ -39,7 +40,8 @@ class HeadlessPlatform {
                     .clipboard = &clipboard,
                     .shell = &shell,
                     .font_metrics = &font_metrics,
-                    .printers = &printers};
+                    .printers = &printers,
+                    .media = &media};
   }
 
   HeadlessUi ui;
@@ -51,6 +53,7 @@ class HeadlessPlatform {
   RecordingShell shell;
   FixedFontMetrics font_metrics;
   RecordingPrinters printers;
+  NoMedia media;
 
  private:
   const ClockKind clock_kind_;
