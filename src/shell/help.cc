@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "platform/files.h"
 #include "shell/app_state.h"
 #include "shell/buttons.h"
 #include "shell/message_numbers.h"
@@ -76,6 +77,22 @@ constexpr HelpPage kHelpPages[] = {
     {6100, "log_options.html"},
 };
 
+// The page that sends the browser on to a section: the desktop's opener
+// hands a file: URL to the browser as a bare path when no desktop
+// environment runs, and the section after '#' is lost on the way.
+constexpr std::string_view kTopicPageName = "help_topic.html";
+
+std::string TopicPage(std::string_view url) {
+  std::string page =
+      "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+      "<meta http-equiv=\"refresh\" content=\"0; url=";
+  page += url;
+  page += "\">\n<title>Lexora help</title>\n</head>\n<body>\n<p><a href=\"";
+  page += url;
+  page += "\">Lexora help</a></p>\n</body>\n</html>\n";
+  return page;
+}
+
 bool Unreserved(unsigned char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
          (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.' ||
@@ -145,7 +162,16 @@ bool OpenHelp(AppState& app, const platform::HelpTopic& topic) {
     return false;
   }
   std::string url = HelpTopicUrl(app.help_file, topic);
-  if (app.platform.shell != nullptr && app.platform.shell->OpenUrl(url)) {
+  std::string opened = url;
+  if (url.find('#') != std::string::npos && !app.settings_directory.empty() &&
+      app.platform.files != nullptr) {
+    // The URL holds only escaped bytes, so it cannot end the attribute.
+    std::string page = JoinPath(app.settings_directory, kTopicPageName);
+    if (platform::WriteWholeFile(*app.platform.files, page, TopicPage(url))) {
+      opened = FileUrl(page);
+    }
+  }
+  if (app.platform.shell != nullptr && app.platform.shell->OpenUrl(opened)) {
     return true;
   }
   ShowMessage(app, kFrameWindow, kBtnOk, kMsgCannotOpen, {url});

@@ -61,8 +61,11 @@ std::string FileUrl(std::string_view path);
 std::string HelpTopicUrl(std::string_view help_file,
                          const platform::HelpTopic& topic);
 
-// Opens the topic's page in the user's browser. Without the help, or when
-// no browser starts, message 300 names the page; false then.
+// Opens the topic's page in the user's browser. A topic that is a section
+// of its page goes through a small page in the settings directory that
+// sends the browser on to it, so that the section is kept whichever way
+// the browser is started. Without the help, or when no browser starts,
+// message 300 names the page; false then.
 bool OpenHelp(AppState& app, const platform::HelpTopic& topic);
 
 }  // namespace lexora::shell

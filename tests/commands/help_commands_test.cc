@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "commands_fixture.h"
+#include "platform/files.h"
 #include "shell/message_numbers.h"
 
 namespace lexora::commands {
@@ -57,6 +58,23 @@ TEST_F(HelpCommandsTest, ContextOpensAHelpFileOfItsOwn) {
   Run("HelpContext(\"" + page + "\", 12)");
   ASSERT_EQ(Urls().size(), 1u);
   EXPECT_EQ(Urls()[0], "file://" + directory + "/my%20help.html");
+}
+
+TEST_F(HelpCommandsTest, ASectionIsReachedThroughAPageThatKeepsIt) {
+  app.settings_directory = directory;
+  Run("HelpContext(, 700) HelpContext(, 1400)");
+  ASSERT_EQ(Urls().size(), 2u);
+  EXPECT_EQ(Urls()[0], "file://" + directory + "/help_topic.html");
+  std::string page;
+  ASSERT_TRUE(platform::ReadWholeFile(headless.files,
+                                      directory + "/help_topic.html", &page));
+  EXPECT_NE(page.find("content=\"0; url=file:///opt/lexora/share/lexora/help/"
+                      "search_menu.html#search-dialog\""),
+            std::string::npos)
+      << page;
+  // A whole page is opened as it is.
+  EXPECT_EQ(Urls()[1],
+            "file:///opt/lexora/share/lexora/help/view_options.html");
 }
 
 TEST_F(HelpCommandsTest, WithoutTheHelpInstalledSaysSo) {
