@@ -53,7 +53,7 @@ bool RunAutodial(automation::AutodialModel& model, QWidget* parent) {
   row->addWidget(dialling);
   row->addWidget(ports);
   layout->addLayout(row);
-  layout->addWidget(OkCancelButtons(dialog));
+  layout->addWidget(OkCancelButtons(dialog, &model));
 
   QObject::connect(
       number, &QLineEdit::textEdited, &dialog,

@@ -41,7 +41,7 @@ bool RunChooseName(records::ChooseNameModel& model, QWidget* parent) {
   label->setBuddy(names);
   layout->addWidget(label);
   layout->addWidget(names);
-  layout->addWidget(OkCancelButtons(dialog));
+  layout->addWidget(OkCancelButtons(dialog, &model));
   QObject::connect(names, &QComboBox::activated, &dialog,
                    [&model](int index) { model.Choose(index); });
   QObject::connect(
@@ -66,7 +66,7 @@ bool RunChooseField(records::ChooseFieldModel& model, QWidget* parent) {
   layout->addWidget(list);
   layout->addWidget(typed_label);
   layout->addWidget(typed);
-  layout->addWidget(OkCancelButtons(dialog));
+  layout->addWidget(OkCancelButtons(dialog, &model));
   QObject::connect(list, &QListWidget::currentRowChanged, &dialog,
                    [&model](int row) { model.Select(row); });
   QObject::connect(list, &QListWidget::itemDoubleClicked, &dialog,

@@ -28,7 +28,7 @@ bool RunChangePassword(engine::ChangePasswordModel& model, QWidget* parent) {
   auto* layout = new QVBoxLayout(&dialog);
   auto* form = new QFormLayout;
   layout->addLayout(form);
-  QDialogButtonBox* buttons = OkCancelButtons(dialog);
+  QDialogButtonBox* buttons = OkCancelButtons(dialog, &model);
   QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
   auto refresh = [&model, ok] { ok->setEnabled(model.OkEnabled()); };
   for (int control : {M::kOldPassword, M::kNewPassword, M::kVerifyPassword}) {
@@ -127,7 +127,7 @@ bool RunFileOptions(engine::FileOptionsDialog& model, QWidget* parent) {
   base_form->addRow(QObject::tr("&Record Number Base:"), base);
   layout->addLayout(base_form);
 
-  QDialogButtonBox* buttons = OkCancelButtons(dialog);
+  QDialogButtonBox* buttons = OkCancelButtons(dialog, &model);
   QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
   layout->addWidget(buttons);
   auto refresh = [&model, ok, stopwords] {

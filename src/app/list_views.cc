@@ -35,6 +35,8 @@ struct ListDialog {
   std::function<void(int)> select;  // a line chosen (or added to a choice)
   bool ok_enabled = true;
   bool several = false;  // several lines may be chosen
+  // Whose Help button the dialog has; none without one.
+  const platform::DialogModel* help = nullptr;
 };
 
 bool RunList(const ListDialog& spec, QWidget* parent) {
@@ -47,7 +49,7 @@ bool RunList(const ListDialog& spec, QWidget* parent) {
   for (const std::string& line : spec.lines) list->addItem(ToQt(line));
   list->setMinimumWidth(list->fontMetrics().averageCharWidth() * 50);
   layout->addWidget(list);
-  QDialogButtonBox* buttons = OkCancelButtons(dialog);
+  QDialogButtonBox* buttons = OkCancelButtons(dialog, spec.help);
   buttons->button(QDialogButtonBox::Ok)->setEnabled(spec.ok_enabled);
   layout->addWidget(buttons);
   if (spec.selected >= 0) list->setCurrentRow(spec.selected);
@@ -75,22 +77,24 @@ bool RunList(const ListDialog& spec, QWidget* parent) {
 
 bool RunChooseNameFormat(records::ChooseNameFormatDialog& model,
                          QWidget* parent) {
-  return RunList(
-      {model.caption(), model.lines(), model.selected(),
-       [&model](int line) { model.Select(line); }, model.ok_enabled()},
-      parent);
+  return RunList({model.caption(), model.lines(), model.selected(),
+                  [&model](int line) { model.Select(line); },
+                  model.ok_enabled(), false, &model},
+                 parent);
 }
 
 bool RunChooseCommand(commands::ChooseCommandModel& model, QWidget* parent) {
-  return RunList({"Choose Command", model.lines(), model.selected(),
-                  [&model](int line) { model.Select(line); }},
-                 parent);
+  return RunList(
+      {"Choose Command", model.lines(), model.selected(),
+       [&model](int line) { model.Select(line); }, true, false, &model},
+      parent);
 }
 
 bool RunChooseFunction(evaluator::ChooseFunctionModel& model, QWidget* parent) {
-  return RunList({"Choose Function", model.lines(), model.selected(),
-                  [&model](int line) { model.Select(line); }},
-                 parent);
+  return RunList(
+      {"Choose Function", model.lines(), model.selected(),
+       [&model](int line) { model.Select(line); }, true, false, &model},
+      parent);
 }
 
 bool RunWordPicker(records::WordPickerModel& model, QWidget* parent) {

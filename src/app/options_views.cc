@@ -49,8 +49,9 @@ class OptionsDialog {
     layout_->addWidget(group);
   }
 
-  bool Run() {
-    layout_->addWidget(OkCancelButtons(dialog_));
+  // `help`: the model whose Help button the dialog has, if any.
+  bool Run(const platform::DialogModel* help = nullptr) {
+    layout_->addWidget(OkCancelButtons(dialog_, help));
     return dialog_.exec() == QDialog::Accepted;
   }
 
@@ -69,7 +70,7 @@ bool RunLogOptions(shell::LogOptionsDialog& model, QWidget* parent) {
         shell::LogOptionsDialog::Label(control), model.checked(control),
         [&model, control](bool on) { model.SetChecked(control, on); });
   }
-  return dialog.Run();
+  return dialog.Run(&model);
 }
 
 bool RunHitListOptions(search::HitListOptionsDialog& model, QWidget* parent) {

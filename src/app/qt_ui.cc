@@ -78,6 +78,7 @@
 #include "search/sulk_dialog.h"
 #include "search/synonym_dialogs.h"
 #include "shell/app_state.h"
+#include "shell/help.h"
 #include "shell/log_options_dialog.h"
 #include "shell/log_window.h"
 #include "shell/progress.h"
@@ -86,9 +87,17 @@
 #include "transfer/import_dialog.h"
 
 namespace lexora::app {
-QtUi::QtUi(shell::AppState& app) : app_(app) { qApp->installEventFilter(this); }
+QtUi::QtUi(shell::AppState& app) : app_(app) {
+  qApp->installEventFilter(this);
+  SetHelpHandler([this](const platform::HelpTopic& topic) {
+    shell::OpenHelp(app_, topic);
+  });
+}
 
-QtUi::~QtUi() { qApp->removeEventFilter(this); }
+QtUi::~QtUi() {
+  SetHelpHandler(nullptr);
+  qApp->removeEventFilter(this);
+}
 
 QWidget* QtUi::Parent() const {
   QWidget* active = QApplication::activeModalWidget();

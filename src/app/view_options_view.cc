@@ -102,7 +102,7 @@ ViewOptionsView::ViewOptionsView(shell::AppState& app,
   database_form->addRow(bar_label, bar_row);
   layout->addWidget(database);
 
-  layout->addWidget(OkCancelButtons(*this));
+  layout->addWidget(OkCancelButtons(*this, &model_));
 }
 
 QCheckBox* ViewOptionsView::Box(uint32_t bit) const {

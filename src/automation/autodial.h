@@ -46,6 +46,7 @@ class AutodialModel : public platform::DialogModel {
 
   int dialog_id() const override { return kDialogId; }
   std::string dialog_name() const override { return "Autodial"; }
+  platform::HelpTopic help_topic() const override { return {kDialogId, ""}; }
 
   const std::string& number() const { return number_; }
   void SetNumber(std::string_view number);

@@ -24,6 +24,7 @@
 #include "platform/environment.h"
 #include "platform/headless/headless_ui.h"
 #include "platform/headless/memory_clipboard.h"
+#include "platform/headless/no_media.h"
 #include "platform/posix/posix_files.h"
 #include "platform/posix/posix_serial.h"
 #include "platform/posix/posix_shell.h"
@@ -85,6 +86,7 @@ int Run(const Options& options, const char* argv0) {
   platform::PosixSerial serial_ports;
   platform::CairoPdfPrinters printers;
   platform::SdBusIpc ipc;
+  platform::NoMedia media;
   ui.set_sink(PrintLine);
   ui.set_keep_history(false);
 
@@ -94,7 +96,8 @@ int Run(const Options& options, const char* argv0) {
                   .files = &files,
                   .clipboard = &clipboard,
                   .shell = &programs,
-                  .serial = &serial_ports};
+                  .serial = &serial_ports,
+                  .media = &media};
   // Printing writes PDF files: the printer's port names the file.
   app.platform.printers = &printers;
   app.platform.ipc = &ipc;

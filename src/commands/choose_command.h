@@ -24,6 +24,10 @@ class ChooseCommandModel : public platform::DialogModel {
   explicit ChooseCommandModel(const CommandTable& table);
   int dialog_id() const override { return kDialog; }
   std::string dialog_name() const override { return "Choose Command"; }
+  // Help opens the entry of the command selected.
+  platform::HelpTopic help_topic() const override {
+    return {kDialog, SelectedLine()};
+  }
 
   const std::vector<std::string>& lines() const { return lines_; }
   // -1 while nothing is selected.

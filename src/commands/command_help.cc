@@ -507,6 +507,20 @@ constexpr CommandHelp kCommandHelp[] = {
      "About box, which also shows the system, the code page, the program's "
      "directory, the definitions, synonym, glossary and help files, the "
      "character table in use and the active database."},
+    {"HelpContents", "HelpContents()",
+     "Opens the contents page of the help in your web browser. F1 sends "
+     "it."},
+    {"HelpContext", "HelpContext([file], [context])",
+     "Opens the help at a context number: the page of that number in the "
+     "help, as a dialog's Help button does (the dialog's number is its "
+     "context; an unknown number opens the contents). When file names a "
+     "file that exists, that file is opened in your web browser instead, "
+     "at its start."},
+    {"HelpHelp", "HelpHelp()",
+     "Opens the page of the help that tells how to use the help."},
+    {"HelpIndex", "HelpIndex()",
+     "Opens the index of the help: every topic, command and function in "
+     "alphabetical order."},
     {"HideImage", "HideImage()",
      "Closes the image viewer window. Nothing happens when it is not open."},
     {"HitListCommand", "HitListCommand(text)",
@@ -676,6 +690,13 @@ constexpr CommandHelp kCommandHelp[] = {
     {"Maximize", "Maximize([frame])",
      "Maximises the active database window; with a non-zero argument the "
      "program's main window instead."},
+    {"MCI", "MCI(strings)",
+     "Sends media control strings that open, play, stop and close sound "
+     "files, such as \"open chime.wav alias chime; play chime wait; close "
+     "chime\". The strings are separated by semicolons or line breaks and "
+     "sent in turn; the text a string returns is shown on the status bar. "
+     "The first string that fails shows its error and the rest are not "
+     "sent. Without sound on the system every string fails."},
     {"MessageBox", "MessageBox(text, caption, type)",
      "Shows a message box with text and caption, even in quiet mode; the "
      "caption is also shown in the status bar. type is a number, decimal or "

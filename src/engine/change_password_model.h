@@ -32,6 +32,7 @@ class ChangePasswordModel : public platform::DialogModel {
 
   int dialog_id() const override { return kDialogId; }
   std::string dialog_name() const override { return Caption(); }
+  platform::HelpTopic help_topic() const override { return {kHelpContext, ""}; }
   static const char* Caption() { return "Change Password"; }
   // The label of a control, or nullptr for another id.
   static const char* Label(int control);

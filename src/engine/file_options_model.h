@@ -40,6 +40,7 @@ class FileOptionsDialog : public platform::DialogModel {
 
   int dialog_id() const override { return kDialogId; }
   std::string dialog_name() const override { return caption(); }
+  platform::HelpTopic help_topic() const override { return {kHelpContext, ""}; }
   const char* caption() const { return "File Options"; }
 
   // Every character from 32 to 255 that is a letter or a digit, and "_".

@@ -26,6 +26,9 @@ class ChooseFunctionModel : public platform::DialogModel {
   explicit ChooseFunctionModel(char list_separator);
   int dialog_id() const override { return kDialog; }
   std::string dialog_name() const override { return "Choose Function"; }
+  platform::HelpTopic help_topic() const override {
+    return {kDialog, HelpKeyword()};
+  }
 
   const std::vector<std::string>& lines() const { return lines_; }
   // -1 while nothing is selected.

@@ -13,6 +13,16 @@ class ModelObserver {
   virtual void ModelChanged() = 0;
 };
 
+// Where a dialog's Help button leads: a context number of the system's help
+// and, in a dialog that lists commands or functions, the keyword of the
+// line chosen there. An empty topic: the dialog has no Help button.
+struct HelpTopic {
+  int context = 0;
+  std::string keyword;
+
+  bool empty() const { return context == 0 && keyword.empty(); }
+};
+
 // The state and behaviour of a dialog or window, without its drawing.
 class DialogModel {
  public:
@@ -21,6 +31,8 @@ class DialogModel {
   virtual int dialog_id() const = 0;
   // What a person calls it: its title ("Import Records From File").
   virtual std::string dialog_name() const = 0;
+  // What its Help button opens; empty when it has none.
+  virtual HelpTopic help_topic() const { return {}; }
 
   void set_observer(ModelObserver* observer) { observer_ = observer; }
 

@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "platform/font_metrics.h"
 #include "platform/ipc.h"
+#include "platform/media.h"
 #include "platform/printers.h"
 #include "platform/serial.h"
 #include "platform/shell.h"
@@ -25,6 +26,8 @@ struct Platform {
   Serial* serial = nullptr;
   Printers* printers = nullptr;
   Ipc* ipc = nullptr;  // none: no conversations with other programs
+  // None: every media control string fails as on a machine without sound.
+  Media* media = nullptr;
 };
 
 }  // namespace lexora::platform

@@ -14,6 +14,9 @@ class Shell {
   // Opens a text file in the user's editor and returns at once; false when
   // no editor could be started.
   virtual bool OpenInEditor(const std::string& path) = 0;
+  // Opens a file: URL, or a file by its path, in the user's browser and
+  // returns at once; false when no browser could be started.
+  virtual bool OpenUrl(const std::string& url) = 0;
   // Starts `program` (a name looked up on the search path, or a path) with
   // `arguments`, each one argument of its own, in the current directory,
   // and returns at once; a file that is no program is opened as the

@@ -5,8 +5,10 @@
 #include "automation/run_command.h"
 #include "commands/command_table.h"
 #include "commands/control_commands.h"
+#include "commands/help_commands.h"
 #include "commands/log_commands.h"
 #include "commands/maintenance_commands.h"
+#include "commands/media_command.h"
 #include "evaluator/evaluator_commands.h"
 #include "layout/image_viewer_commands.h"
 #include "print/print_commands.h"
@@ -38,6 +40,8 @@ void RegisterAllCommands(commands::CommandTable& table) {
   RegisterWindowCommands(table);
   RegisterInsertGraphicCommand(table);
   commands::RegisterLogCommands(table);
+  commands::RegisterHelpCommands(table);
+  commands::RegisterMediaCommand(table);
   records::RegisterRecordCommands(table);
   records::RegisterGlossaryCommands(table);
   records::RegisterEditTextCommands(table);

@@ -45,6 +45,7 @@ class ViewOptionsModel : public platform::DialogModel {
 
   int dialog_id() const override { return kDialogId; }
   std::string dialog_name() const override { return "View Options"; }
+  platform::HelpTopic help_topic() const override { return {kHelpContext, ""}; }
 
   // The boxes of the ViewFlags bits, bit by bit (kViewOptionBits).
   bool flag(uint32_t bit) const { return (view_flags_ & bit) != 0; }

@@ -28,6 +28,7 @@ class ChooseNameModel : public platform::DialogModel {
 
   int dialog_id() const override { return dialog_id_; }
   std::string dialog_name() const override { return caption_; }
+  platform::HelpTopic help_topic() const override { return {dialog_id_, ""}; }
   const std::string& caption() const { return caption_; }
   const std::vector<std::string>& names() const { return names_; }
   const std::string& text() const { return text_; }
@@ -52,6 +53,7 @@ class ChooseFieldModel : public platform::DialogModel {
 
   int dialog_id() const override { return 1700; }
   std::string dialog_name() const override { return "Choose Field"; }
+  platform::HelpTopic help_topic() const override { return {1700, ""}; }
   const std::vector<std::string>& names() const { return names_; }
   void Select(int index);
   int selected() const { return selected_; }

@@ -26,6 +26,7 @@ class ChooseNameFormatDialog : public platform::DialogModel {
 
   int dialog_id() const override { return kDialogId; }
   std::string dialog_name() const override { return caption(); }
+  platform::HelpTopic help_topic() const override { return {kHelpContext, ""}; }
   const char* caption() const { return "Choose Name Format"; }
 
   const std::vector<std::string>& lines() const { return lines_; }

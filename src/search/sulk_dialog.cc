@@ -17,6 +17,7 @@
 #include "search/sulk_searches.h"
 #include "shell/app_state.h"
 #include "shell/file_text.h"
+#include "shell/help.h"
 #include "shell/messages.h"
 #include "shell/paths.h"
 #include "shell/string_table.h"
@@ -100,8 +101,6 @@ SulkDialog::SulkDialog(shell::AppState& app, engine::DatabaseState& db,
   std::vector<std::string> texts = ButtonTexts();
   for (int i = 0; i < kButtonCount; ++i) {
     if ((button_mask & (1u << i)) == 0) continue;
-    // Without a help file of its own the form has no help to show.
-    if (i == kHelp && help_file_.empty()) continue;
     ButtonPlace place;
     place.button = static_cast<Button>(i);
     place.id = kFirstButton + i;
@@ -282,7 +281,11 @@ SulkDialog::Outcome SulkDialog::Press(Button button) {
     case kCancel:
       return Outcome::kCancel;
     case kHelp:
-      if (app_.platform.shell != nullptr && !help_file_.empty()) {
+      // A form's own help file says what its boxes mean; without one
+      // the system's help describes the dialog.
+      if (help_file_.empty()) {
+        shell::OpenHelp(app_, {kDialogId, ""});
+      } else if (app_.platform.shell != nullptr) {
         app_.platform.shell->OpenInEditor(help_file_);
       }
       break;

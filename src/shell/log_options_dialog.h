@@ -24,6 +24,7 @@ class LogOptionsDialog : public platform::DialogModel {
 
   int dialog_id() const override { return kDialogId; }
   std::string dialog_name() const override { return caption(); }
+  platform::HelpTopic help_topic() const override { return {kHelpContext, ""}; }
   const char* caption() const { return "Log Options"; }
   // The label of check box `control`, or nullptr for another control.
   static const char* Label(int control);

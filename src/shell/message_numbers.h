@@ -23,6 +23,7 @@ inline constexpr unsigned kTextLogFile = 208;       // "qlexlog.txt"
 
 // Messages shown in a box.
 inline constexpr unsigned kMsgCannotOpen = 300;
+inline constexpr unsigned kMsgMediaError = 301;  // control string, error
 inline constexpr unsigned kMsgProblemWith = 302;
 inline constexpr unsigned kMsgUnknownFormat = 303;
 inline constexpr unsigned kMsgNotEnoughMemory = 304;
@@ -100,9 +101,9 @@ inline constexpr unsigned kMsgConfirmReindex = 436;
 inline constexpr unsigned kMsgInflectedFormat = 440;
 inline constexpr unsigned kMsgNoNetworkLocks = 446;
 inline constexpr unsigned kMsgPickUpTelephone = 441;
-inline constexpr unsigned kMsgUnableToAutodial = 442;      // port
+inline constexpr unsigned kMsgUnableToAutodial = 442;     // port
 inline constexpr unsigned kMsgText = 451;                 // "%s"
-inline constexpr unsigned kMsgRunOnHitList = 455;          // Yes, No
+inline constexpr unsigned kMsgRunOnHitList = 455;         // Yes, No
 inline constexpr unsigned kMsgRecordTypeInFormat = 456;   // type, file
 inline constexpr unsigned kMsgExportFormatChanged = 457;  // Yes, No, Cancel
 inline constexpr unsigned kMsgGlobalDefinitionsChanged = 459;

@@ -12,7 +12,7 @@ namespace lexora::shell {
 namespace {
 
 constexpr std::string_view kHomeVariable = "qLex";
-constexpr std::string_view kHelpFileName = "qlex.html";
+constexpr std::string_view kHelpFileName = "help/index.html";
 
 std::string WithoutTrailingSlashes(std::string path) {
   while (path.size() > 1 && path.back() == '/') path.pop_back();

@@ -62,8 +62,9 @@ std::string ResolveHomeDirectory(std::string_view at_argument,
                                  const platform::Environment& env,
                                  std::string_view current_directory);
 
-// The HTML help: qlex.html in the program's directory, its ../share/lexora,
-// the home directory, then the settings directory. Empty when none exists.
+// The contents page of the HTML help, help/index.html, in the program's
+// directory, its ../share/lexora, the home directory, then the settings
+// directory. Empty when none exists.
 std::string ResolveHelpFile(AppState& app);
 
 // Sets app.home_directory and app.help_file for start-up.

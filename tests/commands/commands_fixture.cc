@@ -9,7 +9,9 @@
 #include <string_view>
 
 #include "commands/control_commands.h"
+#include "commands/help_commands.h"
 #include "commands/interpreter.h"
+#include "commands/media_command.h"
 #include "shell/log_window.h"
 #include "shell/messages.h"
 #include "shell/run_flags.h"
@@ -82,6 +84,8 @@ const CommandRow kTestRows[] = {
 
 void RegisterTestCommands(commands::CommandTable& table) {
   commands::RegisterControlCommands(table);
+  commands::RegisterHelpCommands(table);
+  commands::RegisterMediaCommand(table);
   table.Add(kTestRows);
   table.Seal();
 }

@@ -138,14 +138,14 @@ TEST_F(SulkTest, BoxesAndButtonsStandWhereTheFormSays) {
   EXPECT_EQ(all.boxes()[2].id, 102);
   EXPECT_FALSE(all.boxes()[1].has_edit());
   EXPECT_EQ(all.focused(), 0u);
-  // Help needs a help file of the form's own.
-  ASSERT_EQ(all.buttons().size(), 9u);
+  ASSERT_EQ(all.buttons().size(), 10u);
   EXPECT_EQ(all.buttons()[0].text, "&Find");
   EXPECT_TRUE(all.buttons()[0].is_default);
   EXPECT_EQ(all.buttons()[8].text, "Cancel");
   EXPECT_EQ(all.buttons()[8].id, 59);
   EXPECT_EQ(all.buttons()[8].rect, (DialogRect{146, 148, 50, 14}));
-  EXPECT_EQ(all.rect().height, 9 * 18 + 8);
+  EXPECT_EQ(all.buttons()[9].text, "&Help");
+  EXPECT_EQ(all.rect().height, 10 * 18 + 8);
 
   SulkDialog some = Form(0x0206, 0, "/forms/books.hlp");  // Widen, Narrow, Help
   ASSERT_EQ(some.buttons().size(), 3u);
@@ -158,6 +158,12 @@ TEST_F(SulkTest, BoxesAndButtonsStandWhereTheFormSays) {
   some.Press(SulkDialog::kHelp);
   EXPECT_EQ(platform_.shell.opened(),
             std::vector<std::string>{"/forms/books.hlp"});
+  // Without a help file of its own, the system's help of the dialog.
+  app_.help_file = "/usr/share/lexora/help/index.html";
+  all.Press(SulkDialog::kHelp);
+  EXPECT_EQ(
+      platform_.shell.urls(),
+      std::vector<std::string>{"file:///usr/share/lexora/help/sulk.html"});
 }
 
 TEST_F(SulkTest, TheBoxesMakeOneCommand) {
@@ -325,7 +331,7 @@ TEST_F(SulkTest, TheCommandReadsTheFileAndRunsTheSearch) {
       });
   ASSERT_TRUE(commands::RunCommandText(app_, "Sulk(" + path + ")"));
   EXPECT_EQ(db_.hit_list.list, (RecordSet{0, 2}));
-  EXPECT_EQ(buttons, 9u);
+  EXPECT_EQ(buttons, 10u);  // Help opens the system's help
 
   platform_.ui.SetDialogHandler(
       SulkDialog::kDialogId, [&buttons](platform::DialogModel& model) {

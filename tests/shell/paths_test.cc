@@ -241,20 +241,20 @@ TEST_F(StartFileTest, AUserFileIsTakenFromTheCurrentDirectoryOnly) {
 TEST_F(StartFileTest, ResolvesHomeAndHelpFromTheCurrentDirectory) {
   t_.app.environment.program_directory = "/opt/Lexora/bin";
   t_.app.settings_directory = "/cfg/lexora";
-  t_.files.AddFile("/Work/Here/Data/qlex.html", "help");
+  t_.files.AddFile("/Work/Here/Data/help/index.html", "help");
   ResolveHomeAndHelp(t_.app, "Data");
   EXPECT_EQ(t_.app.home_directory, "/Work/Here/Data/");
-  EXPECT_EQ(t_.app.help_file, "/Work/Here/Data/qlex.html");
+  EXPECT_EQ(t_.app.help_file, "/Work/Here/Data/help/index.html");
 }
 
 TEST_F(StartFileTest, LooksForTheHelpInItsOrder) {
   t_.app.environment.program_directory = "/opt/Lexora/bin";
   t_.app.settings_directory = "/cfg/lexora";
   const std::string places[] = {
-      "/opt/Lexora/bin/qlex.html",
-      "/opt/Lexora/bin/../share/lexora/qlex.html",
-      "/Home/Lex/qlex.html",
-      "/cfg/lexora/qlex.html",
+      "/opt/Lexora/bin/help/index.html",
+      "/opt/Lexora/bin/../share/lexora/help/index.html",
+      "/Home/Lex/help/index.html",
+      "/cfg/lexora/help/index.html",
   };
   EXPECT_EQ(ResolveHelpFile(t_.app), "");
   // Added from the last place to the first, each new one wins.

@@ -6,6 +6,7 @@
 #include "platform/headless/headless_ui.h"
 #include "platform/headless/loopback_ipc.h"
 #include "platform/headless/memory_clipboard.h"
+#include "platform/headless/no_media.h"
 #include "platform/headless/recording_printers.h"
 #include "platform/headless/recording_shell.h"
 #include "platform/headless/settable_clock.h"
@@ -18,7 +19,7 @@ namespace lexora::platform {
 // The surroundings of a run without windows, owned in one place: real files
 // behind a fault-injecting wrapper (which does nothing until told), an
 // in-memory clipboard, a headless UI, a shell that only records, fonts of
-// fixed metrics, printers that record, and either the
+// fixed metrics, printers that record, no sound, and either the
 // system clock (lexora-cli) or a settable one (tests). Not copyable: the
 // Platform it hands out points into it.
 class HeadlessPlatform {
@@ -41,7 +42,8 @@ class HeadlessPlatform {
                     .shell = &shell,
                     .font_metrics = &font_metrics,
                     .printers = &printers,
-                    .ipc = &ipc};
+                    .ipc = &ipc,
+                    .media = &media};
   }
 
   HeadlessUi ui;
@@ -56,6 +58,7 @@ class HeadlessPlatform {
   // Conversations within the process, on a bus of its own.
   LoopbackBus own_bus;
   LoopbackIpc ipc{own_bus};
+  NoMedia media;
 
  private:
   const ClockKind clock_kind_;

@@ -9,7 +9,7 @@
 
 namespace lexora::platform {
 
-// Starts nothing: remembers what it was asked to open and to start.
+// Starts nothing: remembers what it was asked to open, browse and start.
 class RecordingShell : public Shell {
  public:
   bool OpenInEditor(const std::string& path) override {
@@ -17,6 +17,12 @@ class RecordingShell : public Shell {
     return true;
   }
   const std::vector<std::string>& opened() const { return opened_; }
+
+  bool OpenUrl(const std::string& url) override {
+    urls_.push_back(url);
+    return true;
+  }
+  const std::vector<std::string>& urls() const { return urls_; }
 
   // Each program started: its name, then its arguments.
   bool StartProgram(const std::string& program,
@@ -32,6 +38,7 @@ class RecordingShell : public Shell {
 
  private:
   std::vector<std::string> opened_;
+  std::vector<std::string> urls_;
   std::vector<std::vector<std::string>> started_;
 };
 

@@ -77,6 +77,10 @@ bool PosixShell::OpenInEditor(const std::string& path) {
   return Spawn(kOpener, {path});
 }
 
+bool PosixShell::OpenUrl(const std::string& url) {
+  return Spawn(kOpener, {url});
+}
+
 bool PosixShell::StartProgram(const std::string& program,
                               const std::vector<std::string>& arguments) {
   if (IsExecutableProgram(program)) return Spawn(program, arguments);

@@ -15,6 +15,7 @@ namespace lexora::platform {
 class PosixShell : public Shell {
  public:
   bool OpenInEditor(const std::string& path) override;
+  bool OpenUrl(const std::string& url) override;
   bool StartProgram(const std::string& program,
                     const std::vector<std::string>& arguments) override;
 };
