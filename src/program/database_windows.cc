@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "automation/button_bars.h"
 #include "commands/command_file.h"
 #include "engine/database_lifecycle.h"
 #include "engine/database_state.h"
@@ -48,6 +49,7 @@ bool CanOpenForWriting(shell::AppState& app, const std::string& path) {
 // active before it becomes active, unless all windows are being closed.
 void DestroyWindow(shell::AppState& app, DatabaseWindow& window) {
   bool was_active = app.frame.active() == &window;
+  automation::SaveButtonBar(app, window.database().button_bar);
   shell::RemoveDatabaseWindow(app, window);
   if (was_active && !app.frame.client_hidden) {
     if (DatabaseWindow* next = app.frame.NextToActivate()) {
@@ -131,6 +133,7 @@ DatabaseWindow* OpenDatabaseWindow(shell::AppState& app,
     }
     if (app.load_hit_list != nullptr) app.load_hit_list(app, db);
     records::LoadLocalDefinitions(app, db);
+    automation::CreateButtonBar(app, &db);
     ShowCurrentRecord(app, window);
   }
 

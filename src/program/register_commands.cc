@@ -1,6 +1,7 @@
 #include "program/register_commands.h"
 
 #include "automation/autodial.h"
+#include "automation/button_bar_commands.h"
 #include "automation/run_command.h"
 #include "commands/command_table.h"
 #include "commands/control_commands.h"
@@ -42,6 +43,7 @@ void RegisterAllCommands(commands::CommandTable& table) {
   transfer::RegisterImportCommands(table);
   automation::RegisterRunCommands(table);
   automation::RegisterAutodialCommand(table);
+  automation::RegisterButtonBarCommands(table);
   RegisterComfortCommand(table);
   print::RegisterPrintCommands(table);
   table.Seal();

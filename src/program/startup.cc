@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "automation/button_bars.h"
 #include "commands/command_file.h"
 #include "engine/key_set.h"
 #include "engine/shared_locks.h"
@@ -100,6 +101,7 @@ bool StartUp(shell::AppState& app, std::string_view command_line,
   records::InstallRecordView(app);
   records::InstallDatabaseMenuState(app);
   InstallDatabaseWindows(app);
+  automation::InstallButtonBars(app);
 
   // The switch group; the rest of the line is read once the list separator
   // is known.
@@ -127,6 +129,7 @@ bool StartUp(shell::AppState& app, std::string_view command_line,
   shell::ReadSettings(app);
   LoadDefinitions(app);
   if (make_frame && !make_frame()) return false;
+  automation::CreateButtonBar(app, nullptr);
 
   if (!shell::SelectFoldTable(app)) return false;
   DeleteRefusedMenuItems(app);
@@ -218,6 +221,7 @@ void ShutDown(shell::AppState& app) {
   print::ClosePrintFormatEditor(app);
   // Every database window closes itself and its files first.
   CloseAllDatabaseWindows(app);
+  automation::SaveButtonBar(app, app.frame_button_bar);
   SaveOnExit(app);
 }
 

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "automation/button_bar.h"
 #include "commands/interpreter_state.h"
 #include "engine/key_set.h"
 #include "engine/record_buffer.h"
@@ -179,6 +180,8 @@ struct AppState {
 
   // The frame window and its database windows, each owning its database.
   FrameModel frame;
+  // The frame's own button bar; each database window has one of its own.
+  automation::ButtonBar frame_button_bar;
   // The database of the active window, or none; FrameModel's active window
   // keeps it in step (SetActiveWindow).
   engine::DatabaseState* active_database = nullptr;
