@@ -8,7 +8,9 @@
 #include "engine/shared_locks.h"
 #include "engine/stopwords.h"
 #include "evaluator/calculated_fields.h"
+#include "layout/image_viewer.h"
 #include "print/format_editor.h"
+#include "print/line_printout.h"
 #include "program/command_line.h"
 #include "program/database_windows.h"
 #include "program/register_commands.h"
@@ -93,12 +95,14 @@ bool StartUp(shell::AppState& app, std::string_view command_line,
   RegisterAllCommands(app.interpreter.table);
   records::InstallRecordDecoder(app);
   evaluator::InstallCalculatedFields(app);
+  print::InstallLinePrintout(app);
   records::InstallLeaveRecord(app);
   records::InstallKinship(app);
   search::InstallHitListHooks(app);
   app.load_hit_list = search::LoadAutomaticHitList;
   records::InstallLocalDefinitionsMaker(app);
   records::InstallRecordView(app);
+  layout::InstallImageViewer(app);
   records::InstallDatabaseMenuState(app);
   InstallDatabaseWindows(app);
   automation::InstallButtonBars(app);
@@ -219,6 +223,7 @@ void ShutDown(shell::AppState& app) {
   // offered for saving before anything closes.
   transfer::CloseExportFormatEditorAtExit(app);
   print::ClosePrintFormatEditor(app);
+  layout::CloseImageViewer(app);
   // Every database window closes itself and its files first.
   CloseAllDatabaseWindows(app);
   automation::SaveButtonBar(app, app.frame_button_bar);

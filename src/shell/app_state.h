@@ -3,12 +3,14 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
 
 #include "automation/button_bar.h"
 #include "commands/interpreter_state.h"
+#include "editor/find_text.h"
 #include "engine/key_set.h"
 #include "engine/record_buffer.h"
 #include "engine/term_code.h"
@@ -85,6 +87,10 @@ struct AppState {
   std::array<uint8_t, 256> fold_table{};
   std::string fold_table_path;
 
+  // The last Find or Replace of the record editor, for EditRepeatFind and
+  // the dialogs' next showing.
+  editor::FindRequest last_find;
+
   MenuModel menu;
   commands::InterpreterState interpreter;
   // The words Sort passes over at the start of a key (the Sort dialog's
@@ -118,6 +124,12 @@ struct AppState {
                                     engine::DatabaseState& db) = nullptr;
   void (*refresh_calculated_fields)(AppState& app,
                                     engine::DatabaseState& db) = nullptr;
+
+  // Prints `count` lines, line(i) for each, one a line on the current
+  // printer (the overview's list): printing installs it. False when
+  // nothing was printed; the printer's failure has been shown.
+  bool (*print_lines)(AppState& app, long count,
+                      const std::function<std::string(long)>& line) = nullptr;
 
   // The text of a field reference read FROM the current record's parents or
   // children: the kinship code installs it. It finds the kin of db's
@@ -177,6 +189,10 @@ struct AppState {
   std::unique_ptr<platform::DialogModel> export_format_editor;
   // The print format editor's window while it is open: one at a time.
   std::unique_ptr<platform::DialogModel> print_format_editor;
+  // The image viewer's window while it is open: one at a time.
+  std::unique_ptr<platform::DialogModel> image_viewer;
+  // The image viewer's five zoom levels in percent (SetImageZoom).
+  std::array<int, 5> image_zoom_levels = {25, 50, 75, 100, 200};
 
   // The frame window and its database windows, each owning its database.
   FrameModel frame;
