@@ -41,10 +41,9 @@ BarPicture ProgramPicture(int number);
 // directory (or "NNN.bmp" when only that is there).
 std::string PictureFilePath(const shell::AppState& app, int number);
 
-// A device-independent bitmap file's image put into a picture: its top
-// left 44 by 22 pixels, the rest of a smaller image the button face's
-// grey. None when the bytes are not an uncompressed bitmap of 1, 4, 8, 24
-// or 32 bits a pixel, or any size or offset in them does not fit.
+// A bitmap file's image put into a picture: its top left 44 by 22 pixels,
+// the rest of a smaller image the button face's grey. None when the
+// bitmap decoder cannot read the bytes.
 std::optional<BarPicture> DecodeBitmapPicture(std::span<const uint8_t> bytes);
 
 // The picture that `number` selects: a program picture below 300, a
