@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTextCursor>
 #include <QVBoxLayout>
 
@@ -55,12 +56,18 @@ ModifyButtonView::ModifyButtonView(automation::ModifyButtonModel& model,
   pictures_ = new QListWidget(this);
   pictures_->setViewMode(QListView::IconMode);
   pictures_->setFlow(QListView::LeftToRight);
-  pictures_->setWrapping(false);
+  pictures_->setWrapping(true);
+  pictures_->setResizeMode(QListView::Adjust);
   pictures_->setMovement(QListView::Static);
   pictures_->setIconSize(QSize(kCell, kCell));
   pictures_->setSpacing(1);
-  pictures_->setFixedHeight(kCell + 2 * pictures_->frameWidth() + 24);
-  pictures_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  pictures_->setGridSize(QSize(kCell + 4, kCell + 4));
+  // Four rows of pictures in sight, sixteen to a row; the rest scroll.
+  pictures_->setMinimumWidth(
+      16 * (kCell + 4) + 2 * pictures_->frameWidth() +
+      pictures_->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+  pictures_->setFixedHeight(4 * (kCell + 4) + 2 * pictures_->frameWidth());
+  pictures_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   // The selected picture is shown sunk on its own dark grey.
   QPalette palette = pictures_->palette();
   palette.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
