@@ -1,10 +1,10 @@
 #include "app/database_window_view.h"
 
-#include <QFrame>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QStyle>
 
+#include "app/button_bar_view.h"
 #include "app/database_view.h"
 #include "program/database_windows.h"
 #include "shell/app_state.h"
@@ -24,12 +24,7 @@ QRect ToQRect(const shell::Rect& rect) {
 
 DatabaseWindowView::DatabaseWindowView(shell::AppState& app, shell::WindowId id)
     : app_(app), id_(id) {
-  auto* bar = new QFrame(this);
-  bar->setFrameShape(QFrame::StyledPanel);
-  bar->setFrameShadow(QFrame::Raised);
-  bar->setAutoFillBackground(true);
-  bar->setBackgroundRole(QPalette::Button);
-  button_bar_ = bar;
+  button_bar_ = new ButtonBarView(app, id, this);
   record_view_ = new DatabaseView(app, id, this);
   if (shell::DatabaseWindow* window = app_.frame.Find(id_)) {
     window->viewport().set_scroll_bar_extent(
@@ -49,6 +44,7 @@ void DatabaseWindowView::resizeEvent(QResizeEvent* event) {
 
 void DatabaseWindowView::Sync() {
   PlaceParts();
+  button_bar_->Sync();
   record_view_->Sync();
 }
 

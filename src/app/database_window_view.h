@@ -11,18 +11,19 @@ struct AppState;
 
 namespace lexora::app {
 
+class ButtonBarView;
 class DatabaseView;
 
-// The inside of a database window as its model lays it out: the button bar
-// area across the top while ViewFlags shows it (its buttons come with the
-// button bars), and the scrolling viewport with the record below. It tells
+// The inside of a database window as its model lays it out: its button bar
+// across the top while ViewFlags shows it, and the scrolling viewport with
+// the record below. It tells
 // the model its size and places the two where the layout puts them.
 class DatabaseWindowView : public QWidget {
  public:
   DatabaseWindowView(shell::AppState& app, shell::WindowId id);
 
   DatabaseView* record_view() const { return record_view_; }
-  QWidget* button_bar() const { return button_bar_; }
+  ButtonBarView* button_bar() const { return button_bar_; }
 
   // Places the parts again (the bar may have come or gone) and shows the
   // current record.
@@ -36,7 +37,7 @@ class DatabaseWindowView : public QWidget {
 
   shell::AppState& app_;
   shell::WindowId id_;
-  QWidget* button_bar_;
+  ButtonBarView* button_bar_;
   DatabaseView* record_view_;
 };
 

@@ -12,8 +12,10 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QUrl>
+#include <QVBoxLayout>
 #include <set>
 
+#include "app/button_bar_view.h"
 #include "app/database_view.h"
 #include "app/database_window_view.h"
 #include "app/text.h"
@@ -23,6 +25,7 @@
 #include "shell/app_state.h"
 #include "shell/windows/accelerators.h"
 #include "shell/windows/frame_model.h"
+#include "shell/windows/layout.h"
 #include "shell/windows/menu_enabling.h"
 
 namespace lexora::app {
@@ -59,10 +62,19 @@ class DatabaseSubWindow : public QMdiSubWindow {
 FrameWindow::FrameWindow(shell::AppState& app) : app_(app) {
   setWindowTitle(ToQt(app.program_title));
   setAcceptDrops(true);
-  mdi_ = new QMdiArea(this);
+  // The frame's button bar across the top, the database windows below.
+  auto* inside = new QWidget(this);
+  auto* column = new QVBoxLayout(inside);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  button_bar_ = new ButtonBarView(app_, shell::kFrameWindow, inside);
+  button_bar_->setFixedHeight(shell::kButtonBarHeight);
+  mdi_ = new QMdiArea(inside);
   mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  setCentralWidget(mdi_);
+  column->addWidget(button_bar_);
+  column->addWidget(mdi_, 1);
+  setCentralWidget(inside);
   connect(mdi_, &QMdiArea::subWindowActivated, this,
           &FrameWindow::OnSubWindowActivated);
 
@@ -181,9 +193,20 @@ void FrameWindow::RunMenu(int menu) {
   } else {
     commands::RunMenuCommand(app_, menu);
   }
+  RunPosted();
+}
+
+void FrameWindow::RunPosted() {
   commands::RunPostedCommands(app_);
   Sync();
   if (app_.quit_requested) close();
+}
+
+ButtonBarView* FrameWindow::BarViewOf(shell::WindowId owner) const {
+  if (owner == shell::kFrameWindow) return button_bar_;
+  auto it = children_.find(owner);
+  if (it == children_.end()) return nullptr;
+  return static_cast<DatabaseWindowView*>(it->second->widget())->button_bar();
 }
 
 DatabaseView* FrameWindow::ViewOf(shell::WindowId id) const {
@@ -231,6 +254,9 @@ void FrameWindow::Sync() {
     static_cast<DatabaseWindowView*>(sub->widget())->Sync();
   }
   menuBar()->setVisible((app_.settings.view_flags & kMenuBarHidden) == 0);
+  button_bar_->setVisible(
+      app_.frame.LayOut(app_.settings.view_flags).button_bar.height > 0);
+  button_bar_->Sync();
   shell::RefreshStatus(app_);
   syncing_ = false;
 }

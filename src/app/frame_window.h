@@ -21,6 +21,7 @@ struct AppState;
 
 namespace lexora::app {
 
+class ButtonBarView;
 class DatabaseView;
 
 // The frame: the main menu, the MDI area with a window for each database
@@ -41,12 +42,16 @@ class FrameWindow : public QMainWindow, public platform::ModelObserver {
   // Runs the command of menu number `menu` (or activates the window of a
   // Window menu item) and syncs.
   void RunMenu(int menu);
+  // Runs the command text posted meanwhile (a button's) and syncs.
+  void RunPosted();
 
   // The status bar model changed.
   void ModelChanged() override;
 
   QMdiArea* mdi_area() const { return mdi_; }
   DatabaseView* ViewOf(shell::WindowId id) const;
+  // The button bar of the frame (kFrameWindow) or of a database window.
+  ButtonBarView* BarViewOf(shell::WindowId owner) const;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -65,6 +70,7 @@ class FrameWindow : public QMainWindow, public platform::ModelObserver {
 
   shell::AppState& app_;
   QMdiArea* mdi_;
+  ButtonBarView* button_bar_;
   QLabel* status_[3];
   std::map<shell::WindowId, QMdiSubWindow*> children_;
   bool syncing_ = false;

@@ -11,6 +11,7 @@
 
 #include "app/about_view.h"
 #include "app/autodial_view.h"
+#include "app/button_bar_view.h"
 #include "app/choose_views.h"
 #include "app/database_dialog_views.h"
 #include "app/define_fields_view.h"
@@ -29,6 +30,7 @@
 #include "app/list_views.h"
 #include "app/log_window_view.h"
 #include "app/message_box_view.h"
+#include "app/modify_button_view.h"
 #include "app/options_views.h"
 #include "app/overview_view.h"
 #include "app/print_dialog_view.h"
@@ -42,6 +44,8 @@
 #include "app/text.h"
 #include "app/view_options_view.h"
 #include "automation/autodial.h"
+#include "automation/button_bar_commands.h"
+#include "automation/modify_button_dialog.h"
 #include "commands/about_dialog.h"
 #include "commands/choose_command.h"
 #include "commands/file_dialog.h"
@@ -177,6 +181,15 @@ bool QtUi::RunInputBox(platform::InputBoxModel* box) {
 bool QtUi::RunDialog(platform::DialogModel& dialog) {
   if (auto* dial = dynamic_cast<automation::AutodialModel*>(&dialog)) {
     return RunAutodial(*dial, Parent());
+  }
+  if (auto* button = dynamic_cast<automation::ModifyButtonModel*>(&dialog)) {
+    ModifyButtonView view(*button, Parent());
+    return view.exec() == QDialog::Accepted;
+  }
+  if (auto* pointing = dynamic_cast<automation::BarPointingModel*>(&dialog)) {
+    ButtonBarView* bar =
+        frame_ != nullptr ? frame_->BarViewOf(pointing->owner()) : nullptr;
+    return bar != nullptr && bar->PointAtSlot(*pointing);
   }
   if (auto* file = dynamic_cast<commands::FileDialogModel*>(&dialog)) {
     return RunFileDialog(*file, Parent());

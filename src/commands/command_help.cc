@@ -63,9 +63,9 @@ constexpr CommandHelp kCommandHelp[] = {
      "SetFlag and ToggleFlag."},
     {"Comfort", "Comfort()",
      "Saves everything that can be saved now, asking nothing: changed "
-     "synonym and glossary lists, the current record of every database, the "
-     "settings, the global definitions and each database's own, every file "
-     "that is not read-only."},
+     "button bars, changed synonym and glossary lists, the current record of "
+     "every database, the settings, the global definitions and each "
+     "database's own, every file that is not read-only."},
     {"CrossRef", "CrossRef([text])",
      "Stacks the hit list and finds the records that hold text (its first 73 "
      "characters are used), or without an argument the text selected in the "
@@ -708,6 +708,16 @@ constexpr CommandHelp kCommandHelp[] = {
     {"Minimize", "Minimize([frame])",
      "Minimises the active database window; with a non-zero argument the "
      "program's main window instead."},
+    {"ModifyButton", "ModifyButton([slot])",
+     "Changes a button of the button bar: the active database window's bar, "
+     "or the main window's when no database window is active or it is "
+     "minimised. slot is the button's place from 0 (the leftmost) to 25; "
+     "without it the pointer picks the place on the bar (Escape gives up). "
+     "The Modify Button dialog then sets the button's picture, its commands "
+     "and the description the status bar shows while it is held down; an "
+     "empty command text leaves the place as it was, and Delete Button "
+     "empties it. The bar file keeps the change when the window closes or "
+     "Comfort runs. Does nothing while the button bars are hidden."},
     {"ModifyGlossary", "ModifyGlossary()", "Same as EditGlossary."},
     {"ModifyKin", "ModifyKin([parents], [children])",
      "Sets the current record's lists of parent and child names: parents and "
@@ -1052,6 +1062,8 @@ constexpr CommandHelp kCommandHelp[] = {
      "buttons and the expressions of its calculated fields. With an argument, "
      "a non-zero number selects the source view and 0 the result view. Needs a "
      "database that may be changed."},
+    {"ViewModifyButton", "ViewModifyButton([slot])",
+     "Same as ModifyButton: changes a button of the button bar."},
     {"ViewNext", "ViewNext([last])",
      "Same as Next: shows the next record of the hit list."},
     {"ViewOptions", "ViewOptions()",

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "automation/button_bar.h"
 #include "engine/free_space_table.h"
 #include "engine/hit_list_state.h"
 #include "engine/key_set.h"
@@ -70,6 +71,8 @@ struct DatabaseState {
   HitListState hit_list;
   // The record view's field area.
   records::RecordViewState record_view;
+  // The database window's button bar.
+  automation::ButtonBar button_bar;
 
   // The open .tex file, or none while the window is not active.
   std::unique_ptr<platform::File> tex_file;

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "automation/button_bars.h"
 #include "commands/command_table.h"
 #include "engine/database_lifecycle.h"
 #include "engine/database_state.h"
@@ -39,6 +40,7 @@ void SaveShownRecord(shell::AppState& app, engine::DatabaseState& db,
 }  // namespace
 
 void ComfortCommand(shell::AppState& app) {
+  automation::SaveAllButtonBars(app);
   SaveChangedList(app, app.word_lists.synonyms);
   SaveChangedList(app, app.word_lists.glossary);
   shell::DatabaseWindow* active = app.frame.active();

@@ -11,9 +11,10 @@ class CommandTable;
 namespace lexora::program {
 
 // Comfort: saves everything that can be saved now, asking nothing: the
-// synonym and glossary lists that changed, the current record of every
-// database, the settings, the global definitions and each database's own,
-// each file that is not read-only, with the checksums renewed.
+// button bars that changed, the synonym and glossary lists that changed, the
+// current record of every database, the settings, the global definitions and
+// each database's own, each file that is not read-only, with the checksums
+// renewed.
 void ComfortCommand(shell::AppState& app);
 
 void RegisterComfortCommand(commands::CommandTable& table);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "automation/button_bars.h"
 #include "commands/command_file.h"
 #include "engine/database_lifecycle.h"
 #include "engine/database_state.h"
@@ -49,6 +50,7 @@ bool CanOpenForWriting(shell::AppState& app, const std::string& path) {
 void DestroyWindow(shell::AppState& app, DatabaseWindow& window) {
   bool was_active = app.frame.active() == &window;
   std::string title = window.title();
+  automation::SaveButtonBar(app, window.database().button_bar);
   shell::RemoveDatabaseWindow(app, window);
   shell::Advise(app, nullptr, shell::AdviseItem::kClose, title);
   if (was_active && !app.frame.client_hidden) {
@@ -133,6 +135,7 @@ DatabaseWindow* OpenDatabaseWindow(shell::AppState& app,
     }
     if (app.load_hit_list != nullptr) app.load_hit_list(app, db);
     records::LoadLocalDefinitions(app, db);
+    automation::CreateButtonBar(app, &db);
     ShowCurrentRecord(app, window);
     shell::Advise(app, &db, shell::AdviseItem::kOpen, path);
     shell::Advise(app, &db, shell::AdviseItem::kActivate, path);

@@ -1,6 +1,7 @@
 #include "program/register_commands.h"
 
 #include "automation/autodial.h"
+#include "automation/button_bar_commands.h"
 #include "automation/dde_execute_command.h"
 #include "automation/run_command.h"
 #include "commands/command_table.h"
@@ -60,6 +61,7 @@ void RegisterAllCommands(commands::CommandTable& table) {
   transfer::RegisterImportCommands(table);
   automation::RegisterRunCommands(table);
   automation::RegisterAutodialCommand(table);
+  automation::RegisterButtonBarCommands(table);
   automation::RegisterDdeCommands(table);
   RegisterComfortCommand(table);
   print::RegisterPrintCommands(table);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "automation/button_bars.h"
 #include "automation/dde_client.h"
 #include "automation/dde_server.h"
 #include "commands/command_file.h"
@@ -106,6 +107,7 @@ bool StartUp(shell::AppState& app, std::string_view command_line,
   layout::InstallImageViewer(app);
   records::InstallDatabaseMenuState(app);
   InstallDatabaseWindows(app);
+  automation::InstallButtonBars(app);
 
   // The switch group; the rest of the line is read once the list separator
   // is known.
@@ -133,6 +135,7 @@ bool StartUp(shell::AppState& app, std::string_view command_line,
   shell::ReadSettings(app);
   LoadDefinitions(app);
   if (make_frame && !make_frame()) return false;
+  automation::CreateButtonBar(app, nullptr);
 
   if (!shell::SelectFoldTable(app)) return false;
   DeleteRefusedMenuItems(app);
@@ -232,6 +235,7 @@ void ShutDown(shell::AppState& app) {
   layout::CloseImageViewer(app);
   // Every database window closes itself and its files first.
   CloseAllDatabaseWindows(app);
+  automation::SaveButtonBar(app, app.frame_button_bar);
   SaveOnExit(app);
   automation::StopDdeServer(app);
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "automation/button_bar.h"
 #include "automation/dde_state.h"
 #include "commands/interpreter_state.h"
 #include "editor/find_text.h"
@@ -216,6 +217,8 @@ struct AppState {
 
   // The frame window and its database windows, each owning its database.
   FrameModel frame;
+  // The frame's own button bar; each database window has one of its own.
+  automation::ButtonBar frame_button_bar;
   // The database of the active window, or none; FrameModel's active window
   // keeps it in step (SetActiveWindow).
   engine::DatabaseState* active_database = nullptr;

@@ -231,6 +231,7 @@ inline constexpr unsigned kExtOccRemoveFailed = 67;
 inline constexpr unsigned kExtTexHeaderRejected = 83;
 inline constexpr unsigned kExtBodyDataTooLong = 85;
 inline constexpr unsigned kExtKeySetFull = 87;
+inline constexpr unsigned kExtNoBarFile = 90;
 inline constexpr unsigned kExtAllocationFailed = 100;  // the bytes asked for
 inline constexpr unsigned kExtOpenedReadOnly = 101;
 inline constexpr unsigned kExtSaveDialogCancelled = 104;

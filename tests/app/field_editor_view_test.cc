@@ -118,6 +118,38 @@ TEST_F(FieldEditorViewTest, AFieldButtonIsAPushButtonThatRunsItsCommand) {
   EXPECT_EQ(db().current_record.fields[0].ShownText(), "a dog");
 }
 
+TEST_F(FieldEditorViewTest, FieldButtonsServeAsCheckBoxesAndRadioButtons) {
+  ASSERT_TRUE(
+      Run("StartOfField Insert(\"\\17\\127RadioButton(88, a)\\16"
+          "\\17\\127RadioButton(88, b)\\16\\17\\127CheckButton(42, c)"
+          "\\16 \") Save() Prev(1)"));
+  FrameWindow frame(app_);
+  Show(frame);
+  FieldEditorView* field = Field(frame, 0);
+  ASSERT_NE(field, nullptr);
+  auto buttons = field->findChildren<QPushButton*>();
+  ASSERT_EQ(buttons.size(), 3);
+  auto click = [&](int button) {
+    QTest::mouseClick(field->findChildren<QPushButton*>()[button],
+                      Qt::LeftButton);
+    QApplication::processEvents();
+    frame.Sync();
+  };
+  using Captions = std::vector<QString>;
+  click(0);
+  EXPECT_EQ(field->ButtonCaptions(), (Captions{"X", "", ""}));
+  // The radio buttons of a field hold one value between them.
+  click(1);
+  EXPECT_EQ(field->ButtonCaptions(), (Captions{"", "X", ""}));
+  click(2);
+  EXPECT_EQ(field->ButtonCaptions(), (Captions{"", "X", "*"}));
+  ASSERT_TRUE(Run("Harvest(Text, \"+\")"));
+  EXPECT_EQ(headless_.ui.message_boxes().back().text, "b+c");
+  // Pressed again, a check box lets its value go.
+  click(2);
+  EXPECT_EQ(field->ButtonCaptions(), (Captions{"", "X", ""}));
+}
+
 TEST_F(FieldEditorViewTest, PageDownScrollsTheRecordView) {
   std::string lines;
   for (int i = 0; i < 80; ++i) lines += "line\\r\\n";
