@@ -1,4 +1,4 @@
-# Shared by scripts/run and scripts/test: makes sure the packages the build
+# Shared by scripts/run, scripts/cli and scripts/test: makes sure the packages the build
 # needs are installed. Installs them with apt-get when running as root;
 # otherwise prints the apt-get line to run and stops.
 
