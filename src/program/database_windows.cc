@@ -9,6 +9,7 @@
 #include "engine/database_state.h"
 #include "engine/record_file.h"
 #include "engine/tex_header.h"
+#include "layout/database_layout.h"
 #include "platform/files.h"
 #include "records/local_definitions.h"
 #include "records/record_view_layout.h"
@@ -93,6 +94,9 @@ void CloseWindow(shell::AppState& app, DatabaseWindow& window) {
     window.StorePlacement(db.header);
     engine::CloseDatabase(app, db);
     records::SaveLocalDefinitionsIfChanged(app, db);
+    // A window closes whatever is answered: a layout that could not be
+    // written has said so.
+    layout::OfferToSaveLayout(app, db);
   }
   DestroyWindow(app, window);
 }
@@ -131,6 +135,7 @@ DatabaseWindow* OpenDatabaseWindow(shell::AppState& app,
     }
     if (app.load_hit_list != nullptr) app.load_hit_list(app, db);
     records::LoadLocalDefinitions(app, db);
+    layout::OpenDatabaseLayout(app, db);
     ShowCurrentRecord(app, window);
   }
 

@@ -7,6 +7,7 @@
 #include "engine/shared_locks.h"
 #include "engine/stopwords.h"
 #include "evaluator/calculated_fields.h"
+#include "layout/apply_layout.h"
 #include "program/command_line.h"
 #include "program/database_windows.h"
 #include "program/register_commands.h"
@@ -97,6 +98,7 @@ bool StartUp(shell::AppState& app, std::string_view command_line,
   app.load_hit_list = search::LoadAutomaticHitList;
   records::InstallLocalDefinitionsMaker(app);
   records::InstallRecordView(app);
+  layout::InstallLayouts(app);
   records::InstallDatabaseMenuState(app);
   InstallDatabaseWindows(app);
 
