@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/database_state.h"
+#include "records/choose_dialogs.h"
 #include "records/definitions.h"
 #include "records/field_id.h"
 #include "records/names.h"
@@ -29,12 +30,6 @@ platform::FontSpec DefinitionFont(const shell::AppState& app,
                             .points = def.font.height,
                             .bold = def.font.weight >= kBoldWeight,
                             .italic = def.font.italic != 0};
-}
-
-std::string FieldReferenceText(std::string_view name, int occurrence) {
-  std::string text = "{" + std::string(name);
-  if (occurrence > 1) text += "[" + std::to_string(occurrence) + "]";
-  return text + "}";
 }
 
 }  // namespace
@@ -89,7 +84,7 @@ std::optional<RecordLayout> DefaultRecordLayout(shell::AppState& app,
 
     LayoutItem field;
     field.kind = ItemKind::kField;
-    field.text = FieldReferenceText(names[i], occurrence);
+    field.text = records::FieldReferenceAt(names, i);
     field.field_id = records::FieldId(names[i]);
     field.occurrence = occurrence;
     field.x = field_x;

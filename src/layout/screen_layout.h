@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -96,13 +97,37 @@ struct RecordLayout {
   bool operator==(const RecordLayout&) const = default;
 };
 
-// A database's screen layout, as read from its file.
+// A drag of the layout editor in progress: which edges of the item follow
+// the mouse (all four for a move) from where it was pressed.
+inline constexpr uint8_t kEdgeLeft = 0x01;
+inline constexpr uint8_t kEdgeTop = 0x02;
+inline constexpr uint8_t kEdgeRight = 0x04;
+inline constexpr uint8_t kEdgeBottom = 0x08;
+inline constexpr uint8_t kEdgesAll = 0x0F;
+struct ItemDrag {
+  uint8_t edges = kEdgesAll;
+  int start_x = 0;
+  int start_y = 0;
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+
+// A database's screen layout, as read from its file, and the state of its
+// editor.
 struct Layout {
   std::string path;
   bool changed = false;
   // The file may not be written: the layout is shown but not edited.
   bool read_only = false;
   std::vector<RecordLayout> records;
+
+  // The item being edited, in the record layout shown.
+  int current_item = 0;
+  // Whether positions snap to the grid (of the LayoutSnap setting's size).
+  bool snap_on = true;
+  std::optional<ItemDrag> drag;
 };
 
 // The record layout of `record_type` (case ignored), or none.

@@ -6,6 +6,7 @@
 #include "commands/log_commands.h"
 #include "commands/maintenance_commands.h"
 #include "evaluator/evaluator_commands.h"
+#include "layout/layout_commands.h"
 #include "print/print_commands.h"
 #include "program/comfort_command.h"
 #include "program/file_commands.h"
@@ -42,6 +43,7 @@ void RegisterAllCommands(commands::CommandTable& table) {
   automation::RegisterRunCommands(table);
   RegisterComfortCommand(table);
   print::RegisterPrintCommands(table);
+  layout::RegisterLayoutCommands(table);
   table.Seal();
 }
 
