@@ -7,10 +7,12 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "app/layout_view.h"
 #include "app/qt_font_metrics.h"
 #include "app/text.h"
 #include "editor/field_editor.h"
 #include "engine/database_state.h"
+#include "layout/layout_editor.h"
 #include "program/database_windows.h"
 #include "records/record_view_column.h"
 #include "records/record_view_lines.h"
@@ -42,6 +44,10 @@ class FieldArea : public QWidget {
     engine::DatabaseState* db = Database();
     if (db == nullptr) return;
     QPainter painter(this);
+    if (db->record_view.by_layout) {
+      PaintRecordLayout(painter, app_, *db);
+      return;
+    }
     painter.fillRect(QRect(0, 0, records::FieldBarWidth(*db), height()),
                      palette().color(QPalette::Button));
     for (const records::DrawOp& op : records::PaintFieldNameColumn(app_, *db)) {
@@ -58,6 +64,11 @@ class FieldArea : public QWidget {
   }
   void mousePressEvent(QMouseEvent* event) override {
     if (engine::DatabaseState* db = Database()) {
+      if (layout::LayoutMouseDown(app_, *db, event->position().x(),
+                                  event->position().y())) {
+        AfterMouse(*db);
+        return;
+      }
       records::FieldAreaMouseDown(app_, *db, event->position().x(),
                                   event->position().y(), false);
       AfterMouse(*db);
@@ -72,12 +83,15 @@ class FieldArea : public QWidget {
   }
   void mouseMoveEvent(QMouseEvent* event) override {
     if (engine::DatabaseState* db = Database()) {
+      layout::LayoutMouseMove(app_, *db, event->position().x(),
+                              event->position().y());
       records::FieldAreaMouseMove(app_, *db, event->position().x());
       AfterMouse(*db);
     }
   }
   void mouseReleaseEvent(QMouseEvent*) override {
     if (engine::DatabaseState* db = Database()) {
+      layout::LayoutMouseUp(app_, *db);
       records::FieldAreaMouseUp(app_, *db);
       AfterMouse(*db);
     }
@@ -132,6 +146,7 @@ DatabaseView::DatabaseView(shell::AppState& app, shell::WindowId id,
                            QWidget* parent)
     : QAbstractScrollArea(parent), app_(app), id_(id) {
   area_ = new FieldArea(app, id, viewport());
+  buttons_ = std::make_unique<LayoutButtonsView>(app, id, area_);
   setFrameShape(QFrame::NoFrame);
   if (shell::DatabaseWindow* window = app_.frame.Find(id_)) {
     window->database().record_view.observer = this;
@@ -194,6 +209,7 @@ void DatabaseView::Sync() {
   }
   area_->resize(std::max(right, viewport()->width()),
                 std::max(bottom, viewport()->height()));
+  buttons_->Sync();
   area_->update();
   SyncScrolling();
 }
@@ -258,5 +274,7 @@ std::vector<QString> DatabaseView::FieldTexts() const {
   }
   return texts;
 }
+
+QWidget* DatabaseView::field_area() const { return area_; }
 
 }  // namespace lexora::app

@@ -2,6 +2,7 @@
 #define LEXORA_APP_DATABASE_VIEW_H_
 
 #include <QAbstractScrollArea>
+#include <memory>
 #include <vector>
 
 #include "platform/model.h"
@@ -16,6 +17,7 @@ struct AppState;
 namespace lexora::app {
 
 class FieldArea;
+class LayoutButtonsView;
 
 // The scrolling viewport of a database window with the field area of its
 // current record: it shows what the record view model laid out, with the
@@ -35,6 +37,8 @@ class DatabaseView : public QAbstractScrollArea,
   // the editors, in field order.
   std::vector<QString> FieldNames() const;
   std::vector<QString> FieldTexts() const;
+  // The field area, for the view tests.
+  QWidget* field_area() const;
 
  protected:
   void scrollContentsBy(int dx, int dy) override;
@@ -46,6 +50,7 @@ class DatabaseView : public QAbstractScrollArea,
   shell::AppState& app_;
   shell::WindowId id_;
   FieldArea* area_;
+  std::unique_ptr<LayoutButtonsView> buttons_;
   std::vector<QPlainTextEdit*> editors_;
   // While the bars are set from the model, their moves are not news to it.
   bool syncing_ = false;
