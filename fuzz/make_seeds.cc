@@ -1,9 +1,11 @@
 // Writes the starting corpus of every fuzz target: a few small inputs of
 // each kind, made by this system's own code (databases, packed files, hit
-// lists) or written out here, each in the framing its target splits.
+// lists, the tests' metafile writer) or written out here, each in the framing
+// its target splits.
 //
 //   lexora_fuzz_seeds DIRECTORY   makes DIRECTORY/<target>/seed_N
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +24,7 @@
 #include "search/hit_list_file.h"
 #include "search/hit_list_marks.h"
 #include "transfer/natural_scramble.h"
+#include "wmf_writer.h"  // the tests' metafile writer
 
 namespace lexora::fuzz {
 namespace {
@@ -369,6 +372,187 @@ Seeds HitListSeeds() {
   return {plain, empty};
 }
 
+// Small pictures of each format, written out here byte by byte.
+Seeds BmpSeeds() {
+  // Four by three, 24 bits a pixel.
+  std::string rgb(54 + 12 * 3, '\0');
+  rgb[0] = 'B';
+  rgb[1] = 'M';
+  Put32(&rgb, 10, 54);
+  Put32(&rgb, 14, 40);
+  Put32(&rgb, 18, 4);
+  Put32(&rgb, 22, 3);
+  Put16(&rgb, 26, 1);
+  Put16(&rgb, 28, 24);
+  for (size_t i = 54; i < rgb.size(); ++i) rgb[i] = static_cast<char>(i * 37);
+  // Four by two in 8-bit runs over a palette of two: a run, a literal run,
+  // a move, the ends of line and bitmap.
+  std::string rle(54 + 8, '\0');
+  rle.replace(0, 54, rgb.substr(0, 54));
+  Put32(&rle, 10, 62);
+  Put32(&rle, 22, 2);
+  Put16(&rle, 28, 8);
+  Put32(&rle, 30, 1);
+  Put32(&rle, 46, 2);
+  Put32(&rle, 54, 0x00FF0000);
+  rle += std::string(
+      "\x04\x01\x00\x00\x00\x03\x01\x00\x01\x00\x00\x02\x01\x00\x00\x01", 16);
+  // A core header, 1 bit a pixel.
+  std::string core = "BM" + std::string(24, '\0') + std::string(6, '\xFF') +
+                     std::string(8, '\x55');
+  Put32(&core, 10, 32);
+  Put32(&core, 14, 12);
+  Put16(&core, 18, 8);
+  Put16(&core, 20, 2);
+  Put16(&core, 22, 1);
+  Put16(&core, 24, 1);
+  return {rgb, rle, core};
+}
+
+Seeds IcoSeeds() {
+  // Four by four, 4 bits a pixel over 16 colours, with its mask.
+  std::string dib(40 + 64 + 16 + 16, '\0');
+  Put32(&dib, 0, 40);
+  Put32(&dib, 4, 4);
+  Put32(&dib, 8, 8);
+  Put16(&dib, 12, 1);
+  Put16(&dib, 14, 4);
+  for (size_t i = 40; i < 104; ++i) dib[i] = static_cast<char>(i * 11);
+  for (size_t i = 104; i < 120; ++i) dib[i] = static_cast<char>(0x12 * (i & 7));
+  dib[120] = '\x90';
+  std::string icon(22, '\0');
+  Put16(&icon, 2, 1);
+  Put16(&icon, 4, 1);
+  icon[6] = 4;
+  icon[7] = 4;
+  Put16(&icon, 12, 4);
+  Put32(&icon, 14, static_cast<uint32_t>(dib.size()));
+  Put32(&icon, 18, 22);
+  return {icon + dib};
+}
+
+std::string PcxHeader(int width, int height, int bits, int planes,
+                      int line_bytes) {
+  std::string h(128, '\0');
+  h[0] = 0x0A;
+  h[1] = 5;
+  h[2] = 1;
+  h[3] = static_cast<char>(bits);
+  Put16(&h, 8, static_cast<uint16_t>(width - 1));
+  Put16(&h, 10, static_cast<uint16_t>(height - 1));
+  h[16 + 3] = '\xFF';  // the second colour white
+  h[16 + 4] = '\xFF';
+  h[16 + 5] = '\xFF';
+  h[65] = static_cast<char>(planes);
+  Put16(&h, 66, static_cast<uint16_t>(line_bytes));
+  return h;
+}
+
+Seeds PcxSeeds() {
+  std::string rgb = PcxHeader(4, 2, 8, 3, 4) +
+                    "\xC4\x10\x01\x02\x03\x04\xC8\x80\xC4\x20\xC8\x7F\xC4\x30";
+  std::string mono = PcxHeader(16, 2, 1, 1, 2) + "\xC2\xF0\x0F\x55";
+  return {rgb, mono};
+}
+
+Seeds MacPaintSeeds() {
+  std::string file(512, '\0');
+  file[3] = 2;
+  // 720 rows of 72 bytes: white rows and rows of a copied pattern.
+  for (int y = 0; y < 720; ++y) {
+    file += y % 3 == 0 ? std::string("\xB9\x00", 2)
+                       : std::string("\x01\xAA\x55\xBB\xFF", 5);
+  }
+  return {file};
+}
+
+// A little-endian TIFF of one directory of long tags at offset 8, then the
+// strip.
+std::string TiffFile(std::vector<std::pair<uint16_t, uint32_t>> tags,
+                     const std::string& strip) {
+  std::string file = "II*" + std::string(5, '\0');
+  Put32(&file, 4, 8);
+  size_t directory = 2 + 12 * (tags.size() + 1) + 4;
+  uint32_t strip_at = static_cast<uint32_t>(8 + directory);
+  tags.push_back({273, strip_at});
+  std::sort(tags.begin(), tags.end());
+  file.resize(8 + directory, '\0');
+  Put16(&file, 8, static_cast<uint16_t>(tags.size()));
+  size_t at = 10;
+  for (auto [tag, value] : tags) {
+    Put16(&file, at, tag);
+    Put16(&file, at + 2, 4);
+    Put32(&file, at + 4, 1);
+    Put32(&file, at + 8, value);
+    at += 12;
+  }
+  return file + strip;
+}
+
+Seeds TiffSeeds() {
+  std::string grey = TiffFile(
+      {{256, 2}, {257, 2}, {258, 8}, {262, 1}, {279, 4}}, "\x00\x40\x80\xFF");
+  // Fax rows of eight white pixels: the white run code of 8 is 10011.
+  std::string huffman =
+      TiffFile({{256, 8}, {257, 2}, {259, 2}, {279, 2}}, "\x98\x98");
+  // Group 4: each white row under a white row is one vertical code, 1.
+  std::string group4 =
+      TiffFile({{256, 8}, {257, 2}, {259, 4}, {279, 1}}, "\xC0");
+  std::string lzw =
+      TiffFile({{256, 2}, {257, 1}, {258, 8}, {259, 5}, {262, 1}, {279, 4}},
+               std::string("\x80\x00\x10\x08\x08\x00", 6));
+  return {grey, huffman, group4, lzw};
+}
+
+Seeds GifSeeds() {
+  // Two by two over four colours: the codes clear, 0, 1, clear, 2, 3, end,
+  // three bits each, low bit first.
+  std::string gif =
+      "GIF89a" + std::string("\x02\x00\x02\x00\x81\x00\x00", 7) +
+      std::string("\x00\x00\x00\xFF\x00\x00\x00\xFF\x00\xFF\xFF\xFF", 12) +
+      std::string("\x21\xF9\x04\x01\x00\x00\x03\x00", 8) +
+      std::string("\x2C\x00\x00\x00\x00\x02\x00\x02\x00\x00", 10);
+  uint32_t bits = 0;
+  int count = 0;
+  std::string codes;
+  for (uint32_t code : {4u, 0u, 1u, 4u, 2u, 3u, 5u}) {
+    bits |= code << count;
+    count += 3;
+    while (count >= 8) {
+      codes += static_cast<char>(bits & 0xFF);
+      bits >>= 8;
+      count -= 8;
+    }
+  }
+  if (count > 0) codes += static_cast<char>(bits);
+  gif += Byte(2) + Byte(static_cast<unsigned>(codes.size())) + codes + Byte(0) +
+         ";";
+  return {gif};
+}
+
+Seeds WmfSeeds() {
+  layout::WmfWriter w(0, 0, 0, 4);
+  w.Record(0x020B, {0, 0}).Record(0x020C, {50, 60});
+  w.Record(0x02FA, {0, 2, 0, 0x00FF, 0});
+  w.Record(0x02FC, {2, 0xFF00, 0, 3});
+  w.Record(0x012D, {0}).Record(0x012D, {1});
+  w.Record(0x041B, {40, 50, 5, 5}).Record(0x0418, {45, 55, 10, 20});
+  w.Record(0x0325, {3, 1, 1, 30, 40, 59, 2});
+  w.Record(0x081A, {0, 60, 25, 0, 50, 60, 0, 0});
+  std::vector<uint8_t> bytes = w.End();
+  layout::WmfWriter placeable(1440, 720, 1440);
+  std::vector<uint8_t> empty = placeable.End();
+  return {std::string(bytes.begin(), bytes.end()),
+          std::string(empty.begin(), empty.end())};
+}
+
+Seeds FaxSeeds() {
+  // The choice byte, the width (8), the rows less one (1), the rows.
+  return {std::string("\x00\x08\x00\x01\x98\x98", 6),
+          std::string("\x02\x08\x00\x01\xC0", 5),
+          std::string("\x05\x08\x00\x00\x00\x13\x00\x13", 8)};
+}
+
 Seeds EvaluatorSeeds() {
   return {Byte(0) + "=2+3*4",
           Byte(0) + "If(Pages > 600, Ucase(Title), Left$(Author[2], 4))",
@@ -414,6 +598,14 @@ int main(int argc, char** argv) {
   WriteSeeds(root, "hit_list_file", HitListSeeds());
   WriteSeeds(root, "import_bibtex", BibtexSeeds());
   WriteSeeds(root, "import_ris", RisSeeds());
+  WriteSeeds(root, "picture_bmp", BmpSeeds());
+  WriteSeeds(root, "picture_ico", IcoSeeds());
+  WriteSeeds(root, "picture_pcx", PcxSeeds());
+  WriteSeeds(root, "picture_mac_paint", MacPaintSeeds());
+  WriteSeeds(root, "picture_tiff", TiffSeeds());
+  WriteSeeds(root, "picture_gif", GifSeeds());
+  WriteSeeds(root, "picture_wmf", WmfSeeds());
+  WriteSeeds(root, "picture_fax", FaxSeeds());
   WriteSeeds(root, "evaluator", EvaluatorSeeds());
   return 0;
 }

@@ -5,6 +5,9 @@
 LEXORA_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
                  libedit-dev qt6-base-dev libqt6svg6 tzdata xvfb xauth
                  imagemagick
+                 # the picture decoders are judged against netpbm's readers
+                 # and writers as well as ImageMagick's
+                 netpbm
                  # printing to PDF without windows, and the checks of its pages
                  libcairo2-dev poppler-utils
                  # the bibliography round trips: bib2xml and real .bib files

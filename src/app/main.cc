@@ -21,6 +21,7 @@
 #include "app/text.h"
 #include "platform/environment.h"
 #include "platform/posix/posix_files.h"
+#include "platform/posix/posix_serial.h"
 #include "platform/posix/posix_shell.h"
 #include "platform/posix/system_clock.h"
 #include "program/first_run.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
   platform::PosixFiles files;
   platform::SystemClock clock;
   platform::PosixShell programs;
+  platform::PosixSerial serial_ports;
   app::QtClipboard clipboard;
   app::QtFontMetrics font_metrics;
   app::QtPrinters printers;
@@ -78,6 +80,7 @@ int main(int argc, char** argv) {
                     .clipboard = &clipboard,
                     .shell = &programs,
                     .font_metrics = &font_metrics,
+                    .serial = &serial_ports,
                     .printers = &printers};
   state.environment = platform::ProcessEnvironment(argv[0]);
 

@@ -154,8 +154,12 @@ class OverviewView : public platform::ModelObserver {
     auto* mark = new QPushButton("&Mark", &dialog_);
     mark->setObjectName("overview_mark");
     mark->setAutoDefault(false);
+    auto* print = new QPushButton("&Print", &dialog_);
+    print->setObjectName("overview_print");
+    print->setAutoDefault(false);
     side->addWidget(status_);
     side->addWidget(mark);
+    side->addWidget(print);
     side->addStretch();
     side->addWidget(OkCancelButtons(dialog_));
     lower->addLayout(side);
@@ -168,6 +172,10 @@ class OverviewView : public platform::ModelObserver {
                      [this](int value) { model_.ShiftTo(value); });
     QObject::connect(mark, &QPushButton::clicked, &dialog_, [this] {
       model_.ToggleMark();
+      lines_->setFocus();
+    });
+    QObject::connect(print, &QPushButton::clicked, &dialog_, [this] {
+      model_.Print();
       lines_->setFocus();
     });
     QObject::connect(fields_, &QListWidget::itemSelectionChanged, &dialog_,

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/about_view.h"
+#include "app/autodial_view.h"
 #include "app/choose_views.h"
 #include "app/database_dialog_views.h"
 #include "app/define_fields_view.h"
@@ -19,6 +20,7 @@
 #include "app/field_font_view.h"
 #include "app/file_dialog_view.h"
 #include "app/frame_window.h"
+#include "app/image_viewer_view.h"
 #include "app/import_dialog_view.h"
 #include "app/index_browser_view.h"
 #include "app/kin_link_view.h"
@@ -28,6 +30,7 @@
 #include "app/options_views.h"
 #include "app/overview_view.h"
 #include "app/print_dialog_view.h"
+#include "app/print_format_editor_view.h"
 #include "app/progress_view.h"
 #include "app/search_dialog_view.h"
 #include "app/search_form_view.h"
@@ -36,6 +39,7 @@
 #include "app/synonym_views.h"
 #include "app/text.h"
 #include "app/view_options_view.h"
+#include "automation/autodial.h"
 #include "commands/about_dialog.h"
 #include "commands/choose_command.h"
 #include "commands/file_dialog.h"
@@ -45,6 +49,7 @@
 #include "engine/tex_header_model.h"
 #include "engine/undelete_model.h"
 #include "evaluator/choose_function.h"
+#include "print/format_editor.h"
 #include "print/print_dialog.h"
 #include "program/view_options_model.h"
 #include "records/choose_dialogs.h"
@@ -157,6 +162,9 @@ bool QtUi::RunInputBox(platform::InputBoxModel* box) {
 }
 
 bool QtUi::RunDialog(platform::DialogModel& dialog) {
+  if (auto* dial = dynamic_cast<automation::AutodialModel*>(&dialog)) {
+    return RunAutodial(*dial, Parent());
+  }
   if (auto* file = dynamic_cast<commands::FileDialogModel*>(&dialog)) {
     return RunFileDialog(*file, Parent());
   }
@@ -307,6 +315,24 @@ bool QtUi::RunDialog(platform::DialogModel& dialog) {
 }
 
 void QtUi::OpenModeless(platform::DialogModel& dialog) {
+  if (auto* editor = dynamic_cast<print::PrintFormatEditor*>(&dialog)) {
+    std::unique_ptr<QWidget>& view = modeless_[&dialog];
+    if (view == nullptr) {
+      view = std::make_unique<PrintFormatEditorView>(app_, *editor);
+    }
+    view->show();
+    view->raise();
+    return;
+  }
+  if (auto* viewer = dynamic_cast<layout::ImageViewerModel*>(&dialog)) {
+    std::unique_ptr<QWidget>& view = modeless_[&dialog];
+    if (view == nullptr)
+      view = std::make_unique<ImageViewerView>(app_, *viewer);
+    view->show();
+    view->raise();
+    view->activateWindow();
+    return;
+  }
   if (auto* log = dynamic_cast<shell::LogWindowModel*>(&dialog)) {
     std::unique_ptr<QWidget>& view = modeless_[&dialog];
     if (view == nullptr) view = std::make_unique<LogWindowView>(*log);

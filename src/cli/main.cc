@@ -23,6 +23,7 @@
 #include "platform/headless/headless_ui.h"
 #include "platform/headless/memory_clipboard.h"
 #include "platform/posix/posix_files.h"
+#include "platform/posix/posix_serial.h"
 #include "platform/posix/posix_shell.h"
 #include "platform/posix/system_clock.h"
 #include "program/register_commands.h"
@@ -79,6 +80,7 @@ int Run(const Options& options, const char* argv0) {
   platform::HeadlessUi ui;
   platform::MemoryClipboard clipboard;
   platform::PosixShell programs;
+  platform::PosixSerial serial_ports;
   platform::CairoPdfPrinters printers;
   ui.set_sink(PrintLine);
   ui.set_keep_history(false);
@@ -88,7 +90,8 @@ int Run(const Options& options, const char* argv0) {
                   .clock = &clock,
                   .files = &files,
                   .clipboard = &clipboard,
-                  .shell = &programs};
+                  .shell = &programs,
+                  .serial = &serial_ports};
   // Printing writes PDF files: the printer's port names the file.
   app.platform.printers = &printers;
   app.environment = platform::ProcessEnvironment(argv0);

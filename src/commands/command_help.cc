@@ -13,6 +13,14 @@ namespace {
 // what leaving it out does. Sorted by name, case ignored, for the binary
 // search.
 constexpr CommandHelp kCommandHelp[] = {
+    {"Autodial", "Autodial([number, prefix, flags, type, port])",
+     "Dials a telephone number through the modem and asks you to pick up. "
+     "The arguments given replace the number and the DialPrefix, DialFlags "
+     "(1: dial the prefix), DialType (T tone, P pulse) and ModemPort (1 to "
+     "4) settings; without any, the text selected in the current field, or "
+     "the word at the caret, is the number, in the Autodial dialog. Port "
+     "COMn is the device the environment variable LEXORA_COMn names, else "
+     "/dev/ttyS(n-1)."},
     {"Backtrack", "Backtrack([oldest])",
      "Same as HitListPop: returns to the most recently stacked hit list; with "
      "a non-zero argument, to the oldest one."},
@@ -329,6 +337,8 @@ constexpr CommandHelp kCommandHelp[] = {
      "About box, which also shows the system, the code page, the program's "
      "directory, the definitions, synonym, glossary and help files, the "
      "character table in use and the active database."},
+    {"HideImage", "HideImage()",
+     "Closes the image viewer window. Nothing happens when it is not open."},
     {"HitListCommand", "HitListCommand(text)",
      "After asking, runs the command text on each record of the hit list "
      "from the current one to the end, saving each, and ends on the first "
@@ -768,6 +778,14 @@ constexpr CommandHelp kCommandHelp[] = {
      "is a number, decimal or hexadecimal after 0x. A change of View lays the "
      "windows out again: SetFlag(View, 0x1000) hides the menu bar. Both "
      "arguments are needed. See also ClearFlag and ToggleFlag."},
+    {"SetImageZoom",
+     "SetImageZoom(percent1, percent2, percent3, percent4, "
+     "percent5)",
+     "Sets the five zoom levels of the image viewer, in percent, from the "
+     "smallest to the largest (at first 25, 50, 75, 100 and 200); the zoom "
+     "buttons step through them. A level above 1600 is taken as 1600. With "
+     "fewer than five arguments, or one that is not a number above 0, nothing "
+     "changes."},
     {"SetTitle", "SetTitle(title)",
      "Replaces the program title (at most 63 characters), which the main "
      "window's caption and the message boxes show. Without an argument nothing "
@@ -849,6 +867,20 @@ constexpr CommandHelp kCommandHelp[] = {
      "database's records from 0 (the number shown for a record, less 1 and "
      "less the database's record number base). Without an argument a box asks, "
      "showing the current record's number."},
+    {"ViewImage", "ViewImage([field])",
+     "Opens the image viewer on the picture that the field of that name (the "
+     "first of the name; without an argument, the current field) names in the "
+     "current record, or brings the open viewer to the front and points it "
+     "there. The field's text names the picture file, optionally its display "
+     "width and height, and the words Invert, Page, Rotate, X, Y and Zoom, "
+     "each with a number, to start the viewer with. The viewer follows the "
+     "database from record to record; its buttons zoom in and out (Shift: to "
+     "the largest or smallest level), fit the picture to the window, rotate it "
+     "by 90 degrees (Shift: the other way), invert it and step through the "
+     "pages (Shift: to the first or last); Page Up, Page Down, the arrows, "
+     "Home and End step too. A picture that cannot be read shows \"Error! "
+     "Cannot display graphic file!\". Without a record shown nothing "
+     "happens."},
     {"ViewLoad", "ViewLoad([file])",
      "Same as HitListLoad: loads a hit list file."},
     {"ViewMerge", "ViewMerge()",

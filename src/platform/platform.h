@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "platform/font_metrics.h"
 #include "platform/printers.h"
+#include "platform/serial.h"
 #include "platform/shell.h"
 #include "platform/ui.h"
 
@@ -20,6 +21,7 @@ struct Platform {
   Clipboard* clipboard = nullptr;
   Shell* shell = nullptr;
   FontMetrics* font_metrics = nullptr;
+  Serial* serial = nullptr;
   Printers* printers = nullptr;
 };
 

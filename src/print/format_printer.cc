@@ -77,6 +77,8 @@ void FormatPrinter::PrintBand(const std::array<std::string, 3>& texts,
   }
   surface_.SetFont(PageFontOf(page.font));
   surface_.SetTextColor(page.font.color);
+  // Headers and footers stand in the margins: a margin of nothing leaves
+  // them no room.
   if (band.width <= 0 || band.height <= 0) return;
   for (int i = kBandLeft; i <= kBandRight; ++i) {
     if (texts[i].empty()) continue;

@@ -1,6 +1,7 @@
 #include "print/print_dialog.h"
 
 #include "engine/database_state.h"
+#include "print/format_editor.h"
 #include "print/print_messages.h"
 #include "print/printer_choice.h"
 #include "shell/app_state.h"
@@ -63,6 +64,9 @@ bool RunPrintDialog(shell::AppState& app, PrintRequest* request) {
   PrintDialog dialog(app.settings.print_what,
                      static_cast<long>(app.active_database->hit_list.count()),
                      app.print.format_file, CurrentPrinter(app));
+  dialog.set_edit_handler([&app](const std::string& format_file) {
+    OpenPrintFormatEditor(app, format_file);
+  });
   dialog.set_setup_handler([&app] {
     RunPrinterSetup(app);
     return CurrentPrinter(app);

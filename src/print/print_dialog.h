@@ -88,7 +88,8 @@ class PrintDialog : public platform::DialogModel {
   EditHandler edit_handler_;
 };
 
-// Runs the dialog for the active database. On OK remembers the choice in
+// Runs the dialog for the active database, its Edit... button opening the
+// print format editor. On OK remembers the choice in
 // the PrintWhat setting and the format, leaves the request in *request and
 // returns true; Cancel forgets the chosen format.
 bool RunPrintDialog(shell::AppState& app, PrintRequest* request);

@@ -13,8 +13,6 @@ inline constexpr unsigned kTextNoneSelected = 234;          // "(None Selected)"
 inline constexpr unsigned kTextPrintFormatExtension = 125;  // "prn"
 inline constexpr unsigned kTextPrintFormatFilter = 162;
 inline constexpr unsigned kTextOpenPrintFormatTitle = 614;
-// The common-dialog error code of a print setup dialog that failed.
-inline constexpr unsigned kExtPrintSetupFailed = 99;
 
 }  // namespace lexora::print
 

@@ -1,11 +1,13 @@
 #include "program/register_commands.h"
 
+#include "automation/autodial.h"
 #include "automation/run_command.h"
 #include "commands/command_table.h"
 #include "commands/control_commands.h"
 #include "commands/log_commands.h"
 #include "commands/maintenance_commands.h"
 #include "evaluator/evaluator_commands.h"
+#include "layout/image_viewer_commands.h"
 #include "layout/layout_commands.h"
 #include "print/print_commands.h"
 #include "program/comfort_command.h"
@@ -41,8 +43,10 @@ void RegisterAllCommands(commands::CommandTable& table) {
   transfer::RegisterExportCommands(table);
   transfer::RegisterImportCommands(table);
   automation::RegisterRunCommands(table);
+  automation::RegisterAutodialCommand(table);
   RegisterComfortCommand(table);
   print::RegisterPrintCommands(table);
+  layout::RegisterImageViewerCommands(table);
   layout::RegisterLayoutCommands(table);
   table.Seal();
 }

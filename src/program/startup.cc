@@ -8,6 +8,9 @@
 #include "engine/stopwords.h"
 #include "evaluator/calculated_fields.h"
 #include "layout/apply_layout.h"
+#include "layout/image_viewer.h"
+#include "print/format_editor.h"
+#include "print/line_printout.h"
 #include "program/command_line.h"
 #include "program/database_windows.h"
 #include "program/register_commands.h"
@@ -92,12 +95,14 @@ bool StartUp(shell::AppState& app, std::string_view command_line,
   RegisterAllCommands(app.interpreter.table);
   records::InstallRecordDecoder(app);
   evaluator::InstallCalculatedFields(app);
+  print::InstallLinePrintout(app);
   records::InstallLeaveRecord(app);
   records::InstallKinship(app);
   search::InstallHitListHooks(app);
   app.load_hit_list = search::LoadAutomaticHitList;
   records::InstallLocalDefinitionsMaker(app);
   records::InstallRecordView(app);
+  layout::InstallImageViewer(app);
   layout::InstallLayouts(app);
   records::InstallDatabaseMenuState(app);
   InstallDatabaseWindows(app);
@@ -213,9 +218,11 @@ void SaveOnExit(shell::AppState& app) {
 
 void ShutDown(shell::AppState& app) {
   app.phase = shell::Phase::kClosing;
-  // The export format editor is a window of its own; its changes are
+  // The format editors are windows of their own; their changes are
   // offered for saving before anything closes.
   transfer::CloseExportFormatEditorAtExit(app);
+  layout::CloseImageViewer(app);
+  print::ClosePrintFormatEditor(app);
   // Every database window closes itself and its files first.
   CloseAllDatabaseWindows(app);
   SaveOnExit(app);

@@ -62,10 +62,16 @@ bool ParseMeasurement(const ValueSettings& settings, std::string_view text,
   return true;
 }
 
-std::string FormatMeasurement(const ValueSettings& settings, int32_t tenths) {
+std::string FormatMeasurement(const ValueSettings& settings, int32_t tenths,
+                              std::string_view unit_name) {
+  const Unit* unit = FindUnit(unit_name);
+  if (unit == nullptr) unit = FindUnit("mm");
+  // Hundredths of the unit, rounded half away from zero.
   int64_t magnitude = tenths < 0 ? -static_cast<int64_t>(tenths) : tenths;
-  int64_t whole = magnitude / 10;
-  int64_t fraction = magnitude % 10 * 10;
+  int64_t scaled = magnitude * 100 * unit->denominator;
+  int64_t hundredths = (scaled + unit->numerator / 2) / unit->numerator;
+  int64_t whole = hundredths / 100;
+  int64_t fraction = hundredths % 100;
   std::string out = tenths < 0 ? "-" : "";
   char buffer[24];
   // A whole length of 0 is written, so that no length writes as a bare unit.
@@ -79,7 +85,7 @@ std::string FormatMeasurement(const ValueSettings& settings, int32_t tenths) {
                   static_cast<long long>(fraction));
     out += buffer;
   }
-  return out + "mm";
+  return out + unit->abbreviation;
 }
 
 }  // namespace lexora::records

@@ -16,8 +16,11 @@ namespace lexora::records {
 bool ParseMeasurement(const ValueSettings& settings, std::string_view text,
                       std::string_view default_unit, int32_t* tenths);
 
-// Writes tenths of a millimetre as millimetres: "12.50mm", "3mm".
-std::string FormatMeasurement(const ValueSettings& settings, int32_t tenths);
+// Writes tenths of a millimetre in `unit` (looked up as ParseMeasurement
+// does; millimetres when it names none), to two decimals, with the unit's
+// abbreviation: "12.50mm", "3mm", "1in".
+std::string FormatMeasurement(const ValueSettings& settings, int32_t tenths,
+                              std::string_view unit = "mm");
 
 }  // namespace lexora::records
 

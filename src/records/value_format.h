@@ -22,7 +22,7 @@ std::string FormatValue(const ValueSettings& settings, const ValueKey& key,
 std::string FormatDateWord(std::string_view picture, uint32_t word);
 std::string FormatTimeWord(const ValueSettings& settings, uint32_t word);
 // A number of hundredths in the modes of settings.view_flags. Wider than a
-// key's magnitude: calculated values are numbers of any size.
+// key's magnitude, for calculated values reach beyond what a key holds.
 std::string FormatHundredths(const ValueSettings& settings, bool negative,
                              uint64_t hundredths);
 // An amount of hundredths as currency in the country's form (sortable mode

@@ -82,18 +82,29 @@ OverviewDialog::Line OverviewDialog::LineAt(int row) {
   }
   line.blank = false;
   line.current = position == position_;
-  uint32_t record = RecordAt(position);
-  auto cached = texts_.find(position);
-  if (cached == texts_.end()) {
-    std::optional<OverviewRecord> read = ReadOverviewRecord(app_, db_, record);
-    std::string text =
-        read ? OverviewLineText(*read, Choice(), OverviewStyleOf(app_))
-             : TableText(kTextNotPresent);
-    cached = texts_.emplace(position, std::move(text)).first;
-  }
-  line.text = IsRecordMarked(db_.hit_list, record) ? "*" : " ";
-  line.text += cached->second;
+  line.text = LineText(position);
   return line;
+}
+
+std::string OverviewDialog::LineText(long position) {
+  uint32_t record = RecordAt(position);
+  std::string text = IsRecordMarked(db_.hit_list, record) ? "*" : " ";
+  auto cached = texts_.find(position);
+  if (cached != texts_.end()) return text + cached->second;
+  std::optional<OverviewRecord> read = ReadOverviewRecord(app_, db_, record);
+  std::string shown =
+      read ? OverviewLineText(*read, Choice(), OverviewStyleOf(app_))
+           : TableText(kTextNotPresent);
+  // Only what is on screen is kept: a printout reads every record once.
+  long distance = position > scroll_ ? position - scroll_ : scroll_ - position;
+  if (distance <= kLines) texts_.emplace(position, shown);
+  return text + shown;
+}
+
+bool OverviewDialog::Print() {
+  if (app_.print_lines == nullptr) return false;
+  return app_.print_lines(app_, count(),
+                          [this](long position) { return LineText(position); });
 }
 
 void OverviewDialog::ScrollTo(long scroll) {

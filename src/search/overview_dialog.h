@@ -71,6 +71,8 @@ class OverviewDialog : public platform::DialogModel {
   };
   // Line `row` (0 to kLines - 1), for position scroll - 5 + row.
   Line LineAt(int row);
+  // The line of the record at `position` of the list, mark column first.
+  std::string LineText(long position);
 
   long count() const;
   long position() const { return position_; }
@@ -87,6 +89,10 @@ class OverviewDialog : public platform::DialogModel {
   void ClickLine(int row);
   // "&Mark": toggles the current record's mark.
   void ToggleMark();
+  static constexpr int kPrintButton = 1360;
+  // "&Print": a line for each record of the whole list on the current
+  // printer. False when nothing was printed.
+  bool Print();
   // "%ld%s of %ld" for the current record, and " Marked" when it is.
   std::string status() const;
 

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -118,6 +119,12 @@ struct AppState {
   void (*refresh_calculated_fields)(AppState& app,
                                     engine::DatabaseState& db) = nullptr;
 
+  // Prints `count` lines, line(i) for each, one a line on the current
+  // printer (the overview's list): printing installs it. False when
+  // nothing was printed; the printer's failure has been shown.
+  bool (*print_lines)(AppState& app, long count,
+                      const std::function<std::string(long)>& line) = nullptr;
+
   // The text of a field reference read FROM the current record's parents or
   // children: the kinship code installs it. It finds the kin of db's
   // current record (which has some) into the hit list, appends the
@@ -179,6 +186,12 @@ struct AppState {
   std::unique_ptr<platform::DialogModel> kin_link_dialog;
   // The export format editor's window while it is open: one at a time.
   std::unique_ptr<platform::DialogModel> export_format_editor;
+  // The print format editor's window while it is open: one at a time.
+  std::unique_ptr<platform::DialogModel> print_format_editor;
+  // The image viewer's window while it is open: one at a time.
+  std::unique_ptr<platform::DialogModel> image_viewer;
+  // The image viewer's five zoom levels in percent (SetImageZoom).
+  std::array<int, 5> image_zoom_levels = {25, 50, 75, 100, 200};
 
   // The frame window and its database windows, each owning its database.
   FrameModel frame;

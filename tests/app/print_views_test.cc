@@ -2,12 +2,15 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
 #include <QTimer>
 #include <cstdio>
 #include <filesystem>
@@ -15,8 +18,12 @@
 #include <string>
 
 #include "app/print_dialog_view.h"
+#include "app/print_format_editor_view.h"
 #include "app/qt_printers.h"
+#include "print/format_editor.h"
 #include "print/print_dialog.h"
+#include "records/definitions.h"
+#include "shell/app_state.h"
 
 namespace lexora::app {
 namespace {
@@ -70,6 +77,48 @@ TEST(PrintDialogView, ControlsFollowTheModel) {
   EXPECT_EQ(model.what(), print::kPrintRange);
   EXPECT_EQ(model.from(), 3);
   EXPECT_EQ(model.printer()->device, "Laser");
+}
+
+TEST(PrintFormatEditorView, TheMenuAndTheMouseReachTheModel) {
+  shell::AppState app;
+  records::Definitions defs;
+  defs.record_types = {"Book Author Title", "Letter Text"};
+  std::unique_ptr<print::PrintFormatEditor> model =
+      print::PrintFormatEditor::Open(app, defs, "/nonexistent/f.prn");
+  ASSERT_NE(model, nullptr);
+  PrintFormatEditorView view(app, *model);
+  auto* types = view.findChild<QComboBox*>();
+  ASSERT_NE(types, nullptr);
+  EXPECT_EQ(types->count(), 2);
+  EXPECT_EQ(types->currentText(), "Book");
+
+  QAction* page_count = nullptr;
+  for (QAction* menu : view.menuBar()->actions()) {
+    for (QAction* item : menu->menu()->actions()) {
+      if (item->text() == "Page Count") page_count = item;
+    }
+  }
+  ASSERT_NE(page_count, nullptr);
+  page_count->trigger();
+  ASSERT_EQ(model->section().elements.size(), 1u);
+  EXPECT_EQ(model->section().elements[0].text, "{@Page}");
+
+  // Dragging the element's inside moves it by as many units as pixels.
+  PrintFormatCanvas* canvas = view.canvas();
+  shell::Rect before = model->ElementRect(0);
+  QPoint inside(before.x + 20, before.y + 10);
+  QTest::mousePress(canvas, Qt::LeftButton, Qt::NoModifier, inside);
+  QTest::mouseMove(canvas, inside + QPoint(30, 15));
+  QTest::mouseRelease(canvas, Qt::LeftButton, Qt::NoModifier,
+                      inside + QPoint(30, 15));
+  EXPECT_EQ(model->ElementRect(0).x, before.x + 30);
+  EXPECT_EQ(model->ElementRect(0).y, before.y + 15);
+  EXPECT_TRUE(model->modified());
+
+  types->setCurrentIndex(1);
+  Q_EMIT types->activated(1);
+  EXPECT_EQ(model->selected_type(), 1);
+  EXPECT_TRUE(model->section().elements.empty());
 }
 
 // A job on the desktop's PDF printer: pages in tenths of a millimetre

@@ -167,6 +167,11 @@ TEST_F(FunctionsTest, DateAndTimeFunctions) {
   app_.country.i_tlzero = 1;
   app_.country.s_time = ".";
   EXPECT_EQ(Eval("TimeFormat()"), "hh.mm.ss");
+  // Dates read and write by the short date format in force.
+  app_.country.s_short_date = "dd/MM/yyyy";
+  EXPECT_EQ(Eval("DateFormat()"), "dd/MM/yyyy");
+  EXPECT_EQ(Eval("AddDays(\"30/12/1994\", 3)"), "02/01/1995");
+  EXPECT_EQ(Eval("Month(\"12/30/1994\")"), "");
   app_.platform.clock = nullptr;
   EXPECT_EQ(Eval("Date()+Time()"), "");
 }

@@ -5,10 +5,13 @@
 
 #include "commands/interpreter.h"
 #include "gtest/gtest.h"
+#include "print/format_editor.h"
+#include "print/format_file.h"
 #include "print/print_dialog.h"
 #include "print/print_fixture.h"
 #include "print/print_messages.h"
 #include "program/register_commands.h"
+#include "shell/buttons.h"
 
 namespace lexora::print {
 namespace {
@@ -79,6 +82,34 @@ TEST_F(PrintCommandTest, AMissingArgumentOpensTheDialog) {
       });
   ASSERT_TRUE(Command("FilePrint()"));
   EXPECT_TRUE(app_.print.format_file.empty());
+}
+
+TEST_F(PrintCommandTest, EditOpensTheFormatEditor) {
+  app_.global_definitions.record_types.push_back("Book Author Title");
+  platform_.ui.SetDialogHandler(
+      PrintDialog::kDialogId, [&](platform::DialogModel& model) {
+        auto& dialog = static_cast<PrintDialog&>(model);
+        dialog.SetFormatFile(format_path_);
+        dialog.Edit();
+        dialog.Edit();  // the same file: the same window
+        return false;
+      });
+  ASSERT_TRUE(Command("Print()"));
+  PrintFormatEditor* editor = OpenedPrintFormatEditor(app_);
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->path(), format_path_);
+  ASSERT_EQ(editor->record_types().back(), "Book");
+  editor->SelectRecordType(static_cast<int>(editor->record_types().size()) - 1);
+  EXPECT_EQ(editor->section().elements.size(), 1u);
+  EXPECT_TRUE(platform_.ui.IsOpen(*editor));
+  editor->InsertElement("more");
+  app_.messages.reply_value = shell::kBtnYes;
+  ClosePrintFormatEditor(app_);
+  EXPECT_EQ(OpenedPrintFormatEditor(app_), nullptr);
+  EXPECT_EQ(TakeMessages(), std::vector<unsigned>{kMsgPrintFormatChanged});
+  PrintFormat saved;
+  ASSERT_TRUE(LoadPrintFormat(app_, format_path_, &saved));
+  EXPECT_EQ(saved.sections[0].elements.size(), 2u);
 }
 
 TEST_F(PrintCommandTest, PrinterSetup) {

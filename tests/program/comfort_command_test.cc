@@ -25,7 +25,8 @@ class ComfortTest : public ::testing::Test {
   ComfortTest() {
     app_.platform = headless_.platform();
     app_.environment.variables = {{"LEXORA_WINDIR", dir_.File("")}};
-    EXPECT_TRUE(StartUp(app_, ""));
+    // The home directory holds the definitions the program writes.
+    EXPECT_TRUE(StartUp(app_, "@" + dir_.path()));
   }
   ~ComfortTest() override { ShutDown(app_); }
 

@@ -77,5 +77,27 @@ TEST(MeasurementTest, WritesMillimetresThatReadBack) {
   }
 }
 
+TEST(MeasurementTest, WritesOtherUnitsThatReadBack) {
+  ValueFixture f;
+  struct Case {
+    int32_t tenths;
+    const char* unit;
+    const char* written;
+  };
+  const Case kCases[] = {
+      {254, "in", "1in"},   {381, "Inches", "1.50in"},
+      {100, "cm", "1cm"},   {127, "pt", "36pt"},
+      {3048, "ft", "1ft"},  {125, "furlong", "12.50mm"},
+      {-100, "cm", "-1cm"},
+  };
+  for (const Case& c : kCases) {
+    std::string written = FormatMeasurement(f.settings(), c.tenths, c.unit);
+    EXPECT_EQ(written, c.written);
+    int32_t back = 0;
+    ASSERT_TRUE(ParseMeasurement(f.settings(), written, "mm", &back));
+    EXPECT_EQ(back, c.tenths) << written;
+  }
+}
+
 }  // namespace
 }  // namespace lexora::records

@@ -3,6 +3,9 @@
 
 #include "commands/interpreter.h"
 #include "gtest/gtest.h"
+#include "platform/headless/recording_printers.h"
+#include "print/line_printout.h"
+#include "print/print_messages.h"
 #include "program/register_commands.h"
 #include "records/field_id.h"
 #include "records/index_fixture.h"
@@ -101,6 +104,39 @@ TEST_F(OverviewTest, ThreeRecordsFillThreeLinesOfEleven) {
   EXPECT_EQ(dialog.LineAt(5).text,
             " Beta_name\xb7"
             "by Beta");
+}
+
+TEST_F(OverviewTest, PrintPutsALineForEveryRecordOnPages) {
+  platform::RecordingPrinters printers;
+  printers.default_printer = platform::Printer{"Lines", "pdf", "lines.pdf"};
+  // Room for two lines between the margins.
+  printers.page_height =
+      print::kLineTopMargin + print::kLineBottomMargin + 2 * 28;
+  app_.platform.printers = &printers;
+  print::InstallLinePrintout(app_);
+  OverviewDialog dialog(app_, db_, "(First)");
+  dialog.ToggleMark();  // the current record, Beta
+  ASSERT_TRUE(dialog.Print());
+  using Kind = platform::PageOp::Kind;
+  EXPECT_EQ(printers.Ops(Kind::kStartPage).size(), 2u);
+  std::vector<platform::PageOp> first = printers.TextsOnPage(1);
+  ASSERT_EQ(first.size(), 2u);
+  EXPECT_EQ(first[0].text, " Alpha");
+  EXPECT_EQ(first[1].text, "*Beta");
+  EXPECT_EQ(first[0].rect.x, print::kLineLeftMargin);
+  EXPECT_EQ(first[0].rect.y, print::kLineTopMargin);
+  EXPECT_EQ(first[1].rect.y, print::kLineTopMargin + 28);
+  EXPECT_EQ(first[0].font.height, print::kLineFontHeight);
+  EXPECT_EQ(first[0].clip.right(),
+            printers.page_width - print::kLineRightMargin);
+  ASSERT_EQ(printers.TextsOnPage(2).size(), 1u);
+  EXPECT_EQ(printers.TextsOnPage(2)[0].text, " Gamma");
+  EXPECT_EQ(printers.Ops(Kind::kEndDocument).size(), 1u);
+
+  // A printer that fails says so.
+  printers.refuse_open = true;
+  EXPECT_FALSE(dialog.Print());
+  EXPECT_EQ(ui().message_ids().back(), print::kMsgPrinterProblem);
 }
 
 TEST_F(OverviewTest, ScrollingMovesTheViewNotTheCurrentRecord) {
