@@ -1,5 +1,6 @@
 #include "app/layout_view.h"
 
+#include <QImage>
 #include <QPainter>
 
 #include "app/color_ref.h"
@@ -85,6 +86,15 @@ void PaintRecordLayout(QPainter& painter, const shell::AppState& app,
           }
         }
         break;
+      case Kind::kPicture: {
+        // The pixels are 0xAARRGGBB, as the image format holds them.
+        const layout::Picture& picture = *op.picture;
+        QImage image(reinterpret_cast<const uchar*>(picture.pixels.data()),
+                     picture.width, picture.height, picture.width * 4,
+                     QImage::Format_ARGB32);
+        painter.drawImage(rect, image);
+        break;
+      }
       case Kind::kMark:
         painter.setPen(
             QPen(palette.color(QPalette::Highlight), 1, Qt::DashLine));

@@ -8,6 +8,7 @@
 #include "layout/layout_editor.h"
 #include "layout/layout_file.h"
 #include "layout/layout_messages.h"
+#include "layout/layout_pictures.h"
 #include "records/choose_dialogs.h"
 #include "records/definitions.h"
 #include "shell/app_state.h"
@@ -137,6 +138,7 @@ bool EditItemProperties(shell::AppState& app, engine::DatabaseState& db,
       records::RecordTypeFields(defs, record->record_type).value_or(""));
   if (!app.platform.ui->RunDialog(dialog)) return false;
   if (!dialog.Apply(app, &record->items[index])) return false;
+  DecodeLayoutPictures(app, &*db.layout);
   db.layout->current_item = index;
   if (dialog.order == ItemPropertiesDialog::Order::kFront) {
     BringToFront(app, db);

@@ -12,6 +12,7 @@
 #include "editor/field_editor.h"
 #include "layout/item_keywords.h"
 #include "layout/layout_messages.h"
+#include "layout/layout_pictures.h"
 #include "platform/files.h"
 #include "records/field_reference.h"
 #include "shell/app_state.h"
@@ -416,10 +417,12 @@ bool LoadLayout(shell::AppState& app, const std::string& path, Layout* layout) {
                        {path});
     return false;
   }
-  layout->path = path;
-  layout->changed = false;
-  layout->read_only = files.Stat(path).read_only;
-  layout->records = std::move(records);
+  Layout read;
+  read.path = path;
+  read.read_only = files.Stat(path).read_only;
+  read.records = std::move(records);
+  DecodeLayoutPictures(app, &read);
+  *layout = std::move(read);
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/database_state.h"
 #include "layout/apply_layout.h"
 #include "layout/layout_editor.h"
+#include "layout/layout_pictures.h"
 #include "records/current_record.h"
 #include "shell/app_state.h"
 
@@ -64,10 +65,9 @@ std::vector<LayoutDrawOp> PaintLayout(const shell::AppState& app,
       case ItemKind::kBitmap:
       case ItemKind::kMetafile:
       case ItemKind::kImaging:
-        // Until pictures are decoded here, a picture shows where it goes.
-        op.kind = LayoutDrawOp::Kind::kFrame;
-        op.color = kWindowTextColor;
-        ops.push_back(op);
+        op.kind = LayoutDrawOp::Kind::kPicture;
+        op.picture = ItemPicture(*db.layout, item);
+        if (op.picture != nullptr) ops.push_back(op);
         break;
       case ItemKind::kField:
       case ItemKind::kButton:

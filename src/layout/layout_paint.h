@@ -21,13 +21,14 @@ namespace lexora::layout {
 // field-area pixels.
 struct LayoutDrawOp {
   enum class Kind {
-    kText,    // text in its font, colour and alignment, transparent,
-              // clipped to the rectangle
-    kFrame,   // a 1-pixel outline in the colour, no fill
-    kFill,    // the rectangle filled with the colour
-    kBorder,  // a 3-D border around the rectangle
-    kGrid,    // dots every `grid` pixels over the rectangle
-    kMark,    // the current item of the layout editor
+    kText,     // text in its font, colour and alignment, transparent,
+               // clipped to the rectangle
+    kFrame,    // a 1-pixel outline in the colour, no fill
+    kFill,     // the rectangle filled with the colour
+    kBorder,   // a 3-D border around the rectangle
+    kGrid,     // dots every `grid` pixels over the rectangle
+    kMark,     // the current item of the layout editor
+    kPicture,  // `picture` drawn into the rectangle
   };
   Kind kind = Kind::kText;
   shell::Rect rect;
@@ -36,16 +37,16 @@ struct LayoutDrawOp {
   Align alignment = Align::kLeft;
   uint32_t color = kWindowTextColor;
   int grid = 0;
+  const Picture* picture = nullptr;
 
   bool operator==(const LayoutDrawOp&) const = default;
 };
 
 // What the view draws for db's record layout, last item first so that the
-// first is on top: texts, frames, rectangles and pictures (a picture is
-// drawn as its frame), then the 3-D borders of the items that have one
-// (a field item's around its editor). While the layout is edited, the
-// snap grid when it is on and the mark of the current item come last.
-// Nothing without a record layout in effect.
+// first is on top: texts, frames, rectangles and pictures, then the 3-D borders
+// of the items that have one (a field item's around its editor). While the
+// layout is edited, the snap grid when it is on and the mark of the current
+// item come last. Nothing without a record layout in effect.
 std::vector<LayoutDrawOp> PaintLayout(const shell::AppState& app,
                                       const engine::DatabaseState& db);
 

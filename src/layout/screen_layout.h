@@ -3,10 +3,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "layout/picture.h"
 
 namespace lexora::layout {
 
@@ -122,6 +126,8 @@ struct Layout {
   // The file may not be written: the layout is shown but not edited.
   bool read_only = false;
   std::vector<RecordLayout> records;
+  // The decoded pictures of the picture items, by file name.
+  std::map<std::string, std::shared_ptr<const Picture>> pictures;
 
   // The item being edited, in the record layout shown.
   int current_item = 0;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "layout/layout_fixture.h"
@@ -153,6 +155,24 @@ TEST_F(LayoutEditorTest, PaintingGoesFromTheLastItemToTheFirst) {
   EXPECT_EQ(PaintLayout(app, db()).size(), 4u);
   db().current_record.record_type = "Memo";
   EXPECT_TRUE(PaintLayout(app, db()).empty());
+}
+
+TEST_F(LayoutEditorTest, APictureIsDrawnIntoItsRectangle) {
+  auto picture = std::make_shared<Picture>();
+  ASSERT_TRUE(NewPicture(4, 4, kWhite, picture.get()));
+  db().layout->pictures["logo.bmp"] = picture;
+  auto& items = db().layout->records[0].items;
+  items.insert(items.begin(),
+               Item(ItemKind::kBitmap, "logo.bmp", {200, 200, 40, 30}));
+  std::vector<LayoutDrawOp> ops = PaintLayout(app, db());
+  auto drawn = std::find_if(ops.begin(), ops.end(), [](const LayoutDrawOp& op) {
+    return op.kind == Kind::kPicture;
+  });
+  ASSERT_NE(drawn, ops.end());
+  EXPECT_EQ(drawn->picture, picture.get());
+  EXPECT_EQ(drawn->rect, (shell::Rect{200, 200, 40, 30}));
+  // Drawn after the other items: it is the first, on top.
+  EXPECT_EQ(drawn - ops.begin(), 3);
 }
 
 TEST_F(LayoutEditorTest, TheFloatingToolBar) {

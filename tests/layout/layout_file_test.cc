@@ -8,6 +8,7 @@
 
 #include "engine/engine_fixture.h"
 #include "layout/layout_messages.h"
+#include "layout/layout_pictures.h"
 #include "records/field_id.h"
 #include "shell/message_numbers.h"
 
@@ -208,18 +209,55 @@ TEST_F(LayoutFileIoTest, SavesAndLoads) {
   EXPECT_TRUE(TakeMessages().empty());
 }
 
-TEST_F(LayoutFileIoTest, PictureItemsNeedTheirFile) {
+// A 2 by 2 bitmap file, every pixel red.
+std::string RedBitmap() {
+  std::string bytes = "BM";
+  auto u32 = [&bytes](uint32_t v) {
+    for (int i = 0; i < 4; ++i) bytes += static_cast<char>(v >> (8 * i));
+  };
+  auto u16 = [&bytes](uint16_t v) {
+    bytes += static_cast<char>(v);
+    bytes += static_cast<char>(v >> 8);
+  };
+  u32(54 + 16);
+  u32(0);
+  u32(54);
+  u32(40);
+  u32(2);
+  u32(2);
+  u16(1);
+  u16(24);
+  for (int i = 0; i < 6; ++i) u32(0);
+  for (int row = 0; row < 2; ++row) {
+    bytes += std::string("\0\0\xFF\0\0\xFF\0\0", 8);
+  }
+  return bytes;
+}
+
+TEST_F(LayoutFileIoTest, PictureItemsAreDecodedOrBecomeText) {
   std::string picture = dir_.File("logo.bmp");
-  ASSERT_TRUE(platform::WriteWholeFile(files(), picture, "BM"));
+  ASSERT_TRUE(platform::WriteWholeFile(files(), picture, RedBitmap()));
+  std::string broken = dir_.File("broken.bmp");
+  ASSERT_TRUE(platform::WriteWholeFile(files(), broken, "BM"));
   std::string path = dir_.File("db.lay");
   ASSERT_TRUE(platform::WriteWholeFile(
       files(), path,
       Lines({":Book", "\t" + picture + "\t0 0 1 1",
-             "\t" + dir_.File("gone.bmp") + "\t0 0 1 1"})));
+             "\t" + dir_.File("gone.bmp") + "\t0 0 1 1",
+             "\t" + broken + "\t0 0 1 1"})));
   Layout layout;
   ASSERT_TRUE(LoadLayout(app_, path, &layout));
-  EXPECT_EQ(layout.records[0].items[0].kind, ItemKind::kBitmap);
-  EXPECT_EQ(layout.records[0].items[1].kind, ItemKind::kText);
+  const std::vector<LayoutItem>& items = layout.records[0].items;
+  EXPECT_EQ(items[0].kind, ItemKind::kBitmap);
+  const Picture* decoded = ItemPicture(layout, items[0]);
+  ASSERT_NE(decoded, nullptr);
+  EXPECT_EQ(decoded->width, 2);
+  EXPECT_EQ(decoded->at(1, 1), Rgb(255, 0, 0));
+  // A picture that is not there, or cannot be decoded, shows its name.
+  EXPECT_EQ(items[1].kind, ItemKind::kText);
+  EXPECT_EQ(items[2].kind, ItemKind::kText);
+  EXPECT_EQ(items[2].text, broken);
+  EXPECT_EQ(ItemPicture(layout, items[2]), nullptr);
 }
 
 TEST_F(LayoutFileIoTest, EachFailureHasItsMessage) {
