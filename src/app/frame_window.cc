@@ -16,6 +16,7 @@
 
 #include "app/database_view.h"
 #include "app/database_window_view.h"
+#include "app/float_bar_view.h"
 #include "app/text.h"
 #include "commands/interpreter.h"
 #include "program/database_windows.h"
@@ -60,6 +61,7 @@ FrameWindow::FrameWindow(shell::AppState& app) : app_(app) {
   setWindowTitle(ToQt(app.program_title));
   setAcceptDrops(true);
   mdi_ = new QMdiArea(this);
+  float_bar_ = new FloatBarView(app_, this);
   mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(mdi_);
@@ -219,6 +221,7 @@ void FrameWindow::Sync() {
   for (auto& [id, sub] : children_) {
     static_cast<DatabaseWindowView*>(sub->widget())->Sync();
   }
+  float_bar_->Sync();
   menuBar()->setVisible((app_.settings.view_flags & kMenuBarHidden) == 0);
   shell::RefreshStatus(app_);
   syncing_ = false;

@@ -22,6 +22,7 @@ struct AppState;
 namespace lexora::app {
 
 class DatabaseView;
+class FloatBarView;
 
 // The frame: the main menu, the MDI area with a window for each database
 // window of the frame's model, and the status bar's three texts. After
@@ -46,6 +47,7 @@ class FrameWindow : public QMainWindow, public platform::ModelObserver {
   void ModelChanged() override;
 
   QMdiArea* mdi_area() const { return mdi_; }
+  FloatBarView* float_bar() const { return float_bar_; }
   DatabaseView* ViewOf(shell::WindowId id) const;
 
  protected:
@@ -65,6 +67,7 @@ class FrameWindow : public QMainWindow, public platform::ModelObserver {
 
   shell::AppState& app_;
   QMdiArea* mdi_;
+  FloatBarView* float_bar_;
   QLabel* status_[3];
   std::map<shell::WindowId, QMdiSubWindow*> children_;
   bool syncing_ = false;

@@ -14,16 +14,22 @@ namespace lexora::layout {
 namespace {
 
 constexpr FloatBarButton kFloatBarButtons[] = {
-    {"LayoutProps()", "Modify position, size and properties of current item"},
-    {"LayoutInsertItem(70)", "Insert a new field into the current layout"},
-    {"LayoutInsertItem(84)", "Insert text into the current layout"},
-    {"LayoutInsertItem(66)", "Insert a graphic into the current layout"},
-    {"LayoutInsertItem(67)", "Insert a command button into the current layout"},
-    {"LayoutInsertItem(128)", "Insert a hollow frame into the current layout"},
-    {"LayoutInsertItem(129)", "Insert a rectangle into the current layout"},
-    {"LayoutSnap()", "Toggle the snap grid"},
-    {"LayoutMoveItem()", "Move the current layout item"},
-    {"LayoutDeleteItem()", "Delete the current layout item"},
+    {"LayoutProps()", "Modify position, size and properties of current item",
+     "Props"},
+    {"LayoutInsertItem(70)", "Insert a new field into the current layout",
+     "Field"},
+    {"LayoutInsertItem(84)", "Insert text into the current layout", "Text"},
+    {"LayoutInsertItem(66)", "Insert a graphic into the current layout",
+     "Graphic"},
+    {"LayoutInsertItem(67)", "Insert a command button into the current layout",
+     "Button"},
+    {"LayoutInsertItem(128)", "Insert a hollow frame into the current layout",
+     "Frame"},
+    {"LayoutInsertItem(129)", "Insert a rectangle into the current layout",
+     "Fill"},
+    {"LayoutSnap()", "Toggle the snap grid", "Snap"},
+    {"LayoutMoveItem()", "Move the current layout item", "Move"},
+    {"LayoutDeleteItem()", "Delete the current layout item", "Delete"},
 };
 
 // The nearest multiple of the grid.

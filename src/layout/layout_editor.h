@@ -58,11 +58,12 @@ std::optional<shell::Rect> StartMovingCurrentItem(engine::DatabaseState& db);
 void BringToFront(shell::AppState& app, engine::DatabaseState& db);
 void SendToBack(shell::AppState& app, engine::DatabaseState& db);
 
-// The buttons of the floating tool bar, in order: the command each sends
-// and its description.
+// The buttons of the floating tool bar, in order: the command each sends,
+// its description and the short label it shows.
 struct FloatBarButton {
   std::string_view command;
   std::string_view description;
+  std::string_view label;
 };
 std::span<const FloatBarButton> FloatBarButtons();
 

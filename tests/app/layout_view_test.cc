@@ -7,9 +7,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QToolButton>
 #include <string>
 
 #include "app/database_view.h"
+#include "app/float_bar_view.h"
 #include "app/frame_window.h"
 #include "app/qt_font_metrics.h"
 #include "commands/interpreter.h"
@@ -121,6 +123,29 @@ TEST_F(LayoutViewTest, DraggingInTheSourceViewMovesTheItem) {
   EXPECT_EQ(rectangle.x, 16);
   EXPECT_EQ(rectangle.y, 112);
   EXPECT_TRUE(db.layout->changed);
+}
+
+TEST_F(LayoutViewTest, TheFloatingToolBarShowsWhileTheLayoutIsEdited) {
+  FrameWindow frame(app_);
+  frame.Sync();
+  FloatBarView* bar = frame.float_bar();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->isHidden());
+  ASSERT_TRUE(Run("ViewMode(1)"));
+  frame.Sync();
+  EXPECT_FALSE(bar->isHidden());
+  QList<QToolButton*> tools = bar->findChildren<QToolButton*>();
+  ASSERT_EQ(tools.size(), 10);
+  EXPECT_EQ(tools[7]->toolTip(), "Toggle the snap grid");
+  const engine::DatabaseState& db = app_.frame.active()->database();
+  ASSERT_TRUE(db.layout);
+  EXPECT_TRUE(db.layout->snap_on);
+  tools[7]->click();
+  commands::RunPostedCommands(app_);
+  EXPECT_FALSE(db.layout->snap_on);
+  ASSERT_TRUE(Run("ViewMode(0)"));
+  frame.Sync();
+  EXPECT_TRUE(bar->isHidden());
 }
 
 }  // namespace
