@@ -3,19 +3,26 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QImage>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
 #include <QToolButton>
 #include <string>
 
 #include "app/database_view.h"
 #include "app/float_bar_view.h"
 #include "app/frame_window.h"
+#include "app/layout_item_view.h"
 #include "app/qt_font_metrics.h"
 #include "commands/interpreter.h"
 #include "engine/database_state.h"
+#include "layout/item_properties.h"
 #include "platform/files.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/temp_dir.h"
@@ -146,6 +153,46 @@ TEST_F(LayoutViewTest, TheFloatingToolBarShowsWhileTheLayoutIsEdited) {
   ASSERT_TRUE(Run("ViewMode(0)"));
   frame.Sync();
   EXPECT_TRUE(bar->isHidden());
+}
+
+TEST(LayoutItemViewTest, ThePropertiesDialogEditsTheModel) {
+  layout::LayoutItem item;
+  item.kind = layout::ItemKind::kText;
+  item.text = "Name:";
+  item.x = 10;
+  item.width = 80;
+  item.height = 20;
+  layout::ItemPropertiesDialog model(item, "Book Title");
+  shell::AppState app;
+  QTimer::singleShot(0, [] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), "Layout Text Properties");
+    QList<QSpinBox*> numbers = dialog->findChildren<QSpinBox*>();
+    ASSERT_EQ(numbers.size(), 4);
+    EXPECT_EQ(numbers[0]->value(), 10);
+    numbers[1]->setValue(42);
+    QList<QLineEdit*> edits = dialog->findChildren<QLineEdit*>();
+    ASSERT_FALSE(edits.isEmpty());
+    edits[edits.size() - 1]->setText("Title:");
+    // A text item has no Auto Size.
+    for (QCheckBox* box : dialog->findChildren<QCheckBox*>()) {
+      EXPECT_NE(box->text(), "&Auto Size");
+      if (box->text() == "&Border") box->setChecked(true);
+    }
+    for (QPushButton* push : dialog->findChildren<QPushButton*>()) {
+      if (push->text() == "Bring to &Front") push->click();
+    }
+    dialog->findChild<QDialogButtonBox*>()
+        ->button(QDialogButtonBox::Ok)
+        ->click();
+  });
+  ASSERT_TRUE(RunItemProperties(model, app, nullptr));
+  ASSERT_TRUE(model.Apply(app, &item));
+  EXPECT_EQ(item.y, 42);
+  EXPECT_EQ(item.text, "Title:");
+  EXPECT_TRUE(item.border());
+  EXPECT_EQ(model.order, layout::ItemPropertiesDialog::Order::kFront);
 }
 
 }  // namespace
