@@ -2,11 +2,11 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <algorithm>
 
+#include "app/field_editor_view.h"
 #include "app/layout_view.h"
 #include "app/qt_font_metrics.h"
 #include "app/text.h"
@@ -14,6 +14,7 @@
 #include "engine/database_state.h"
 #include "layout/layout_editor.h"
 #include "program/database_windows.h"
+#include "records/field_paint.h"
 #include "records/record_view_column.h"
 #include "records/record_view_lines.h"
 #include "records/record_view_state.h"
@@ -168,49 +169,55 @@ void DatabaseView::Sync() {
   const auto& fields = db.current_record.fields;
   const auto& rects = db.record_view.editor_rects;
 
+  // A view may be inside its own event handler: it goes once that ends.
   while (editors_.size() > fields.size()) {
-    delete editors_.back();
+    editors_.back()->Show(-1);
+    editors_.back()->hide();
+    editors_.back()->deleteLater();
     editors_.pop_back();
   }
   while (editors_.size() < fields.size()) {
-    auto* editor = new QPlainTextEdit(area_);
-    editor->setReadOnly(true);
-    editor->setFrameShape(QFrame::NoFrame);
-    editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    editor->document()->setDocumentMargin(records::kEditorInset - 1);
-    editors_.push_back(editor);
+    editors_.push_back(new FieldEditorView(
+        app_, id_,
+        [this] {
+          if (after_input_) {
+            after_input_();
+          } else {
+            Sync();
+          }
+          EnsureCaretVisible();
+        },
+        area_));
   }
 
   const int column = records::FieldBarWidth(db);
   int right = column;
   int bottom = 0;
   for (size_t i = 0; i < fields.size(); ++i) {
-    QPlainTextEdit* editor = editors_[i];
+    FieldEditorView* editor = editors_[i];
+    editor->Show(static_cast<int>(i));
     shell::Rect rect = i < rects.size() ? rects[i] : shell::Rect{};
     if (rect.width == 0 && rect.height == 0) {
       editor->hide();
       continue;
     }
-    QFont font = ToQtFont(records::EditorFont(app_, fields[i]));
-    if (editor->font() != font) editor->setFont(font);
-    QString text = EditorText(fields[i].ShownText());
-    if (editor->toPlainText() != text) editor->setPlainText(text);
-    // The model wraps wrapped fields to the width it gave; the others keep
-    // their lines.
-    editor->setLineWrapMode(fields[i].editor->wrap_width() > 0
-                                ? QPlainTextEdit::WidgetWidth
-                                : QPlainTextEdit::NoWrap);
-    int width = std::max(rect.width + 2 * records::kEditorInset, 40);
-    editor->setGeometry(rect.x, rect.y, width, rect.height + 2);
+    editor->setGeometry(rect.x, rect.y, rect.width, rect.height);
     editor->show();
-    right = std::max(right, rect.x + width);
+    right = std::max(right, rect.x + rect.width);
     bottom = std::max(bottom, rect.y + rect.height + records::kFieldGap);
   }
   area_->resize(std::max(right, viewport()->width()),
                 std::max(bottom, viewport()->height()));
   buttons_->Sync();
   area_->update();
+  // The keyboard follows the model's focus while this window is the
+  // active one.
+  int focused = db.record_view.focused_editor;
+  if (focused >= 0 && static_cast<size_t>(focused) < editors_.size() &&
+      app_.frame.active() == window && !editors_[focused]->hasFocus() &&
+      editors_[focused]->isVisible()) {
+    editors_[focused]->setFocus(Qt::OtherFocusReason);
+  }
   SyncScrolling();
 }
 
@@ -225,12 +232,12 @@ void DatabaseView::SyncScrolling() {
     const bool across = which == shell::ScrollBar::kHorizontal;
     QScrollBar* bar = across ? horizontalScrollBar() : verticalScrollBar();
     const std::optional<shell::ScrollRange>& range = model.range(which);
-    if (across) {
-      setHorizontalScrollBarPolicy(range ? Qt::ScrollBarAlwaysOn
-                                         : Qt::ScrollBarAlwaysOff);
-    } else {
-      setVerticalScrollBarPolicy(range ? Qt::ScrollBarAlwaysOn
-                                       : Qt::ScrollBarAlwaysOff);
+    Qt::ScrollBarPolicy policy =
+        range ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+    if (across && horizontalScrollBarPolicy() != policy) {
+      setHorizontalScrollBarPolicy(policy);
+    } else if (!across && verticalScrollBarPolicy() != policy) {
+      setVerticalScrollBarPolicy(policy);
     }
     if (!range) continue;
     bar->setRange(range->min, range->max);
@@ -238,8 +245,18 @@ void DatabaseView::SyncScrolling() {
     bar->setSingleStep(across ? 8 : model.line_height());
     bar->setValue(model.position(which));
   }
-  area_->move(model.field_area_x(), model.field_area_y());
+  PlaceFieldArea();
   syncing_ = false;
+}
+
+void DatabaseView::PlaceFieldArea() {
+  shell::DatabaseWindow* window = app_.frame.Find(id_);
+  if (window == nullptr) return;
+  const shell::Viewport& model = window->viewport();
+  // Without a horizontal bar the field area still moves sideways to show a
+  // caret past the right edge; the model's position is 0 then.
+  int shift = model.range(shell::ScrollBar::kHorizontal) ? 0 : caret_shift_;
+  area_->move(model.field_area_x() - shift, model.field_area_y());
 }
 
 void DatabaseView::scrollContentsBy(int, int) {
@@ -254,7 +271,26 @@ void DatabaseView::scrollContentsBy(int, int) {
                  shell::ScrollRequest::kThumbPosition,
                  verticalScrollBar()->value());
   }
-  area_->move(model.field_area_x(), model.field_area_y());
+  PlaceFieldArea();
+}
+
+void DatabaseView::EnsureCaretVisible() {
+  shell::DatabaseWindow* window = app_.frame.Find(id_);
+  if (window == nullptr) return;
+  // The model keeps the caret in sight along a bar it gives a range; without
+  // the horizontal bar the view shifts the field area itself.
+  if (window->viewport().range(shell::ScrollBar::kHorizontal)) return;
+  engine::DatabaseState& db = window->database();
+  int focused = db.record_view.focused_editor;
+  if (focused < 0 || static_cast<size_t>(focused) >= editors_.size()) return;
+  records::FieldPaint paint = records::PaintField(app_, db, focused);
+  if (!paint.caret) return;
+  int x = editors_[focused]->x() + paint.caret->x;
+  int width = viewport()->width();
+  if (x < caret_shift_ || x + paint.caret->width > caret_shift_ + width) {
+    caret_shift_ = std::max(0, x - width / 2);
+    PlaceFieldArea();
+  }
 }
 
 std::vector<QString> DatabaseView::FieldNames() const {
@@ -269,12 +305,25 @@ std::vector<QString> DatabaseView::FieldNames() const {
 
 std::vector<QString> DatabaseView::FieldTexts() const {
   std::vector<QString> texts;
-  for (QPlainTextEdit* editor : editors_) {
-    if (!editor->isHidden()) texts.push_back(editor->toPlainText());
+  engine::DatabaseState* db = area_->Database();
+  if (db == nullptr) return texts;
+  for (FieldEditorView* editor : editors_) {
+    int index = editor->index();
+    if (editor->isHidden() || index < 0 ||
+        static_cast<size_t>(index) >= db->current_record.fields.size()) {
+      continue;
+    }
+    texts.push_back(EditorText(db->current_record.fields[index].ShownText()));
   }
   return texts;
 }
 
 QWidget* DatabaseView::field_area() const { return area_; }
+
+FieldEditorView* DatabaseView::FieldView(int index) const {
+  if (index < 0 || static_cast<size_t>(index) >= editors_.size())
+    return nullptr;
+  return editors_[index];
+}
 
 }  // namespace lexora::app

@@ -89,7 +89,12 @@ FrameWindow::FrameWindow(shell::AppState& app) : app_(app) {
   if (pos.left && pos.top) move(*pos.left, *pos.top);
 }
 
-FrameWindow::~FrameWindow() { app_.frame.status_bar.set_observer(nullptr); }
+FrameWindow::~FrameWindow() {
+  // The MDI area activates its windows again while it is torn down, after
+  // this part of the frame is gone.
+  disconnect(mdi_, nullptr, this, nullptr);
+  app_.frame.status_bar.set_observer(nullptr);
+}
 
 void FrameWindow::ModelChanged() {
   const shell::StatusTexts& texts = app_.frame.status_bar.texts();
@@ -197,7 +202,13 @@ void FrameWindow::Sync() {
     QMdiSubWindow*& sub = children_[window->id()];
     if (sub == nullptr) {
       sub = new DatabaseSubWindow(app_, *this, window->id());
-      sub->setWidget(new DatabaseWindowView(app_, window->id()));
+      auto* view = new DatabaseWindowView(app_, window->id());
+      view->record_view()->set_after_input([this] {
+        commands::RunPostedCommands(app_);
+        Sync();
+        if (app_.quit_requested) close();
+      });
+      sub->setWidget(view);
       sub->setAttribute(Qt::WA_DeleteOnClose, false);
       mdi_->addSubWindow(sub);
       sub->resize(mdi_->width() * 3 / 4, mdi_->height() * 3 / 4);

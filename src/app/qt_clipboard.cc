@@ -12,6 +12,10 @@ platform::ClipboardStatus QtClipboard::GetText(std::string* text) {
   if (clipboard == nullptr) return platform::ClipboardStatus::kInUse;
   QString qt = clipboard->text();
   if (qt.isEmpty()) return platform::ClipboardStatus::kEmpty;
+  // Other programs here end lines with LF alone; the system's text ends
+  // them with CR LF.
+  qt.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  qt.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
   *text = FromQt(qt);
   return platform::ClipboardStatus::kOk;
 }

@@ -19,7 +19,9 @@
 #include "app/export_dialog_view.h"
 #include "app/field_font_view.h"
 #include "app/file_dialog_view.h"
+#include "app/find_dialog_view.h"
 #include "app/frame_window.h"
+#include "app/glossary_view.h"
 #include "app/image_viewer_view.h"
 #include "app/import_dialog_view.h"
 #include "app/index_browser_view.h"
@@ -44,6 +46,8 @@
 #include "commands/about_dialog.h"
 #include "commands/choose_command.h"
 #include "commands/file_dialog.h"
+#include "editor/find_dialog.h"
+#include "editor/glossary_dialog.h"
 #include "engine/change_password_model.h"
 #include "engine/database_state.h"
 #include "engine/file_options_model.h"
@@ -204,6 +208,12 @@ bool QtUi::RunDialog(platform::DialogModel& dialog) {
   if (auto* options = dynamic_cast<search::SearchOptionsDialog*>(&dialog)) {
     return RunSearchOptions(*options, Parent());
   }
+  if (auto* glossary = dynamic_cast<editor::GlossaryDialog*>(&dialog)) {
+    return RunGlossary(*glossary, Parent());
+  }
+  if (auto* find = dynamic_cast<editor::FindDialog*>(&dialog)) {
+    return RunFindDialog(*find, Parent());
+  }
   if (auto* sulk = dynamic_cast<search::SulkDialog*>(&dialog)) {
     return RunSulk(*sulk, Parent());
   }
@@ -320,6 +330,16 @@ bool QtUi::RunDialog(platform::DialogModel& dialog) {
 }
 
 void QtUi::OpenModeless(platform::DialogModel& dialog) {
+  if (auto* viewer = dynamic_cast<layout::ImageViewerModel*>(&dialog)) {
+    std::unique_ptr<QWidget>& view = modeless_[&dialog];
+    if (view == nullptr) {
+      view = std::make_unique<ImageViewerView>(app_, *viewer);
+    }
+    view->show();
+    view->raise();
+    view->activateWindow();
+    return;
+  }
   if (auto* editor = dynamic_cast<print::PrintFormatEditor*>(&dialog)) {
     std::unique_ptr<QWidget>& view = modeless_[&dialog];
     if (view == nullptr) {
@@ -327,15 +347,6 @@ void QtUi::OpenModeless(platform::DialogModel& dialog) {
     }
     view->show();
     view->raise();
-    return;
-  }
-  if (auto* viewer = dynamic_cast<layout::ImageViewerModel*>(&dialog)) {
-    std::unique_ptr<QWidget>& view = modeless_[&dialog];
-    if (view == nullptr)
-      view = std::make_unique<ImageViewerView>(app_, *viewer);
-    view->show();
-    view->raise();
-    view->activateWindow();
     return;
   }
   if (auto* log = dynamic_cast<shell::LogWindowModel*>(&dialog)) {

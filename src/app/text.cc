@@ -12,4 +12,10 @@ std::string FromQt(const QString& text) {
   return platform::Utf8ToWindows1252(text.toStdString());
 }
 
+std::optional<std::string> FromQtExactly(const QString& text) {
+  std::string bytes = FromQt(text);
+  if (ToQt(bytes) != text) return std::nullopt;
+  return bytes;
+}
+
 }  // namespace lexora::app

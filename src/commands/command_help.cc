@@ -34,6 +34,16 @@ constexpr CommandHelp kCommandHelp[] = {
     {"CdDatabase", "CdDatabase()",
      "Makes the directory of the active database the current directory. "
      "Without an open database nothing happens."},
+    {"CharLeft", "CharLeft([count], [select])",
+     "Moves the caret of the current field count characters to the left (1 "
+     "when absent), as the Left key does: from the start of a field to the "
+     "end of the one before. A line end counts as one character. With select "
+     "non-zero the selection is extended; without it, Shift held extends it."},
+    {"CharRight", "CharRight([count], [select])",
+     "Moves the caret count characters to the right (1 when absent), as the "
+     "Right key does: from the end of a field to the start of the next; at "
+     "the end of the last field it stays. With select non-zero, or Shift held "
+     "when select is absent, the selection is extended."},
     {"CheckButton", "CheckButton(mark, value)",
      "Meant for the command of a button in a field's text: makes the button "
      "that has the focus work as a check box. When the button holds a value, "
@@ -86,25 +96,163 @@ constexpr CommandHelp kCommandHelp[] = {
      "nothing."},
     {"Drop", "Drop()",
      "Same as RecordDrop: drops the current record from the hit list."},
+    {"EditChangeCase", "EditChangeCase()",
+     "Changes the case of the text selected in the current field, which stays "
+     "selected: text without capitals becomes all capitals; text with a small "
+     "letter, or a single character, becomes all small letters; text in "
+     "capitals only gets a capital at the start of each word and small "
+     "letters elsewhere. Used again and again on a word it goes round small, "
+     "capitals, initial capital. Nothing happens without a selection."},
+    {"EditClear", "EditClear([count])",
+     "Deletes the selection of the current field; without one, count "
+     "characters after the caret (1 when absent) as the Delete key does, or "
+     "with a negative count that many before it as Backspace does."},
+    {"EditCopy", "EditCopy()",
+     "Copies the text selected in the current field to the clipboard. A "
+     "clipboard that another program holds is reported with a message."},
+    {"EditCopyRecord", "EditCopyRecord()",
+     "Copies the texts of every field of the current record to the clipboard, "
+     "each followed by a line end, without the field names."},
+    {"EditCut", "EditCut()",
+     "Moves the text selected in the current field to the clipboard. Nothing "
+     "happens without a selection, in a field that cannot be changed, or "
+     "while the record cannot be changed. A clipboard that another program "
+     "holds leaves the text where it is, with a message."},
+    {"EditDeleteLine", "EditDeleteLine()",
+     "Deletes the line of the current field that holds the caret, with its "
+     "line end."},
+    {"EditFind", "EditFind([text, [flags]])",
+     "Finds text in the current record and selects it. Backslash escapes in "
+     "text are read first (\\n, \\r, \\t, \\s for a space, a backslash and "
+     "digits for that character code). A space in text also matches a hard "
+     "space or a line end. flags, decimal or hexadecimal after 0x, adds up: "
+     "0x01 match case, 0x02 start at the beginning of the record, 0x200 at "
+     "the beginning of the current field (else at the caret), 0x04 look in "
+     "the current field only, 0x100 go on through the records of the hit list "
+     "that follow (else to the end of the record), 0x10 whole words only, "
+     "0x40 ? matches any one character. Left out, the options of the last "
+     "Find or Replace are used; they are kept in the EditFindFlags setting. "
+     "Without text the Edit Find dialog asks for it. When nothing is found "
+     "the computer beeps."},
+    {"EditFindNextHit", "EditFindNextHit()",
+     "Selects the next word, at or after the caret in the current field or in "
+     "a later one, that the last search found (one of the hit list's hit "
+     "terms). Beeps when none follows."},
+    {"EditGlossary", "EditGlossary()",
+     "Opens the Glossary dialog: the names of the glossary entries, and the "
+     "text selected in the current field. Insert puts the chosen entry's text "
+     "at the caret (entries it refers to as %name% expanded), Define makes the "
+     "selection the text of the entry named in the box (adding it or "
+     "replacing its text), Delete removes the entry. The glossary "
+     "(glossary.lst) is saved, after asking, when the program ends. Needs a "
+     "field to be current."},
+    {"EditIncrement", "EditIncrement([amount])",
+     "Adds amount (1 when left out; it may be negative or have a fraction) to "
+     "the value selected in the current field, or to the word at the caret. "
+     "In a number or currency field the value is written back in the field's "
+     "format; in a date field the date moves by amount days; in an integer "
+     "field amount is rounded. In other fields a number of digits gets "
+     "amount added, a day's name (Sunday to Saturday) becomes the day amount "
+     "days later, and a month's name (January to December) or its "
+     "abbreviation (Jan, Feb, Mar, Apr, May, Jun, Jly, Aug, Sep, Oct, Nov, "
+     "Dec) the month amount months later, round the week or the year. Other "
+     "text is left as it is."},
+    {"EditInsert", "EditInsert()",
+     "Inserts what suits the current field, by running the command for it: "
+     "EditInsertDate in a date field, EditInsertTime in a time field, "
+     "EditInsertGraphic in a graphic field, EditInsertVocab in a field with a "
+     "vocabulary, EditInsertPickList in one with a pick list, "
+     "EditInsertFunction in a calculated field, and EditInsertCommand when the "
+     "caret is inside a button. Otherwise the computer beeps."},
+    {"EditInsertButton", "EditInsertButton()",
+     "Puts an empty button at the caret of the current field, to be given its "
+     "caption and command there. Only in the source view, and only in Line of "
+     "text, Text and Wrapped text fields."},
+    {"EditInsertCommand", "EditInsertCommand()",
+     "In the source view only: the Choose Command dialog lists the commands, "
+     "and the one chosen is inserted at the caret, written Name(), so that a "
+     "button's command can be typed in. Nothing happens in a read-only field "
+     "or database."},
+    {"EditInsertDate", "EditInsertDate([long])",
+     "Inserts today's date at the caret: in the long date format when long is "
+     "non-zero (without it, when Shift is held), else in the short date "
+     "format. In a Date field the date replaces the whole field, always in "
+     "the short format."},
     {"EditInsertFunction", "EditInsertFunction()",
      "In source view only: the Choose Function dialog lists the functions of "
      "calculated fields with their arguments, and the one chosen is typed at "
      "the caret of the current field, as AddDays(date,number). Nothing "
      "happens outside source view or in a read-only database."},
+    {"EditInsertGraphic", "EditInsertGraphic([file])",
+     "Inserts the name of a picture file at the caret of the current field; "
+     "in a graphic field it replaces the whole text, so that the field shows "
+     "that picture. Without an argument the Choose Graphic dialog asks for "
+     "the file. The record view changes to the source view for the insert "
+     "and back again, which saves the record. The name keeps its case."},
     {"EditInsertPickList", "EditInsertPickList([item])",
      "For a field whose type has a pick list: item replaces the whole text of "
      "the current field. Without an argument the Pick Item from List dialog "
      "shows the list to choose from. Nothing happens for a field without a "
      "pick list, a read-only field or a read-only database."},
+    {"EditInsertRecNo", "EditInsertRecNo()",
+     "Inserts the number of the current record at the caret."},
+    {"EditInsertTime", "EditInsertTime()",
+     "Inserts the time now at the caret in the time format; in a Time field "
+     "it replaces the whole field."},
     {"EditInsertVocab", "EditInsertVocab([items])",
      "For a field whose type has a vocabulary: types items at the caret of the "
      "current field. Without an argument the Pick Vocabulary Item(s) dialog "
      "lets you choose one or more items, which are typed separated by single "
      "spaces. Nothing happens for a field without a vocabulary, a read-only "
      "field or a read-only database."},
+    {"EditPaste", "EditPaste()",
+     "Puts the clipboard's text in place of the selection of the current "
+     "field, or at the caret. A single-line field takes each line end as one "
+     "space. Text that would make the field longer than its limit is not "
+     "pasted at all. Nothing happens while the record cannot be changed."},
+    {"EditReform", "EditReform()",
+     "Re-forms the paragraph that holds the caret in the current field: the "
+     "text between the blank lines before and after it gets its line ends "
+     "turned into spaces, runs of spaces made one, and is broken again into "
+     "lines as wide as the record view leaves for the field, at the field's "
+     "word-break characters. A word longer than a line keeps a line to "
+     "itself. The caret goes to the end of the paragraph. Not for wrapped "
+     "text, single-line or read-only fields; when the result would pass the "
+     "field's length limit the computer beeps and nothing changes. Without a "
+     "window that has a width (lexora-cli), the lines are only joined."},
+    {"EditRepeatFind", "EditRepeatFind()",
+     "Repeats the last EditFind, or the last EditReplace (unless the record "
+     "cannot be changed, when it finds instead), with the options in force, "
+     "going on from the caret. Nothing happens before the first Find."},
+    {"EditReplace", "EditReplace([text, replacement, [flags]])",
+     "Replaces every match of text by replacement, from where the flags say "
+     "to the end of the range they give (see EditFind for text and flags; "
+     "the escapes are read in both texts). Through the hit list (flags "
+     "0x100) each record is saved as it is left and the next one shown, to "
+     "the end of the hit list; pressing Escape stops after the record being "
+     "done. A replacement that would make a field longer than its length "
+     "limit is not made, and a message says how many were left. Without both "
+     "texts the Edit Replace dialog asks. Nothing happens when the record "
+     "cannot be changed."},
+    {"EditSelectAll", "EditSelectAll()",
+     "Selects the whole text of the current field."},
     {"EditSpell", "EditSpell()",
      "Does nothing: this program has no spelling checker. The command is kept "
      "so that menus, buttons and command files that name it still run."},
+    {"EditUndo", "EditUndo()",
+     "Drops every change made to the current record since it was shown, by "
+     "reading it again from the database and showing it."},
+    {"EndOfField", "EndOfField([select])",
+     "Moves the caret to the end of the current field, as Ctrl+End does. With "
+     "select non-zero, or Shift held when select is absent, the selection is "
+     "extended."},
+    {"EndOfLine", "EndOfLine([select])",
+     "Moves the caret to the end of its line, as End does. With select "
+     "non-zero, or Shift held when select is absent, the selection is "
+     "extended."},
+    {"EndOfRecord", "EndOfRecord()",
+     "Moves the caret to the end of the last field of the record and scrolls "
+     "the view to the bottom, as Ctrl+Page Down does."},
     {"Exclude", "Exclude([query])",
      "Removes from the hit list the records that query finds (see Find for "
      "what a query may say). Several arguments are joined into one query with "
@@ -168,6 +316,9 @@ constexpr CommandHelp kCommandHelp[] = {
      "brackets, such as Author[2] for the second Author field. The last "
      "remaining field, a field that shows a picture or a computed text, and a "
      "read-only field are never deleted. Not in a read-only database."},
+    {"FieldDown", "FieldDown([count])",
+     "Moves the caret to the next field, count times (1 when absent), as "
+     "Ctrl+Down does; the caret goes to the start of that field."},
     {"FieldGoto", "FieldGoto([field])",
      "Puts the caret at the start of the field of the current record that "
      "field names (a field type name, optionally with an occurrence such as "
@@ -191,6 +342,9 @@ constexpr CommandHelp kCommandHelp[] = {
      "new field of the same type right after it, which gets the focus. Refused "
      "at 160 fields, for a field that shows a picture or a computed text, for "
      "a read-only field and in a read-only database."},
+    {"FieldUp", "FieldUp([count])",
+     "Moves the caret to the field before, count times (1 when absent), as "
+     "Ctrl+Up does; the caret goes to the end of that field."},
     {"File1", "File1()",
      "Opens the first database of the recent-files list of the File menu. When "
      "it is open already, its window is brought to the top with a beep; when "
@@ -305,6 +459,16 @@ constexpr CommandHelp kCommandHelp[] = {
      "record, less 1 and less the database's record number base). Negative "
      "numbers and numbers of records that do not exist are skipped. Without an "
      "argument a box asks for the numbers."},
+    {"GetGlossary", "GetGlossary([name])",
+     "Replaces the selection, or the word at the caret, by the text of the "
+     "glossary entry it names (names compared without regard to case; at most "
+     "31 characters); references %name% in the entry's text are replaced by "
+     "those entries' texts. With name, the selection (or nothing, at the "
+     "caret) gives way to that entry. A name without an entry shows a "
+     "message. Nothing happens in a field or record that cannot be changed."},
+    {"HardSpace", "HardSpace()",
+     "Types a hard space (character 160) at the caret: a space at which "
+     "wrapping never breaks a line."},
     {"Harvest", "Harvest(fields, joiner)",
      "Shows in a message the text gathered from the field buttons of the "
      "current record (see CheckButton and RadioButton). fields is a list of "
@@ -523,6 +687,14 @@ constexpr CommandHelp kCommandHelp[] = {
      "With a size in pixels, makes it the snap grid of the layout editor (0 "
      "turns snapping off; 1 to 3 are ignored). Without one, turns the grid "
      "on or off; with Shift held, asks for the size."},
+    {"LineDown", "LineDown([count], [select])",
+     "Moves the caret count lines down (1 when absent), as the Down key does: "
+     "from the last line to the next field. With select non-zero, or Shift "
+     "held when select is absent, the selection is extended."},
+    {"LineUp", "LineUp([count], [select])",
+     "Moves the caret count lines up (1 when absent), keeping its place along "
+     "the line, as the Up key does: from the first line to the field before. "
+     "The selection is extended only when select is non-zero."},
     {"ListIndex", "ListIndex([file])",
      "Writes the whole index of the active database to a text file, one line "
      "per entry: the number of records that hold it, the field it is in (or "
@@ -560,6 +732,7 @@ constexpr CommandHelp kCommandHelp[] = {
     {"Minimize", "Minimize([frame])",
      "Minimises the active database window; with a non-zero argument the "
      "program's main window instead."},
+    {"ModifyGlossary", "ModifyGlossary()", "Same as EditGlossary."},
     {"ModifyKin", "ModifyKin([parents], [children])",
      "Sets the current record's lists of parent and child names: parents and "
      "children are record names separated by spaces, each replacing its list, "
@@ -813,6 +986,17 @@ constexpr CommandHelp kCommandHelp[] = {
      "so that menus, buttons and command files that name it still run."},
     {"Stack", "Stack()",
      "Same as HitListPush: puts a copy of the hit list on the hit list stack."},
+    {"StartOfField", "StartOfField([select])",
+     "Moves the caret to the start of the current field, as Ctrl+Home does. "
+     "With select non-zero, or Shift held when select is absent, the "
+     "selection is extended."},
+    {"StartOfLine", "StartOfLine([select])",
+     "Moves the caret to the start of its line, as Home does. With select "
+     "non-zero, or Shift held when select is absent, the selection is "
+     "extended."},
+    {"StartOfRecord", "StartOfRecord()",
+     "Moves the caret to the start of the first field of the record and "
+     "scrolls the view to the top, as Ctrl+Page Up does."},
     {"Sulk", "Sulk([file], [buttons], [options])",
      "Opens a Search-U-Like form: a search dialog designed in the text file "
      "file (without an argument the Open Search-U-Like Dialog dialog asks for "
@@ -941,6 +1125,19 @@ constexpr CommandHelp kCommandHelp[] = {
      "Tiles the database windows one above the other."},
     {"WindowTileVert", "WindowTileVert()",
      "Tiles the database windows side by side."},
+    {"WordCount", "WordCount([whole_record])",
+     "Shows how many characters, words (runs of characters between white "
+     "space) and lines the current field holds; with a non-zero argument, or "
+     "with Shift held and no argument, the sums over every field of the "
+     "record and the number of fields."},
+    {"WordLeft", "WordLeft([count], [select])",
+     "Moves the caret to the start of the previous word, count times (1 when "
+     "absent), as Ctrl+Left does. With select non-zero, or Shift held when "
+     "select is absent, the selection is extended."},
+    {"WordRight", "WordRight([count], [select])",
+     "Moves the caret to the start of the next word, count times (1 when "
+     "absent), as Ctrl+Right does. With select non-zero, or Shift held when "
+     "select is absent, the selection is extended."},
 };
 
 bool NameLess(const CommandHelp& row, std::string_view name) {

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
-#include "shell/text.h"
+#include "editor/case_forcing.h"
+#include "editor/display_lines.h"
+#include "editor/word_wrap.h"
+#include "platform/headless/fixed_font_metrics.h"
 
 namespace lexora::editor {
 
@@ -10,26 +13,15 @@ namespace {
 
 constexpr size_t kMaxFormatTemplate = 31;
 constexpr size_t kMaxWordBreaks = 2;
-
-// Words, for title case, are separated by the editor's white space.
-bool IsWordGap(char c) {
-  switch (static_cast<uint8_t>(c)) {
-    case ' ':
-    case '\t':
-    case 0xA0:
-    case '\r':
-    case '\n':
-    case kSoftLineEnd:
-      return true;
-    default:
-      return false;
-  }
-}
+// Room for a push button's frame around its caption.
+constexpr int kButtonPadding = 12;
 
 }  // namespace
 
 void FieldEditor::set_style(uint16_t style) {
+  bool was_wrapping = wrapping();
   style_ = style;
+  if (was_wrapping != wrapping()) WrapChanged(was_wrapping);
   NotifyChanged();
 }
 
@@ -37,47 +29,30 @@ void FieldEditor::SetReadOnly(bool read_only) {
   set_style(read_only ? style_ | kStyleReadOnly : style_ & ~kStyleReadOnly);
 }
 
-std::string FieldEditor::ForceCase(std::string_view text, size_t at) const {
-  std::string out(text);
-  if (style_ & kStyleUpperCase) {
-    for (char& c : out) c = shell::ToUpper(c);
-  } else if (style_ & kStyleLowerCase) {
-    for (char& c : out) c = shell::ToLower(c);
-  } else if (style_ & kStyleInitialCaps) {
-    bool word_start = at == 0 || IsWordGap(text_[at - 1]);
-    for (char& c : out) {
-      if (IsWordGap(c)) {
-        word_start = true;
-      } else if (shell::IsAlpha(c)) {
-        c = word_start ? shell::ToUpper(c) : shell::ToLower(c);
-        word_start = false;
-      } else {
-        word_start = false;
-      }
-    }
-  }
-  return out;
+bool FieldEditor::WordStartAt(size_t at) const {
+  return at == 0 || IsEditorWhite(text_[at - 1]);
 }
 
 void FieldEditor::SetText(std::string_view text) {
-  text_ = ForceCase(text.substr(0, std::min(text.size(), limit_)), 0);
+  text_ =
+      ForceCase(text.substr(0, std::min(text.size(), limit_)), style_, true);
   anchor_ = caret_ = 0;
+  WrapAll();
   NotifyChanged();
 }
 
 void FieldEditor::LoadText(std::string_view text) {
-  text_ = ForceCase(text, 0);
+  text_ = ForceCase(text, style_, true);
   anchor_ = caret_ = 0;
+  WrapAll();
   NotifyChanged();
 }
 
-std::string FieldEditor::Text() const {
-  std::string out;
-  out.reserve(text_.size());
-  for (char c : text_) {
-    if (c != kSoftLineEnd) out += c;
-  }
-  return out;
+std::string FieldEditor::Text() const { return WithoutSoftLineEnds(text_); }
+
+size_t FieldEditor::StoredLength() const {
+  return text_.size() - static_cast<size_t>(std::count(
+                            text_.begin(), text_.end(), kSoftLineEnd));
 }
 
 size_t FieldEditor::LineCount() const {
@@ -89,28 +64,98 @@ size_t FieldEditor::LineCount() const {
   return lines;
 }
 
+bool FieldEditor::wrapping() const { return word_wrap() && wrap_width_ > 0; }
+
+void FieldEditor::WrapAll() {
+  if (wrapping()) Rewrap(0, text_.size());
+}
+
+void FieldEditor::WrapChanged(bool was_wrapping) {
+  if (wrapping()) {
+    WrapAll();
+  } else if (was_wrapping) {
+    size_t* offsets[] = {&anchor_, &caret_};
+    RemoveSoftLineEnds(&text_, offsets);
+  }
+}
+
+void FieldEditor::Rewrap(size_t from, size_t changed_end) {
+  if (!wrapping()) return;
+  // A line that got shorter may let the first word of its own line move
+  // up, so the work starts one line before the change.
+  size_t start = LineStartOf(text_, from, false);
+  if (start > 0) start = LineStartOf(text_, StepLeft(text_, start), false);
+  WrapRule rule{.widths = &widths_,
+                .room = wrap_width_ - kTextLeft - kTextRight,
+                .breaks = word_breaks_};
+  size_t* offsets[] = {&anchor_, &caret_};
+  WrapFrom(&text_, start, changed_end, rule, offsets);
+}
+
+void FieldEditor::SetWrapWidth(int width) {
+  if (width == wrap_width_) return;
+  bool was_wrapping = wrapping();
+  wrap_width_ = width;
+  WrapChanged(was_wrapping);
+  NotifyChanged();
+}
+
+void FieldEditor::SetMeasure(platform::FontMetrics* metrics,
+                             platform::FontSpec font) {
+  metrics_ = metrics;
+  font_ = std::move(font);
+  Remeasure();
+}
+
+void FieldEditor::Remeasure() {
+  platform::FixedFontMetrics fixed;
+  platform::FontMetrics& metrics = metrics_ != nullptr ? *metrics_ : fixed;
+  CharWidths widths(metrics, font_, tab_width_);
+  // Buttons shown as push buttons are as wide as their widest caption.
+  int caption_width = 0;
+  for (const EmbeddedButton& button : buttons_) {
+    caption_width =
+        std::max(caption_width, metrics.TextWidth(font_, button.caption));
+  }
+  if (caption_width > 0) widths.WidenButtons(caption_width + kButtonPadding);
+  if (widths == widths_) return;
+  widths_ = widths;
+  WrapAll();
+  NotifyChanged();
+}
+
+void FieldEditor::set_tab_width(uint16_t width) {
+  tab_width_ = width;
+  Remeasure();
+}
+
 void FieldEditor::SetLengthLimit(size_t limit) {
   limit_ = limit == 0 ? kDefaultLengthLimit : limit;
-  if (text_.size() > limit_) {
-    text_.resize(limit_);
-    anchor_ = std::min(anchor_, limit_);
-    caret_ = std::min(caret_, limit_);
+  if (StoredLength() > limit_) {
+    text_ = Text().substr(0, limit_);
+    anchor_ = std::min(anchor_, text_.size());
+    caret_ = std::min(caret_, text_.size());
+    WrapAll();
     NotifyChanged();
   }
 }
 
 void FieldEditor::SetSelection(size_t anchor, size_t caret) {
-  anchor_ = std::min(anchor, text_.size());
-  caret_ = std::min(caret, text_.size());
+  anchor_ = OffLineEndInside(text_, std::min(anchor, text_.size()));
+  caret_ = OffLineEndInside(text_, std::min(caret, text_.size()));
+  goal_x_ = -1;
   NotifyChanged();
 }
 
 std::string FieldEditor::SelectedText() const {
-  std::string out;
-  for (size_t i = selection_start(); i < selection_end(); ++i) {
-    if (text_[i] != kSoftLineEnd) out += text_[i];
-  }
-  return out;
+  return WithoutSoftLineEnds(std::string_view(text_).substr(
+      selection_start(), selection_end() - selection_start()));
+}
+
+std::string FieldEditor::SelectedText(size_t max) const {
+  std::string text = SelectedText();
+  if (text.size() > max) text.resize(max);
+  return text;
 }
 
 void FieldEditor::ExtendSelectionToWords(
@@ -125,23 +170,86 @@ void FieldEditor::ExtendSelectionToWords(
   SetSelection(start, end);
 }
 
+void FieldEditor::SelectWordAroundCaret() {
+  size_t start = caret_;
+  size_t end = caret_;
+  while (start > 0 && !IsEditorWhite(text_[start - 1])) --start;
+  while (end < text_.size() && !IsEditorWhite(text_[end])) ++end;
+  SetSelection(start, end);
+}
+
+bool FieldEditor::SelectNextNonWhiteRun() {
+  size_t start = selection_end();
+  while (start < text_.size() && IsEditorWhite(text_[start])) ++start;
+  size_t end = start;
+  while (end < text_.size() && !IsEditorWhite(text_[end])) ++end;
+  if (end == start) return false;
+  SetSelection(start, end);
+  return true;
+}
+
+bool FieldEditor::SelectNextWordRun(const std::array<bool, 256>& word_chars) {
+  auto is_word = [&](size_t i) {
+    return word_chars[static_cast<uint8_t>(text_[i])];
+  };
+  size_t start = selection_end();
+  while (start < text_.size() && !is_word(start)) ++start;
+  size_t end = start;
+  while (end < text_.size() && is_word(end)) ++end;
+  if (end == start) return false;
+  SetSelection(start, end);
+  return true;
+}
+
+void FieldEditor::Edit(size_t start, size_t end, std::string_view insert) {
+  text_.replace(start, end - start, insert);
+  anchor_ = caret_ = start + insert.size();
+  goal_x_ = -1;
+  modified_ = true;
+  Rewrap(start, start + insert.size());
+  NotifyChanged();
+}
+
+namespace {
+
+// A single-line field takes each line end as one space.
+std::string LineEndsAsSpaces(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' || text[i] == '\n') {
+      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      out += ' ';
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string FieldEditor::Insertable(std::string_view text, size_t at) const {
+  std::string insert = WithoutSoftLineEnds(text);
+  if (single_line()) insert = LineEndsAsSpaces(insert);
+  return ForceCase(insert, style_, WordStartAt(at));
+}
+
+size_t FieldEditor::RoomFor(size_t start, size_t end) const {
+  size_t kept = StoredLength() - (end - start) +
+                static_cast<size_t>(std::count(
+                    text_.begin() + start, text_.begin() + end, kSoftLineEnd));
+  return limit_ > kept ? limit_ - kept : 0;
+}
+
 bool FieldEditor::ReplaceSelection(std::string_view text) {
   if (read_only()) return false;
   size_t start = selection_start();
   size_t end = selection_end();
-  size_t kept = text_.size() - (end - start);
-  size_t room = limit_ > kept ? limit_ - kept : 0;
-  std::string insert =
-      ForceCase(text.substr(0, std::min(text.size(), room)), start);
-  if (single_line()) {
-    std::replace(insert.begin(), insert.end(), '\r', ' ');
-    std::replace(insert.begin(), insert.end(), '\n', ' ');
-  }
+  std::string insert = Insertable(text, start);
+  insert.resize(std::min(insert.size(), RoomFor(start, end)));
   if (insert.empty() && start == end) return false;
-  text_.replace(start, end - start, insert);
-  anchor_ = caret_ = start + insert.size();
-  modified_ = true;
-  NotifyChanged();
+  Edit(start, end, insert);
   return true;
 }
 
@@ -149,7 +257,66 @@ void FieldEditor::ConvertLineStructure(LineConversion conversion) {
   text_ = editor::ConvertLineStructure(text_, conversion);
   anchor_ = caret_ = 0;
   modified_ = true;
+  WrapAll();
   NotifyChanged();
+}
+
+std::vector<size_t> FieldEditor::DisplayLineStarts() const {
+  return LineStarts(text_, single_line());
+}
+
+size_t FieldEditor::LineOfOffset(long offset) const {
+  size_t at = offset < 0 ? caret_ : static_cast<size_t>(offset);
+  return LineOf(text_, at, single_line());
+}
+
+size_t FieldEditor::LineStart(long line) const {
+  size_t wanted = line < 0 ? CaretLine() : static_cast<size_t>(line);
+  std::vector<size_t> starts = DisplayLineStarts();
+  return wanted < starts.size() ? starts[wanted] : text_.size();
+}
+
+std::string FieldEditor::LineText(size_t line) const {
+  std::vector<size_t> starts = DisplayLineStarts();
+  if (line >= starts.size()) return std::string();
+  size_t end = LineEndOf(text_, starts[line], single_line());
+  return text_.substr(starts[line], end - starts[line]);
+}
+
+int FieldEditor::WidthToOffset(size_t offset) const {
+  size_t start = LineStartOf(text_, caret_, single_line());
+  return WidthBetween(widths_, text_, start, std::max(start, offset));
+}
+
+bool FieldEditor::DeleteCaretLine() {
+  if (read_only()) return false;
+  size_t start = LineStartOf(text_, caret_, single_line());
+  size_t end = LineEndOf(text_, start, single_line());
+  if (end < text_.size()) {
+    end = StepRight(text_, end);
+  } else if (start > 0) {
+    start = StepLeft(text_, start);
+  }
+  if (start == end) return false;
+  Edit(start, end, "");
+  return true;
+}
+
+int FieldEditor::ButtonAtCaret() const {
+  size_t open = text_.rfind(kButtonStart, caret_);
+  if (open == std::string::npos) return -1;
+  size_t close = text_.find(kButtonEnd, open + 1);
+  if (close == std::string::npos || close < caret_) return -1;
+  return static_cast<int>(
+      std::count(text_.begin(), text_.begin() + open, kButtonStart));
+}
+
+bool FieldEditor::CaretInButton() const {
+  size_t open =
+      caret_ > 0 ? text_.rfind(kButtonStart, caret_ - 1) : std::string::npos;
+  if (open == std::string::npos) return false;
+  size_t close = text_.find(kButtonEnd, open + 1);
+  return close != std::string::npos && close >= caret_;
 }
 
 void FieldEditor::SetFont(std::string face_name, int points) {
@@ -164,8 +331,10 @@ void FieldEditor::SetFormatTemplate(std::string_view format_template) {
 }
 
 void FieldEditor::SetWordBreakCharacters(std::string_view chars) {
-  word_breaks_ =
-      std::string(chars.substr(0, std::min(chars.size(), kMaxWordBreaks)));
+  std::string breaks(chars.substr(0, std::min(chars.size(), kMaxWordBreaks)));
+  if (breaks == word_breaks_) return;
+  word_breaks_ = std::move(breaks);
+  WrapAll();
 }
 
 void FieldEditor::SetButtons(std::string_view full_text) {
@@ -185,12 +354,11 @@ void FieldEditor::SetButtons(std::string_view full_text) {
           std::string(inside.substr(0, std::min(separator, kMaxButtonCaption)));
       command = inside.substr(separator + 1);
     }
-    for (char c : command) {
-      if (c != kSoftLineEnd) button.command += c;
-    }
+    button.command = WithoutSoftLineEnds(command);
     buttons_.push_back(std::move(button));
     pos = end;
   }
+  Remeasure();
   NotifyChanged();
 }
 
@@ -200,6 +368,7 @@ void FieldEditor::SetButtonValue(size_t index, std::optional<std::string> value,
   EmbeddedButton& button = buttons_[index];
   button.caption = value ? std::move(caption) : std::string();
   button.value = std::move(value);
+  Remeasure();
   NotifyChanged();
 }
 

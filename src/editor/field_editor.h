@@ -9,7 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "editor/char_widths.h"
+#include "editor/editor_host.h"
 #include "editor/line_structure.h"
+#include "editor/text_bytes.h"
+#include "platform/font_metrics.h"
 #include "platform/model.h"
 
 namespace lexora::editor {
@@ -27,11 +31,29 @@ inline constexpr uint16_t kStylePickList = 0x80;
 // The most a field editor holds; a limit of 0 means this too.
 inline constexpr size_t kDefaultLengthLimit = 64000;
 
-// Bytes with a meaning of their own inside the editor's text.
-inline constexpr char kSoftLineEnd = 0x0E;  // from wrapping, never taken out
-inline constexpr char kButtonStart = 0x11;
-inline constexpr char kButtonEnd = 0x10;
-inline constexpr char kButtonSeparator = 0x7F;  // between caption and command
+// Text is drawn from this many pixels right of the editor's left edge; a
+// wrapped line leaves kTextRight pixels free at its right.
+inline constexpr int kTextLeft = 4;
+inline constexpr int kTextRight = 2;
+
+// The keys an editor handles itself; characters come through Type.
+enum class Key {
+  kLeft,
+  kRight,
+  kUp,
+  kDown,
+  kHome,
+  kEnd,
+  kPageUp,
+  kPageDown,
+  kBackspace,
+  kDelete,
+};
+
+struct KeyMods {
+  bool shift = false;
+  bool ctrl = false;
+};
 
 // The longest caption a field button shows.
 inline constexpr size_t kMaxButtonCaption = 79;
@@ -45,16 +67,19 @@ struct EmbeddedButton {
   std::optional<std::string> value;
 };
 
-// The holder of one field's text: what the field shows, its selection and
-// the rules that govern typing into it. Offsets are byte offsets into the
+// One field's editor: its text, selection and caret, and what typing,
+// the keys and the mouse do to them. Offsets are byte offsets into the
 // held text, soft line ends included; every text taken out has them
-// removed. The view watches it through the observer and the model never
-// draws.
+// removed. A wrapped field keeps its soft line ends where its width and
+// font break the lines. The view watches it through the observer and the
+// model never draws; what it asks of the record view goes to the
+// EditorHost handed to each input call.
 class FieldEditor {
  public:
   explicit FieldEditor(uint16_t style = 0) : style_(style) {}
 
   void set_observer(platform::ModelObserver* observer) { observer_ = observer; }
+  platform::ModelObserver* observer() const { return observer_; }
 
   uint16_t style() const { return style_; }
   void set_style(uint16_t style);
@@ -81,13 +106,13 @@ class FieldEditor {
 
   // The width in pixels the view gives a wrapping editor; its text wraps to
   // it. 0 until the record view lays the field out.
-  void SetWrapWidth(int width) {
-    if (width == wrap_width_) return;
-    wrap_width_ = width;
-    NotifyChanged();
-  }
+  void SetWrapWidth(int width);
   int wrap_width() const { return wrap_width_; }
   bool word_wrap() const { return (style_ & kStyleWordWrap) != 0; }
+  // The fonts' measures and the font the field draws in; wrapping, the
+  // caret and the mouse go by them. Fixed measures until set.
+  void SetMeasure(platform::FontMetrics* metrics, platform::FontSpec font);
+  const CharWidths& widths() const { return widths_; }
 
   // 0 means the default limit. A text already longer is cut.
   void SetLengthLimit(size_t limit);
@@ -100,11 +125,20 @@ class FieldEditor {
   size_t caret() const { return caret_; }
   size_t selection_start() const { return anchor_ < caret_ ? anchor_ : caret_; }
   size_t selection_end() const { return anchor_ < caret_ ? caret_ : anchor_; }
+  bool has_selection() const { return anchor_ != caret_; }
   std::string SelectedText() const;
+  // At most `max` bytes of it.
+  std::string SelectedText(size_t max) const;
   // Moves the start of the selection back and its end forward over the
   // bytes `word_chars` marks, so that it takes in whole runs of them; an
   // empty selection becomes the run around the caret.
   void ExtendSelectionToWords(const std::array<bool, 256>& word_chars);
+  // Selects the run of non-white bytes around the caret.
+  void SelectWordAroundCaret();
+  // Selects the next run of non-white bytes, or of word characters, after
+  // the selection; false, with the selection kept, when there is none.
+  bool SelectNextNonWhiteRun();
+  bool SelectNextWordRun(const std::array<bool, 256>& word_chars);
 
   // Replaces the selection by `text` as typing or pasting would: refused
   // when read-only, cut to the room the limit leaves, line ends turned into
@@ -117,6 +151,54 @@ class FieldEditor {
   // even when it grows past the limit, as a loaded text is.
   void ConvertLineStructure(LineConversion conversion);
 
+  // Display lines: where each starts, which holds an offset, where one
+  // starts (-1: the caret's line), its text without its line end.
+  std::vector<size_t> DisplayLineStarts() const;
+  size_t LineOfOffset(long offset) const;
+  size_t CaretLine() const { return LineOfOffset(-1); }
+  size_t LineStart(long line) const;
+  std::string LineText(size_t line) const;
+  // The pixel width of the caret line's text up to `offset`.
+  int WidthToOffset(size_t offset) const;
+  int line_height() const { return widths_.line_height(); }
+  int tab_width_pixels() const { return widths_.tab_stop(); }
+  int max_char_width() const { return widths_.max_char_width(); }
+  // The editor keeps no undo of its own: Undo reads the record again.
+  bool CanUndo() const { return false; }
+  // Deletes the caret's display line; false when read-only.
+  bool DeleteCaretLine();
+  // Whether the caret lies between a button's start and end bytes.
+  bool CaretInButton() const;
+
+  // Typing a character as a field takes it: Enter (13) makes a line end,
+  // or moves on from a single-line field; read-only fields move between
+  // and press their buttons with TAB, Enter and space. The keyboard gives
+  // characters of space or above, TAB and Enter; command text may type any
+  // byte, and one without a meaning of its own goes in as it stands.
+  void Type(char c, bool shift, EditorHost& host);
+  // A key with its modifiers; Shift extends the selection of a move.
+  void KeyDown(Key key, KeyMods mods, EditorHost& host);
+  // Deletes `count` characters forward (negative: backward) as Delete or
+  // Backspace does, or the selection when there is one.
+  void Clear(int count, EditorHost& host);
+
+  // The clipboard; a clipboard in use shows message 355 and changes
+  // nothing. Paste refuses text that would pass the length limit.
+  void Copy(EditorHost& host);
+  void Cut(EditorHost& host);
+  void Paste(EditorHost& host);
+
+  // The mouse, in pixels from the editor's top left corner.
+  void MouseDown(int x, int y, bool shift, EditorHost& host);
+  void MouseMove(int x, int y, EditorHost& host);
+  void MouseUp();
+  void DoubleClick(int x, int y, EditorHost& host);
+  // The right (true) or middle button.
+  void OtherButtonDown(int x, int y, bool right, EditorHost& host);
+  bool dragging() const { return dragging_; }
+  // The offset a click at (x, y) puts the caret on.
+  size_t OffsetAt(int x, int y) const;
+
   bool modified() const { return modified_; }
   void set_modified(bool modified) { modified_ = modified; }
   // Whether the caret is shown; the record view moves the focus.
@@ -128,7 +210,7 @@ class FieldEditor {
   }
 
   // Tab stops every `tab_width` average character widths.
-  void set_tab_width(uint16_t width) { tab_width_ = width; }
+  void set_tab_width(uint16_t width);
   uint16_t tab_width() const { return tab_width_; }
   // An empty face means the system font.
   void SetFont(std::string face_name, int points);
@@ -161,7 +243,31 @@ class FieldEditor {
   void NotifyChanged() {
     if (observer_ != nullptr) observer_->ModelChanged();
   }
-  std::string ForceCase(std::string_view text, size_t at) const;
+  bool WordStartAt(size_t at) const;
+  // The one way the text changes: [start, end) becomes `insert`, the caret
+  // after it, the field modified and wrapped again where it changed.
+  void Edit(size_t start, size_t end, std::string_view insert);
+  // `text` as it goes in at `at`: soft line ends dropped, line ends as
+  // spaces in a single-line field, case forced.
+  std::string Insertable(std::string_view text, size_t at) const;
+  // How many stored bytes fit in place of [start, end).
+  size_t RoomFor(size_t start, size_t end) const;
+  bool wrapping() const;
+  // Takes the widths again from the font, the tab width and the buttons.
+  void Remeasure();
+  void WrapAll();
+  // After the style or the width turned wrapping on or off: a field that
+  // stops wrapping keeps none of its soft line ends.
+  void WrapChanged(bool was_wrapping);
+  void Rewrap(size_t from, size_t changed_end);
+  size_t StoredLength() const;
+  // The caret to `caret`, the anchor with it unless `extend`.
+  void MoveCaret(size_t caret, bool extend, EditorHost& host);
+  // Tells the host what an edit did to the line count.
+  void AfterEdit(size_t lines_before, EditorHost& host);
+  void TypeReadOnly(char c, bool shift, EditorHost& host);
+  int ButtonAtCaret() const;
+  void DeleteRange(size_t start, size_t end, EditorHost& host);
 
   platform::ModelObserver* observer_ = nullptr;
   uint16_t style_;
@@ -172,7 +278,13 @@ class FieldEditor {
   bool modified_ = false;
   int wrap_width_ = 0;
   bool has_focus_ = false;
+  bool dragging_ = false;
+  // The x that Up and Down keep while they repeat; -1 after any other move.
+  int goal_x_ = -1;
   uint16_t tab_width_ = 8;
+  platform::FontMetrics* metrics_ = nullptr;
+  platform::FontSpec font_;
+  CharWidths widths_;
   std::string font_name_;
   int font_points_ = 0;
   std::string format_template_;

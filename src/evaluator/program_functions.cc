@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "editor/glossary.h"
 #include "engine/database_state.h"
 #include "evaluator/dde_client.h"
 #include "evaluator/function_handlers.h"
@@ -32,22 +33,11 @@ std::string DdeRequestFunction(Call& call) {
 std::string GlossaryFunction(Call& call) {
   const std::optional<shell::WordList>& glossary =
       call.context.app.word_lists.glossary;
-  if (glossary) {
-    // An entry is its name, one separating character and its text.
-    for (const std::string& entry : shell::WordListEntries(glossary->block)) {
-      size_t name_end = 0;
-      while (name_end < entry.size() && shell::IsNameChar(entry[name_end])) {
-        ++name_end;
-      }
-      if (shell::EqualsNoCase(std::string_view(entry).substr(0, name_end),
-                              call.Text(0))) {
-        return name_end < entry.size() ? entry.substr(name_end + 1)
-                                       : std::string();
-      }
-    }
-  }
-  call.error = kErrNoGlossaryEntry;
-  return {};
+  std::optional<std::string> text =
+      glossary ? editor::GlossaryText(glossary->block, call.Text(0))
+               : std::nullopt;
+  if (!text) call.error = kErrNoGlossaryEntry;
+  return text.value_or(std::string());
 }
 
 std::string IsFieldFunction(Call& call) {

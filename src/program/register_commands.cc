@@ -12,9 +12,15 @@
 #include "print/print_commands.h"
 #include "program/comfort_command.h"
 #include "program/file_commands.h"
+#include "program/insert_graphic.h"
 #include "program/window_commands.h"
+#include "records/caret_commands.h"
+#include "records/edit_text_commands.h"
 #include "records/field_button_commands.h"
+#include "records/field_edit_commands.h"
+#include "records/glossary_commands.h"
 #include "records/record_commands.h"
+#include "search/edit_find.h"
 #include "search/hit_list_commands.h"
 #include "search/kin_commands.h"
 #include "search/overview_commands.h"
@@ -30,14 +36,20 @@ void RegisterAllCommands(commands::CommandTable& table) {
   commands::RegisterControlCommands(table);
   RegisterFileCommands(table);
   RegisterWindowCommands(table);
+  RegisterInsertGraphicCommand(table);
   commands::RegisterLogCommands(table);
   records::RegisterRecordCommands(table);
+  records::RegisterGlossaryCommands(table);
+  records::RegisterEditTextCommands(table);
   evaluator::RegisterEvaluatorCommands(table);
   search::RegisterKinCommands(table);
   records::RegisterFieldButtonCommands(table);
+  records::RegisterCaretCommands(table);
+  records::RegisterFieldEditCommands(table);
   commands::RegisterMaintenanceCommands(table);
   search::RegisterHitListCommands(table);
   search::RegisterSearchDialogCommands(table);
+  search::RegisterEditFindCommands(table);
   search::RegisterSortCommands(table);
   search::RegisterOverviewCommands(table);
   transfer::RegisterExportCommands(table);

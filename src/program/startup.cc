@@ -221,8 +221,8 @@ void ShutDown(shell::AppState& app) {
   // The format editors are windows of their own; their changes are
   // offered for saving before anything closes.
   transfer::CloseExportFormatEditorAtExit(app);
-  layout::CloseImageViewer(app);
   print::ClosePrintFormatEditor(app);
+  layout::CloseImageViewer(app);
   // Every database window closes itself and its files first.
   CloseAllDatabaseWindows(app);
   SaveOnExit(app);

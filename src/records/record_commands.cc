@@ -14,6 +14,7 @@
 #include "records/define_records_model.h"
 #include "records/delete_record.h"
 #include "records/field_id.h"
+#include "records/field_input.h"
 #include "records/field_operations.h"
 #include "records/field_reference.h"
 #include "records/leave_record.h"
@@ -320,7 +321,7 @@ void InsertCommand(shell::AppState& app) {
   FieldSlot* field = db != nullptr ? CurrentField(*db) : nullptr;
   const std::optional<std::string>& text = commands::Argument(app, 1);
   if (field == nullptr || !text || text->empty()) return;
-  if (field->editor->ReplaceSelection(*text)) field->editor->set_modified(true);
+  FieldType(app, *db, db->current_record.current_field, *text, false);
 }
 
 constexpr commands::CommandRow kRecordCommandRows[] = {

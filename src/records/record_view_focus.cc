@@ -31,11 +31,6 @@ void FocusWithCaret(shell::AppState& app, engine::DatabaseState& db, int index,
   db.current_record.fields[index].editor->SetSelection(caret, caret);
 }
 
-size_t DisplayLines(shell::AppState& app, const FieldSlot& slot) {
-  return DisplayLineStarts(Metrics(app), EditorFont(app, slot), *slot.editor)
-      .size();
-}
-
 }  // namespace
 
 void FocusField(shell::AppState& app, engine::DatabaseState& db, int index) {
@@ -104,15 +99,11 @@ void KeepCaretVisible(shell::AppState& app, engine::DatabaseState& db) {
   }
   const FieldSlot& slot = db.current_record.fields[current];
   const shell::Rect& rect = db.record_view.editor_rects[current];
-  platform::FontMetrics& metrics = Metrics(app);
-  platform::FontSpec font = EditorFont(app, slot);
-  std::vector<size_t> starts = DisplayLineStarts(metrics, font, *slot.editor);
-  size_t caret = slot.editor->caret();
-  size_t line = std::upper_bound(starts.begin(), starts.end(), caret) -
-                starts.begin() - 1;
-  int line_height = metrics.LineHeight(font);
-  int caret_x = rect.x + kEditorInset +
-                LineTextWidth(metrics, font, *slot.editor, starts[line], caret);
+  const editor::FieldEditor& editor = *slot.editor;
+  size_t line = editor.CaretLine();
+  int line_height = editor.line_height();
+  int caret_x =
+      rect.x + editor::kTextLeft + editor.WidthToOffset(editor.caret());
   int caret_y = rect.y + static_cast<int>(line) * line_height;
   int old_x = viewport->position(shell::ScrollBar::kHorizontal);
   int old_y = viewport->position(shell::ScrollBar::kVertical);
@@ -128,10 +119,10 @@ bool InsertIntoField(shell::AppState& app, engine::DatabaseState& db, int index,
                      std::string_view text) {
   if (!IsField(db, index)) return false;
   FieldSlot& slot = db.current_record.fields[index];
-  size_t lines_before = DisplayLines(app, slot);
+  size_t lines_before = slot.editor->LineCount();
   // The editor tells its own view to repaint.
   if (!slot.editor->ReplaceSelection(text)) return false;
-  if (DisplayLines(app, slot) != lines_before) LayOutFields(app, db);
+  if (slot.editor->LineCount() != lines_before) LayOutFields(app, db);
   return true;
 }
 

@@ -77,14 +77,14 @@ void LayOutFields(shell::AppState& app, engine::DatabaseState& db) {
     bool excluded = IsExcludedField(app, db, i);
     if (!excluded) {
       platform::FontSpec font = EditorFont(app, slot);
+      MeasureEditor(app, slot);
       if (IsWrapped(slot)) slot.editor->SetWrapWidth(wrap_width);
       if (slot.picture) {
         w = slot.picture->width;
         h = slot.picture->height;
       } else {
-        int lines = static_cast<int>(
-            DisplayLineStarts(metrics, font, *slot.editor).size());
-        h = metrics.LineHeight(font) * lines;
+        int lines = static_cast<int>(slot.editor->LineCount());
+        h = slot.editor->line_height() * lines;
         w = IsWrapped(slot) ? wrap_width : UnwrappedWidth(metrics, font, slot);
       }
       height += h + kFieldGap;

@@ -1,5 +1,6 @@
 #include "records/record_view_requests.h"
 
+#include "commands/interpreter.h"
 #include "engine/database_state.h"
 #include "records/record_view_focus.h"
 #include "records/record_view_layout.h"
@@ -9,6 +10,10 @@
 namespace lexora::records {
 
 namespace {
+
+// The commands that open the current field's vocabulary and pick list.
+constexpr int kMenuInsertVocabulary = 1114;
+constexpr int kMenuInsertPickList = 1118;
 
 void Scroll(shell::AppState& app, engine::DatabaseState& db,
             shell::ScrollBar bar, shell::ScrollRequest request) {
@@ -60,6 +65,27 @@ void HandleEditorRequest(shell::AppState& app, engine::DatabaseState& db,
       break;
     case EditorRequest::kLayOutAgain:
       LayOutFields(app, db);
+      break;
+    case EditorRequest::kKeepCaretVisible:
+      KeepCaretVisible(app, db);
+      break;
+    case EditorRequest::kRightMouse:
+    case EditorRequest::kMiddleMouse: {
+      const std::optional<std::string>& command =
+          request == EditorRequest::kRightMouse ? app.settings.right_mouse
+                                                : app.settings.middle_mouse;
+      if (command && !command->empty()) {
+        commands::PostCommandText(app, db.window, *command);
+      }
+      break;
+    }
+    case EditorRequest::kOpenVocabulary:
+      commands::RunMenuCommand(app, kMenuInsertVocabulary);
+      break;
+    case EditorRequest::kOpenPickList:
+      commands::RunMenuCommand(app, kMenuInsertPickList);
+      break;
+    case EditorRequest::kTakeFocus:
       break;
   }
 }

@@ -4,6 +4,7 @@
 #include "engine/database_state.h"
 #include "engine/record_file.h"
 #include "engine/shared_locks.h"
+#include "records/next_hit.h"
 #include "records/record_index.h"
 #include "records/record_view_focus.h"
 #include "records/record_view_layout.h"
@@ -13,6 +14,10 @@
 namespace lexora::records {
 
 namespace {
+
+// The SearchFlags option that puts the caret on the first hit term of each
+// record shown.
+constexpr uint32_t kCursorOnFirstHit = 0x0008;
 
 // After the first field took the focus: the field the last record had it
 // in, when this record has one with the same id and occurrence that is not
@@ -49,6 +54,10 @@ void ShowFields(shell::AppState& app, engine::DatabaseState& db) {
   // the first field is found once they are placed.
   LayOutFields(app, db);
   FocusFirstField(app, db);
+  if ((app.settings.search_flags & kCursorOnFirstHit) &&
+      MoveToNextHit(app, db, db.current_record.current_field, 0)) {
+    return;
+  }
   FocusRememberedField(app, db);
 }
 

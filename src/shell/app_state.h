@@ -9,6 +9,7 @@
 #include <string>
 
 #include "commands/interpreter_state.h"
+#include "editor/find_text.h"
 #include "engine/key_set.h"
 #include "engine/record_buffer.h"
 #include "engine/term_code.h"
@@ -84,6 +85,10 @@ struct AppState {
   // The character fold table in use; empty path when it is the built-in one.
   std::array<uint8_t, 256> fold_table{};
   std::string fold_table_path;
+
+  // The last Find or Replace of the record editor, for EditRepeatFind and
+  // the dialogs' next showing.
+  editor::FindRequest last_find;
 
   MenuModel menu;
   commands::InterpreterState interpreter;

@@ -9,13 +9,17 @@ namespace lexora::shell {
 // File names.
 inline constexpr unsigned kTextDatabaseFilter = 150;  // "... (.tex)|*.tex|"
 inline constexpr unsigned kTextHitListFilter = 156;  // "Hit List (.hit)|*.hit|"
-inline constexpr unsigned kTextStopwordFile = 200;   // "stopword.lst"
-inline constexpr unsigned kTextNameFile = 201;       // "name.lst"
-inline constexpr unsigned kTextIgnoreFile = 202;     // "ignore.lst"
-inline constexpr unsigned kTextGlossaryFile = 203;   // "glossary.lst"
-inline constexpr unsigned kTextSynonymFile = 204;    // "synonym.lst"
-inline constexpr unsigned kTextSearchesFile = 207;   // "searches.lst"
-inline constexpr unsigned kTextLogFile = 208;        // "qlexlog.txt"
+// The filters of the Choose Graphic dialog, the first to the last.
+inline constexpr unsigned kTextGraphicFilterFirst = 158;
+inline constexpr unsigned kTextGraphicFilterLast = 174;
+inline constexpr unsigned kTextChooseGraphicTitle = 178;
+inline constexpr unsigned kTextStopwordFile = 200;  // "stopword.lst"
+inline constexpr unsigned kTextNameFile = 201;      // "name.lst"
+inline constexpr unsigned kTextIgnoreFile = 202;    // "ignore.lst"
+inline constexpr unsigned kTextGlossaryFile = 203;  // "glossary.lst"
+inline constexpr unsigned kTextSynonymFile = 204;   // "synonym.lst"
+inline constexpr unsigned kTextSearchesFile = 207;  // "searches.lst"
+inline constexpr unsigned kTextLogFile = 208;       // "qlexlog.txt"
 
 // Messages shown in a box.
 inline constexpr unsigned kMsgCannotOpen = 300;
@@ -86,6 +90,12 @@ inline constexpr unsigned kMsgNameSurnameMissing = 530;
 inline constexpr unsigned kMsgNameSurnameOrder = 531;
 inline constexpr unsigned kMsgNameSecondInitial = 532;
 inline constexpr unsigned kMsgGlossaryChanged = 429;
+inline constexpr unsigned kMsgNoGlossaryEntry = 338;  // the name
+// The counts of WordCount: characters, words, lines (and fields).
+inline constexpr unsigned kMsgFieldCounts = 452;
+inline constexpr unsigned kMsgRecordCounts = 453;
+// Replacements refused: how many, the field's name, its length limit.
+inline constexpr unsigned kMsgReplaceTooLong = 495;
 inline constexpr unsigned kMsgConfirmReindex = 436;
 inline constexpr unsigned kMsgInflectedFormat = 440;
 inline constexpr unsigned kMsgNoNetworkLocks = 446;

@@ -55,6 +55,7 @@ const StringEntry kStringEntries[] = {
     {172, "WPG Files (.wpg)|*.wpg|"},
     {173, "Photo CD (.pcd)|*.pcd|"},
     {174, "All Files (*.*)|*.*|"},
+    {178, "Choose Graphic"},
 
     // Word list and log file names
     {200, "stopword.lst"},
@@ -204,6 +205,7 @@ const StringEntry kStringEntries[] = {
     {483, "The abbreviations of the BibTeX file '%s' grow too long at line %ld: an @string may refer to itself."},
     {484, "The RIS file '%s' has a record at line %ld that is not ended by an ER line."},
     {485, "There is an error in the RIS file '%s' at line %ld."},
+    {495, "%lu replacement(s) were not made: the field '%s' would have grown past its limit of %lu characters."},
 
     // Version texts
     {501, "Nov94"},

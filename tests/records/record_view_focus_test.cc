@@ -130,7 +130,8 @@ TEST_F(RecordViewFocusTest, TheViewScrollsOnlyWhenTheCaretIsOutOfSight) {
   db().current_record.fields[21].editor->LoadText(std::string(100, 'x'));
   db().current_record.fields[21].editor->SetSelection(90, 90);
   KeepCaretVisible(app, db());
-  EXPECT_EQ(ScrollX(), 85 + 3 + 90 * 8 - 200);
+  // Text begins 4 pixels into the editor.
+  EXPECT_EQ(ScrollX(), 85 + 4 + 90 * 8 - 200);
 }
 
 TEST_F(RecordViewFocusTest, InsertingLaysOutAgainOnlyWhenTheLinesChange) {

@@ -124,7 +124,8 @@ TEST_F(RecordViewLayoutTest, WithoutAColumnTheEditorsStartAtTheLeftEdge) {
 }
 
 TEST_F(RecordViewLayoutTest, WrappedTextWrapsAgainToANewWidth) {
-  // 26 characters; the text area is the width less 3 pixels on each side.
+  // 26 characters; the text area is the width less 4 pixels on the left and 2
+  // on the right.
   AddField("Notes", kTypeWrappedText, "aaaa bbbb cccc dddd eeee f");
   viewport().SetSize(shell::Size{85 + 6 + 8 * 26, 200});
   LayOutFields(app, db());
@@ -135,8 +136,10 @@ TEST_F(RecordViewLayoutTest, WrappedTextWrapsAgainToANewWidth) {
   LayOutFields(app, db());
   EXPECT_EQ(RectOf(0).height, 48);
   const FieldSlot& slot = db().current_record.fields[0];
-  EXPECT_EQ(DisplayLineStarts(metrics(), EditorFont(app, slot), *slot.editor),
-            (std::vector<size_t>{0, 10, 20}));
+  // Each line but the last ends in a soft line end, which no text taken
+  // out of the editor holds.
+  EXPECT_EQ(slot.editor->DisplayLineStarts(), (std::vector<size_t>{0, 11, 22}));
+  EXPECT_EQ(slot.ShownText(), "aaaa bbbb cccc dddd eeee f");
 }
 
 TEST_F(RecordViewLayoutTest, ResizingTheWindowLaysTheFieldsOutAgain) {
@@ -199,65 +202,6 @@ TEST_F(RecordViewLayoutTest, ARecordWithoutFieldsIsNotLaidOut) {
   db().record_view.field_area = shell::Size{50, 60};
   LayOutFields(app, db());
   EXPECT_EQ(db().record_view.field_area, (shell::Size{50, 60}));
-}
-
-TEST(DisplayLinesTest, LinesBreakAtLineEndsAndWhereTheWidthEnds) {
-  platform::FixedFontMetrics metrics;
-  platform::FontSpec font;
-  struct Case {
-    const char* name;
-    uint16_t style;
-    int width;
-    std::string text;
-    std::vector<size_t> starts;
-  };
-  const std::string soft(1, editor::kSoftLineEnd);
-  const Case cases[] = {
-      {"empty", 0, 0, "", {0}},
-      {"CR LF and a lone CR", 0, 0, "ab\r\ncd\ref", {0, 4, 7}},
-      {"a soft line end", 0, 0, "ab" + soft + "cd", {0, 3}},
-      {"single line ignores line ends",
-       editor::kStyleSingleLine,
-       0,
-       "ab\r\ncd",
-       {0}},
-      {"no wrapping without a width",
-       editor::kStyleWordWrap,
-       0,
-       std::string(100, 'a'),
-       {0}},
-      // 5 characters fit in 6 + 40 pixels.
-      {"after the last space that fits",
-       editor::kStyleWordWrap,
-       46,
-       "ab cd ef",
-       {0, 6}},
-      {"inside a word too long",
-       editor::kStyleWordWrap,
-       46,
-       "abcdefghijkl",
-       {0, 5, 10}},
-      {"after a hyphen", editor::kStyleWordWrap, 46, "ab-cdef", {0, 3}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    editor::FieldEditor editor(c.style);
-    editor.SetWrapWidth(c.width);
-    editor.LoadText(c.text);
-    EXPECT_EQ(DisplayLineStarts(metrics, font, editor), c.starts);
-  }
-}
-
-TEST(DisplayLinesTest, TextWidthCountsEachCharacterAndTabStops) {
-  platform::FixedFontMetrics metrics;
-  metrics.SetCharWidth('W', 14);
-  platform::FontSpec font;
-  editor::FieldEditor editor;
-  editor.LoadText("Wa\tb");
-  EXPECT_EQ(LineTextWidth(metrics, font, editor, 0, 2), 22);
-  // Tab stops every 8 average widths: 64 pixels.
-  EXPECT_EQ(LineTextWidth(metrics, font, editor, 0, 3), 64);
-  EXPECT_EQ(LineTextWidth(metrics, font, editor, 0, 99), 72);
 }
 
 }  // namespace

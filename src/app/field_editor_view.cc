@@ -1,0 +1,334 @@
+#include "app/field_editor_view.h"
+
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+
+#include "app/qt_font_metrics.h"
+#include "app/text.h"
+#include "editor/field_editor.h"
+#include "engine/database_state.h"
+#include "records/field_input.h"
+#include "records/field_paint.h"
+#include "records/record_view_focus.h"
+#include "records/record_view_lines.h"
+#include "shell/app_state.h"
+#include "shell/windows/database_window.h"
+
+namespace lexora::app {
+
+namespace {
+
+QColor FromColorRef(uint32_t color) {
+  return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+std::optional<editor::Key> EditorKey(int key) {
+  switch (key) {
+    case Qt::Key_Left:
+      return editor::Key::kLeft;
+    case Qt::Key_Right:
+      return editor::Key::kRight;
+    case Qt::Key_Up:
+      return editor::Key::kUp;
+    case Qt::Key_Down:
+      return editor::Key::kDown;
+    case Qt::Key_Home:
+      return editor::Key::kHome;
+    case Qt::Key_End:
+      return editor::Key::kEnd;
+    case Qt::Key_PageUp:
+      return editor::Key::kPageUp;
+    case Qt::Key_PageDown:
+      return editor::Key::kPageDown;
+    case Qt::Key_Backspace:
+      return editor::Key::kBackspace;
+    case Qt::Key_Delete:
+      return editor::Key::kDelete;
+    default:
+      return std::nullopt;
+  }
+}
+
+// Only text a key types goes to the field: no control characters.
+bool IsTypedText(const QString& text) {
+  if (text.isEmpty()) return false;
+  for (QChar c : text) {
+    if (c.unicode() < 0x20 || c.unicode() == 0x7F) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+FieldEditorView::FieldEditorView(shell::AppState& app, shell::WindowId id,
+                                 std::function<void()> after_input,
+                                 QWidget* parent)
+    : QWidget(parent),
+      app_(app),
+      id_(id),
+      after_input_(std::move(after_input)) {
+  setFocusPolicy(Qt::StrongFocus);
+  setAttribute(Qt::WA_InputMethodEnabled);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setCursor(Qt::IBeamCursor);
+}
+
+FieldEditorView::~FieldEditorView() { Watch(nullptr); }
+
+engine::DatabaseState* FieldEditorView::Database() const {
+  shell::DatabaseWindow* window = app_.frame.Find(id_);
+  return window != nullptr ? &window->database() : nullptr;
+}
+
+editor::FieldEditor* FieldEditorView::Editor() const {
+  engine::DatabaseState* db = Database();
+  if (db == nullptr || index_ < 0 ||
+      static_cast<size_t>(index_) >= db->current_record.fields.size()) {
+    return nullptr;
+  }
+  return db->current_record.fields[index_].editor.get();
+}
+
+void FieldEditorView::Watch(editor::FieldEditor* editor) {
+  if (editor == watched_) return;
+  // The editor watched before may have gone with its record, and a new
+  // one may have its address: it is only told when it is still one of the
+  // record's and still watched by this view.
+  if (watched_ != nullptr) {
+    if (engine::DatabaseState* db = Database()) {
+      for (auto& slot : db->current_record.fields) {
+        if (slot.editor.get() == watched_ && watched_->observer() == this) {
+          watched_->set_observer(nullptr);
+        }
+      }
+    }
+  }
+  watched_ = editor;
+  if (watched_ != nullptr) watched_->set_observer(this);
+}
+
+void FieldEditorView::Show(int index) {
+  index_ = index;
+  Watch(Editor());
+  ModelChanged();
+}
+
+void FieldEditorView::ModelChanged() {
+  SyncButtons();
+  update();
+}
+
+void FieldEditorView::SyncButtons() {
+  engine::DatabaseState* db = Database();
+  std::vector<records::FieldPaint::Button> wanted;
+  if (db != nullptr && Editor() != nullptr) {
+    wanted = records::PaintField(app_, *db, index_).buttons;
+  }
+  while (buttons_.size() > wanted.size()) {
+    delete buttons_.back();
+    buttons_.pop_back();
+  }
+  while (buttons_.size() < wanted.size()) {
+    auto* button = new QPushButton(this);
+    button->setFocusPolicy(Qt::NoFocus);
+    int number = static_cast<int>(buttons_.size());
+    connect(button, &QPushButton::clicked, this, [this, number] {
+      if (engine::DatabaseState* db = Database()) {
+        records::FieldPressButton(app_, *db, index_, number);
+        after_input_();
+      }
+    });
+    buttons_.push_back(button);
+  }
+  for (size_t i = 0; i < wanted.size(); ++i) {
+    const shell::Rect& rect = wanted[i].rect;
+    buttons_[i]->setGeometry(rect.x, rect.y, rect.width, rect.height);
+    QString caption = ToQt(wanted[i].caption);
+    if (buttons_[i]->text() != caption) {
+      buttons_[i]->setText(caption);
+      buttons_[i]->setToolTip(caption);
+    }
+    buttons_[i]->show();
+  }
+}
+
+std::vector<QString> FieldEditorView::ButtonCaptions() const {
+  std::vector<QString> captions;
+  for (QPushButton* button : buttons_) captions.push_back(button->text());
+  return captions;
+}
+
+void FieldEditorView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), palette().color(QPalette::Base));
+  engine::DatabaseState* db = Database();
+  if (db == nullptr || Editor() == nullptr) return;
+  const records::FieldPaint paint = records::PaintField(app_, *db, index_);
+  painter.setFont(
+      ToQtFont(records::EditorFont(app_, db->current_record.fields[index_])));
+  const int ascent = painter.fontMetrics().ascent();
+  for (const records::FieldPaint::Run& run : paint.runs) {
+    QColor text = FromColorRef(paint.text_color);
+    QRect place(run.x, run.y, run.width, paint.line_height);
+    switch (run.style) {
+      case records::FieldPaint::Style::kSelected:
+        painter.fillRect(place, palette().color(QPalette::Highlight));
+        text = palette().color(QPalette::HighlightedText);
+        break;
+      case records::FieldPaint::Style::kHit:
+        painter.fillRect(place, FromColorRef(paint.hit_back_color));
+        text = FromColorRef(paint.hit_text_color);
+        break;
+      case records::FieldPaint::Style::kMark:
+        text = palette().color(QPalette::PlaceholderText);
+        break;
+      case records::FieldPaint::Style::kText:
+        break;
+    }
+    if (run.text.empty()) continue;
+    painter.setPen(text);
+    painter.drawText(run.x, run.y + ascent, ToQt(run.text));
+  }
+  painter.setPen(palette().color(QPalette::Mid));
+  for (const shell::Rect& frame : paint.frames) {
+    painter.drawRect(frame.x, frame.y, frame.width - 1, frame.height - 1);
+  }
+  if (paint.caret && hasFocus()) {
+    painter.fillRect(QRect(paint.caret->x, paint.caret->y, paint.caret->width,
+                           paint.caret->height),
+                     palette().color(QPalette::Text));
+  }
+}
+
+void FieldEditorView::TypeText(const QString& text, bool shift) {
+  engine::DatabaseState* db = Database();
+  if (db == nullptr) return;
+  std::optional<std::string> bytes = FromQtExactly(text);
+  if (bytes) {
+    records::FieldType(app_, *db, index_, *bytes, shift);
+  } else {
+    records::FieldRefuseText(app_);
+  }
+  after_input_();
+}
+
+void FieldEditorView::keyPressEvent(QKeyEvent* event) {
+  engine::DatabaseState* db = Database();
+  if (db == nullptr) return;
+  const Qt::KeyboardModifiers mods = event->modifiers();
+  const bool shift = mods & Qt::ShiftModifier;
+  if (std::optional<editor::Key> key = EditorKey(event->key())) {
+    records::FieldKeyDown(
+        app_, *db, index_, *key,
+        editor::KeyMods{.shift = shift,
+                        .ctrl = (mods & Qt::ControlModifier) != 0});
+    after_input_();
+    return;
+  }
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      records::FieldType(app_, *db, index_, "\r", shift);
+      after_input_();
+      return;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      records::FieldType(app_, *db, index_, "\t",
+                         shift || event->key() == Qt::Key_Backtab);
+      after_input_();
+      return;
+    default:
+      break;
+  }
+  if ((mods & (Qt::ControlModifier | Qt::AltModifier)) == 0 &&
+      IsTypedText(event->text())) {
+    TypeText(event->text(), shift);
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void FieldEditorView::inputMethodEvent(QInputMethodEvent* event) {
+  if (!event->commitString().isEmpty()) {
+    TypeText(event->commitString(), false);
+  }
+  event->accept();
+}
+
+QVariant FieldEditorView::inputMethodQuery(Qt::InputMethodQuery query) const {
+  if (query == Qt::ImCursorRectangle) {
+    if (engine::DatabaseState* db = Database()) {
+      if (Editor() != nullptr) {
+        records::FieldPaint paint = records::PaintField(app_, *db, index_);
+        if (paint.caret) {
+          return QRect(paint.caret->x, paint.caret->y, paint.caret->width,
+                       paint.caret->height);
+        }
+      }
+    }
+  }
+  return QWidget::inputMethodQuery(query);
+}
+
+void FieldEditorView::mousePressEvent(QMouseEvent* event) {
+  engine::DatabaseState* db = Database();
+  if (db == nullptr) return;
+  const int x = static_cast<int>(event->position().x());
+  const int y = static_cast<int>(event->position().y());
+  setFocus(Qt::MouseFocusReason);
+  if (event->button() == Qt::LeftButton) {
+    records::FieldMouseDown(app_, *db, index_, x, y,
+                            event->modifiers() & Qt::ShiftModifier);
+  } else if (event->button() == Qt::RightButton ||
+             event->button() == Qt::MiddleButton) {
+    records::FieldOtherButton(app_, *db, index_, x, y,
+                              event->button() == Qt::RightButton);
+  }
+  after_input_();
+}
+
+void FieldEditorView::mouseMoveEvent(QMouseEvent* event) {
+  engine::DatabaseState* db = Database();
+  if (db == nullptr || !(event->buttons() & Qt::LeftButton)) return;
+  records::FieldMouseMove(app_, *db, index_,
+                          static_cast<int>(event->position().x()),
+                          static_cast<int>(event->position().y()));
+}
+
+void FieldEditorView::mouseReleaseEvent(QMouseEvent*) {
+  if (engine::DatabaseState* db = Database()) {
+    records::FieldMouseUp(app_, *db, index_);
+  }
+}
+
+void FieldEditorView::mouseDoubleClickEvent(QMouseEvent* event) {
+  engine::DatabaseState* db = Database();
+  if (db == nullptr || event->button() != Qt::LeftButton) return;
+  records::FieldDoubleClick(app_, *db, index_,
+                            static_cast<int>(event->position().x()),
+                            static_cast<int>(event->position().y()));
+  after_input_();
+}
+
+void FieldEditorView::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  engine::DatabaseState* db = Database();
+  // Focus that Qt gave (a click elsewhere went through the model first)
+  // makes this the current field.
+  if (db != nullptr && Editor() != nullptr &&
+      db->record_view.focused_editor != index_) {
+    records::FocusField(app_, *db, index_);
+  }
+  update();
+}
+
+void FieldEditorView::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  update();
+}
+
+}  // namespace lexora::app
