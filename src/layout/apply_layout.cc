@@ -22,14 +22,12 @@ constexpr uint32_t kViewVerticalBar = 0x0020;
 // The height of a field's text: its display lines at the width the item
 // gives it.
 int TextHeight(shell::AppState& app, records::FieldSlot& slot, int width) {
-  platform::FontMetrics& metrics = records::Metrics(app);
-  platform::FontSpec font = records::EditorFont(app, slot);
+  records::MeasureEditor(app, slot);
   if (records::TypeCharacter(slot.type()) == 'W') {
     slot.editor->SetWrapWidth(width);
   }
-  int lines = static_cast<int>(
-      records::DisplayLineStarts(metrics, font, *slot.editor).size());
-  return lines * metrics.LineHeight(font);
+  return static_cast<int>(slot.editor->LineCount()) *
+         slot.editor->line_height();
 }
 
 }  // namespace
