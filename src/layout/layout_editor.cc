@@ -57,6 +57,11 @@ uint8_t EdgesAt(const LayoutItem& item, int x, int y) {
   return edges == 0 ? kEdgesAll : edges;
 }
 
+// The status bar reads out where the item is while it is handled.
+void ShowPlace(shell::AppState& app, const LayoutItem& item) {
+  app.frame.status_bar.SetLeftNumbers(item.x, item.y, item.width, item.height);
+}
+
 void MoveItemToFrontOrBack(shell::AppState& app, engine::DatabaseState& db,
                            bool front) {
   RecordLayout* record = AppliedRecordLayout(db);
@@ -109,7 +114,7 @@ void LayoutChanged(shell::AppState& app, engine::DatabaseState& db) {
   RefreshRecordView(app, db);
 }
 
-bool LayoutMouseDown(shell::AppState&, engine::DatabaseState& db, int x,
+bool LayoutMouseDown(shell::AppState& app, engine::DatabaseState& db, int x,
                      int y) {
   if (!LayoutEditing(db)) return false;
   RecordLayout* record = AppliedRecordLayout(db);
@@ -167,6 +172,7 @@ void LayoutMouseMove(shell::AppState& app, engine::DatabaseState& db, int x,
   item->y = top;
   item->width = right - left;
   item->height = bottom - top;
+  ShowPlace(app, *item);
   LayoutChanged(app, db);
 }
 

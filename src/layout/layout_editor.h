@@ -41,8 +41,9 @@ void LayoutChanged(shell::AppState& app, engine::DatabaseState& db);
 // pixels. A press makes the topmost item under it current (the first in
 // the list) and starts a drag that moves it, or resizes it from within
 // kEdgeGrip of an edge or corner; moves follow with the snap grid; the
-// release ends the drag. False when the layout is not being edited, so
-// that the press goes on to the record view.
+// release ends the drag. The status bar shows the item's x, y, width and
+// height meanwhile. False when the layout is not being edited, so that the
+// press goes on to the record view.
 bool LayoutMouseDown(shell::AppState& app, engine::DatabaseState& db, int x,
                      int y);
 void LayoutMouseMove(shell::AppState& app, engine::DatabaseState& db, int x,

@@ -102,6 +102,7 @@ TEST_F(LayoutEditorTest, WithoutTheGridPositionsAreExact) {
   db().layout->snap_on = false;
   Drag(150, 20, 163, 25);
   EXPECT_EQ(ItemRect(1), (shell::Rect{113, 15, 200, 20}));
+  EXPECT_EQ(app.frame.status_bar.texts().left, "113 15 200 20");
   // The editor follows the item at once.
   EXPECT_EQ(RectOf(0), (shell::Rect{113, 15, 200, 20}));
 }
