@@ -1,5 +1,6 @@
 #include "app/database_view.h"
 
+#include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -209,6 +210,11 @@ void DatabaseView::Sync() {
   area_->resize(std::max(right, viewport()->width()),
                 std::max(bottom, viewport()->height()));
   buttons_->Sync();
+  if (db.layout && db.layout->pointer_request) {
+    const shell::Point at = *db.layout->pointer_request;
+    db.layout->pointer_request.reset();
+    QCursor::setPos(area_->mapToGlobal(QPoint(at.x, at.y)));
+  }
   area_->update();
   // The keyboard follows the model's focus while this window is the
   // active one.

@@ -188,6 +188,7 @@ std::optional<shell::Rect> StartMovingCurrentItem(engine::DatabaseState& db) {
   int cy = item->y + item->height / 2;
   db.layout->drag =
       ItemDrag{kEdgesAll, cx, cy, item->x, item->y, item->width, item->height};
+  db.layout->pointer_request = shell::Point{cx, cy};
   return shell::Rect{item->x, item->y, item->width, item->height};
 }
 

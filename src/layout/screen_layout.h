@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "layout/picture.h"
+#include "shell/windows/geometry.h"
 
 namespace lexora::layout {
 
@@ -134,6 +135,9 @@ struct Layout {
   // Whether positions snap to the grid (of the LayoutSnap setting's size).
   bool snap_on = true;
   std::optional<ItemDrag> drag;
+  // LayoutMoveItem asks the view to put the pointer here, in field-area
+  // pixels; the view clears it once done.
+  std::optional<shell::Point> pointer_request;
 };
 
 // The record layout of `record_type` (case ignored), or none.

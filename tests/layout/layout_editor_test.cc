@@ -121,6 +121,7 @@ TEST_F(LayoutEditorTest, MoveItemStartsADragFromTheCentre) {
   std::optional<shell::Rect> rect = StartMovingCurrentItem(db());
   ASSERT_TRUE(rect);
   EXPECT_EQ(*rect, (shell::Rect{100, 10, 200, 20}));
+  EXPECT_EQ(db().layout->pointer_request, (shell::Point{200, 20}));
   LayoutMouseMove(app, db(), 200 + 37, 20 + 16);
   EXPECT_EQ(ItemRect(1), (shell::Rect{136, 24, 200, 20}));
 }
