@@ -1,5 +1,6 @@
 #include "app/database_view.h"
 
+#include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -7,10 +8,12 @@
 #include <algorithm>
 
 #include "app/field_editor_view.h"
+#include "app/layout_view.h"
 #include "app/qt_font_metrics.h"
 #include "app/text.h"
 #include "editor/field_editor.h"
 #include "engine/database_state.h"
+#include "layout/layout_editor.h"
 #include "program/database_windows.h"
 #include "records/field_paint.h"
 #include "records/record_view_column.h"
@@ -43,6 +46,10 @@ class FieldArea : public QWidget {
     engine::DatabaseState* db = Database();
     if (db == nullptr) return;
     QPainter painter(this);
+    if (db->record_view.by_layout) {
+      PaintRecordLayout(painter, app_, *db);
+      return;
+    }
     painter.fillRect(QRect(0, 0, records::FieldBarWidth(*db), height()),
                      palette().color(QPalette::Button));
     for (const records::DrawOp& op : records::PaintFieldNameColumn(app_, *db)) {
@@ -59,6 +66,11 @@ class FieldArea : public QWidget {
   }
   void mousePressEvent(QMouseEvent* event) override {
     if (engine::DatabaseState* db = Database()) {
+      if (layout::LayoutMouseDown(app_, *db, event->position().x(),
+                                  event->position().y())) {
+        AfterMouse(*db);
+        return;
+      }
       records::FieldAreaMouseDown(app_, *db, event->position().x(),
                                   event->position().y(), false);
       AfterMouse(*db);
@@ -73,12 +85,15 @@ class FieldArea : public QWidget {
   }
   void mouseMoveEvent(QMouseEvent* event) override {
     if (engine::DatabaseState* db = Database()) {
+      layout::LayoutMouseMove(app_, *db, event->position().x(),
+                              event->position().y());
       records::FieldAreaMouseMove(app_, *db, event->position().x());
       AfterMouse(*db);
     }
   }
   void mouseReleaseEvent(QMouseEvent*) override {
     if (engine::DatabaseState* db = Database()) {
+      layout::LayoutMouseUp(app_, *db);
       records::FieldAreaMouseUp(app_, *db);
       AfterMouse(*db);
     }
@@ -133,6 +148,7 @@ DatabaseView::DatabaseView(shell::AppState& app, shell::WindowId id,
                            QWidget* parent)
     : QAbstractScrollArea(parent), app_(app), id_(id) {
   area_ = new FieldArea(app, id, viewport());
+  buttons_ = std::make_unique<LayoutButtonsView>(app, id, area_);
   setFrameShape(QFrame::NoFrame);
   if (shell::DatabaseWindow* window = app_.frame.Find(id_)) {
     window->database().record_view.observer = this;
@@ -193,6 +209,12 @@ void DatabaseView::Sync() {
   }
   area_->resize(std::max(right, viewport()->width()),
                 std::max(bottom, viewport()->height()));
+  buttons_->Sync();
+  if (db.layout && db.layout->pointer_request) {
+    const shell::Point at = *db.layout->pointer_request;
+    db.layout->pointer_request.reset();
+    QCursor::setPos(area_->mapToGlobal(QPoint(at.x, at.y)));
+  }
   area_->update();
   // The keyboard follows the model's focus while this window is the
   // active one.
@@ -301,6 +323,8 @@ std::vector<QString> DatabaseView::FieldTexts() const {
   }
   return texts;
 }
+
+QWidget* DatabaseView::field_area() const { return area_; }
 
 FieldEditorView* DatabaseView::FieldView(int index) const {
   if (index < 0 || static_cast<size_t>(index) >= editors_.size())

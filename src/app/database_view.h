@@ -3,6 +3,7 @@
 
 #include <QAbstractScrollArea>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/model.h"
@@ -15,6 +16,7 @@ struct AppState;
 namespace lexora::app {
 
 class FieldArea;
+class LayoutButtonsView;
 class FieldEditorView;
 
 // The scrolling viewport of a database window with the field area of its
@@ -41,6 +43,8 @@ class DatabaseView : public QAbstractScrollArea,
   // the editors, in field order.
   std::vector<QString> FieldNames() const;
   std::vector<QString> FieldTexts() const;
+  // The field area, for the view tests.
+  QWidget* field_area() const;
   // The view of field `index`, or nullptr.
   FieldEditorView* FieldView(int index) const;
 
@@ -57,6 +61,7 @@ class DatabaseView : public QAbstractScrollArea,
   shell::AppState& app_;
   shell::WindowId id_;
   FieldArea* area_;
+  std::unique_ptr<LayoutButtonsView> buttons_;
   std::vector<FieldEditorView*> editors_;
   std::function<void()> after_input_;
   // While the bars are set from the model, their moves are not news to it.

@@ -18,6 +18,7 @@
 #include "app/button_bar_view.h"
 #include "app/database_view.h"
 #include "app/database_window_view.h"
+#include "app/float_bar_view.h"
 #include "app/text.h"
 #include "commands/interpreter.h"
 #include "program/database_windows.h"
@@ -70,6 +71,7 @@ FrameWindow::FrameWindow(shell::AppState& app) : app_(app) {
   button_bar_ = new ButtonBarView(app_, shell::kFrameWindow, inside);
   button_bar_->setFixedHeight(shell::kButtonBarHeight);
   mdi_ = new QMdiArea(inside);
+  float_bar_ = new FloatBarView(app_, this);
   mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   column->addWidget(button_bar_);
@@ -253,6 +255,7 @@ void FrameWindow::Sync() {
   for (auto& [id, sub] : children_) {
     static_cast<DatabaseWindowView*>(sub->widget())->Sync();
   }
+  float_bar_->Sync();
   menuBar()->setVisible((app_.settings.view_flags & kMenuBarHidden) == 0);
   button_bar_->setVisible(
       app_.frame.LayOut(app_.settings.view_flags).button_bar.height > 0);

@@ -23,6 +23,7 @@ namespace lexora::app {
 
 class ButtonBarView;
 class DatabaseView;
+class FloatBarView;
 
 // The frame: the main menu, the MDI area with a window for each database
 // window of the frame's model, and the status bar's three texts. After
@@ -49,6 +50,7 @@ class FrameWindow : public QMainWindow, public platform::ModelObserver {
   void ModelChanged() override;
 
   QMdiArea* mdi_area() const { return mdi_; }
+  FloatBarView* float_bar() const { return float_bar_; }
   DatabaseView* ViewOf(shell::WindowId id) const;
   // The button bar of the frame (kFrameWindow) or of a database window.
   ButtonBarView* BarViewOf(shell::WindowId owner) const;
@@ -71,6 +73,7 @@ class FrameWindow : public QMainWindow, public platform::ModelObserver {
   shell::AppState& app_;
   QMdiArea* mdi_;
   ButtonBarView* button_bar_;
+  FloatBarView* float_bar_;
   QLabel* status_[3];
   std::map<shell::WindowId, QMdiSubWindow*> children_;
   bool syncing_ = false;

@@ -27,6 +27,7 @@
 #include "app/import_dialog_view.h"
 #include "app/index_browser_view.h"
 #include "app/kin_link_view.h"
+#include "app/layout_item_view.h"
 #include "app/list_views.h"
 #include "app/log_window_view.h"
 #include "app/message_box_view.h"
@@ -57,6 +58,7 @@
 #include "engine/tex_header_model.h"
 #include "engine/undelete_model.h"
 #include "evaluator/choose_function.h"
+#include "layout/item_properties.h"
 #include "print/format_editor.h"
 #include "print/print_dialog.h"
 #include "program/view_options_model.h"
@@ -193,6 +195,9 @@ bool QtUi::RunDialog(platform::DialogModel& dialog) {
   }
   if (auto* file = dynamic_cast<commands::FileDialogModel*>(&dialog)) {
     return RunFileDialog(*file, Parent());
+  }
+  if (auto* item = dynamic_cast<layout::ItemPropertiesDialog*>(&dialog)) {
+    return RunItemProperties(*item, app_, Parent());
   }
   if (auto* file = dynamic_cast<search::HitListFileDialog*>(&dialog)) {
     file->path =

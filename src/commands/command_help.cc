@@ -656,6 +656,57 @@ constexpr CommandHelp kCommandHelp[] = {
      "common name that you type). Both sides of each link are saved."},
     {"KinImprintParent", "KinImprintParent()",
      "Same as KinImprint: makes other records parents of the current record."},
+    {"LayoutClose", "LayoutClose()",
+     "Closes the screen layout of the active database, asking first whether "
+     "to save it when it was changed; the record view stacks its fields "
+     "again."},
+    {"LayoutCreateType", "LayoutCreateType([record_type])",
+     "Adds the default layout of a record type to the current screen layout, "
+     "replacing the one that type had: each field of the type's definition "
+     "under the last, its name beside it. Without an argument a dialog asks "
+     "for the type. Needs a layout that may be written."},
+    {"LayoutDeleteItem", "LayoutDeleteItem()",
+     "Removes the current item of the layout being edited. Works only in the "
+     "source view with a layout open."},
+    {"LayoutDeleteType", "LayoutDeleteType([record_type])",
+     "Removes the layout of a record type from the current screen layout; "
+     "records of that type are then shown with stacked fields. Without an "
+     "argument a dialog asks for the type."},
+    {"LayoutInsertItem", "LayoutInsertItem([kind])",
+     "Adds an item to the layout being edited, 10 pixels right of and below "
+     "the current one and as large, and opens its properties dialog; "
+     "cancelling the dialog takes it out again. kind is 70 a field, 84 text, "
+     "66 a bitmap picture, 77 a metafile, 67 a command button, 128 a hollow "
+     "frame or 129 a filled rectangle; without it, the current item's kind. "
+     "Another number is an error. Works only in the source view with a "
+     "layout open."},
+    {"LayoutMoveItem", "LayoutMoveItem()",
+     "Puts the pointer on the centre of the current layout item and lets you "
+     "drag it. Works only in the source view with a layout open."},
+    {"LayoutNew", "LayoutNew([file])",
+     "Writes a new screen layout with the default layout of every record "
+     "type to file and opens it, after asking whether to overwrite a file "
+     "that is there and whether to save a changed current layout. Without "
+     "an argument a file dialog asks."},
+    {"LayoutOpen", "LayoutOpen([file])",
+     "Opens the screen layout in file for the active database, after asking "
+     "whether to save a changed current layout. A file that is not a layout "
+     "leaves the database without one. Without an argument a file dialog "
+     "asks."},
+    {"LayoutProps", "LayoutProps()",
+     "Opens the properties dialog of the current layout item: its position "
+     "and size, its text, border, alignment, font and colour. Works only in "
+     "the source view with a layout open."},
+    {"LayoutSave", "LayoutSave()",
+     "Writes the current screen layout to its file."},
+    {"LayoutSaveAs", "LayoutSaveAs([file])",
+     "Writes the current screen layout to file, which becomes its file; an "
+     "empty name keeps the one it has. Without an argument a file dialog "
+     "asks."},
+    {"LayoutSnap", "LayoutSnap([size])",
+     "With a size in pixels, makes it the snap grid of the layout editor (0 "
+     "turns snapping off; 1 to 3 are ignored). Without one, turns the grid "
+     "on or off; with Shift held, asks for the size."},
     {"LineDown", "LineDown([count], [select])",
      "Moves the caret count lines down (1 when absent), as the Down key does: "
      "from the last line to the next field. With select non-zero, or Shift "

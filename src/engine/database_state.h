@@ -14,6 +14,7 @@
 #include "engine/offset_table.h"
 #include "engine/term_index.h"
 #include "engine/tex_header.h"
+#include "layout/screen_layout.h"
 #include "platform/files.h"
 #include "records/current_record.h"
 #include "records/definitions.h"
@@ -73,6 +74,8 @@ struct DatabaseState {
   records::RecordViewState record_view;
   // The database window's button bar.
   automation::ButtonBar button_bar;
+  // The screen layout read for this database, if any: at most one.
+  std::optional<layout::Layout> layout;
 
   // The open .tex file, or none while the window is not active.
   std::unique_ptr<platform::File> tex_file;

@@ -10,6 +10,7 @@
 #include "engine/database_state.h"
 #include "engine/record_file.h"
 #include "engine/tex_header.h"
+#include "layout/database_layout.h"
 #include "platform/files.h"
 #include "records/local_definitions.h"
 #include "records/record_view_layout.h"
@@ -97,6 +98,9 @@ void CloseWindow(shell::AppState& app, DatabaseWindow& window) {
     window.StorePlacement(db.header);
     engine::CloseDatabase(app, db);
     records::SaveLocalDefinitionsIfChanged(app, db);
+    // A window closes whatever is answered: a layout that could not be
+    // written has said so.
+    layout::OfferToSaveLayout(app, db);
   }
   DestroyWindow(app, window);
 }
@@ -136,6 +140,7 @@ DatabaseWindow* OpenDatabaseWindow(shell::AppState& app,
     if (app.load_hit_list != nullptr) app.load_hit_list(app, db);
     records::LoadLocalDefinitions(app, db);
     automation::CreateButtonBar(app, &db);
+    layout::OpenDatabaseLayout(app, db);
     ShowCurrentRecord(app, window);
     shell::Advise(app, &db, shell::AdviseItem::kOpen, path);
     shell::Advise(app, &db, shell::AdviseItem::kActivate, path);

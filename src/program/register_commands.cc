@@ -12,6 +12,7 @@
 #include "commands/media_command.h"
 #include "evaluator/evaluator_commands.h"
 #include "layout/image_viewer_commands.h"
+#include "layout/layout_commands.h"
 #include "print/print_commands.h"
 #include "program/comfort_command.h"
 #include "program/file_commands.h"
@@ -66,6 +67,7 @@ void RegisterAllCommands(commands::CommandTable& table) {
   RegisterComfortCommand(table);
   print::RegisterPrintCommands(table);
   layout::RegisterImageViewerCommands(table);
+  layout::RegisterLayoutCommands(table);
   table.Seal();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/shared_locks.h"
 #include "engine/stopwords.h"
 #include "evaluator/calculated_fields.h"
+#include "layout/apply_layout.h"
 #include "layout/image_viewer.h"
 #include "print/format_editor.h"
 #include "print/line_printout.h"
@@ -105,6 +106,7 @@ bool StartUp(shell::AppState& app, std::string_view command_line,
   records::InstallLocalDefinitionsMaker(app);
   records::InstallRecordView(app);
   layout::InstallImageViewer(app);
+  layout::InstallLayouts(app);
   records::InstallDatabaseMenuState(app);
   InstallDatabaseWindows(app);
   automation::InstallButtonBars(app);

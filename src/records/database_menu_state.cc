@@ -59,6 +59,10 @@ uint32_t DatabaseMenuState(shell::AppState& app,
     state |= shell::kStatePassword;
   if (db.state_flags & engine::kStateSourceView)
     state |= shell::kStateSourceView;
+  if (db.layout) {
+    state |= shell::kStateLayoutOpen;
+    if (!db.layout->read_only) state |= shell::kStateLayoutWritable;
+  }
 
   const engine::HitListState& hits = db.hit_list;
   if (hits.stack_top != hits.stack_bottom) state |= shell::kStateStacked;
@@ -76,8 +80,6 @@ uint32_t DatabaseMenuState(shell::AppState& app,
   if (const FieldSlot* field = CurrentField(db)) {
     state |= FieldBits(*field);
   }
-  // Screen layouts do not exist yet: kStateLayoutOpen and
-  // kStateLayoutWritable stay clear.
   return state;
 }
 

@@ -59,7 +59,8 @@ void SetFieldBarWidth(engine::DatabaseState& db, int width) {
 void FieldAreaMouseDown(shell::AppState& app, engine::DatabaseState& db, int x,
                         int y, bool double_click) {
   const int column = FieldBarWidth(db);
-  if (column == 0) return;
+  // A screen layout handles the mouse in the field area itself.
+  if (column == 0 || db.record_view.by_layout) return;
   RecordViewState& view = db.record_view;
   if (x < column - kDividerWidth) {
     int index = FieldAt(db, y);
@@ -99,6 +100,7 @@ std::vector<DrawOp> PaintFieldNameColumn(const shell::AppState& app,
   std::vector<DrawOp> ops;
   const shell::DatabaseWindow* window = app.frame.Find(db.window);
   if ((window != nullptr && window->closing()) || db.abandoned()) return ops;
+  if (db.record_view.by_layout) return ops;
   const std::vector<FieldSlot>& fields = db.current_record.fields;
   const std::vector<shell::Rect>& rects = db.record_view.editor_rects;
   if (fields.empty()) return ops;

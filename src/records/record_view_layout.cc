@@ -51,8 +51,12 @@ bool IsExcludedField(const shell::AppState& app,
 
 void LayOutFields(shell::AppState& app, engine::DatabaseState& db) {
   std::vector<FieldSlot>& fields = db.current_record.fields;
-  if (fields.empty()) return;
   RecordViewState& view = db.record_view;
+  if (app.apply_record_layout != nullptr && app.apply_record_layout(app, db)) {
+    return;
+  }
+  view.by_layout = false;
+  if (fields.empty()) return;
   shell::Viewport* viewport = ViewportOf(app, db);
   const int column = db.header.field_bar_width;
   const int client_width =

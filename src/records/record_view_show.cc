@@ -51,8 +51,10 @@ void ShowFields(shell::AppState& app, engine::DatabaseState& db) {
     db.current_record.fields[i].prev_shown = i - 1;
     db.current_record.fields[i].next_shown = i + 1 < count ? i + 1 : -1;
   }
-  FocusFirstField(app, db);
+  // A screen layout sets the display order as it places the editors, so
+  // the first field is found once they are placed.
   LayOutFields(app, db);
+  FocusFirstField(app, db);
   if ((app.settings.search_flags & kCursorOnFirstHit) &&
       MoveToNextHit(app, db, db.current_record.current_field, 0)) {
     return;

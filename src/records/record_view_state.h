@@ -31,6 +31,9 @@ struct RecordViewState {
   std::vector<shell::Rect> editor_rects;
   // Its place in the viewport is always minus the scroll positions.
   shell::Size field_area;
+  // A screen layout placed the editors: it draws and handles the field
+  // area, and the field-name column is not shown.
+  bool by_layout = false;
   // The field whose editor holds the input focus, or -1.
   int focused_editor = -1;
 

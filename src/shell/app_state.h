@@ -182,6 +182,11 @@ struct AppState {
   // For a database window that opens: loads the automatic hit list, or
   // makes the list of all records, as ViewFlags say.
   void (*load_hit_list)(AppState& app, engine::DatabaseState& db) = nullptr;
+  // Places db's editors by the record layout of its current record's type
+  // when its screen layout has one, and says whether it did; otherwise the
+  // record view stacks them. The layouts install it.
+  bool (*apply_record_layout)(AppState& app,
+                              engine::DatabaseState& db) = nullptr;
   // Displays the record at the hit list's position (the record view
   // installs it); without it the record is only loaded.
   bool (*show_record)(AppState& app, engine::DatabaseState& db) = nullptr;

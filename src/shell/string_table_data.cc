@@ -30,12 +30,14 @@ const StringEntry kStringEntries[] = {
     {119, "bar"},
     {123, "net"},
     {125, "prn"},
+    {126, "lay"},
 
     // File dialog filters
     {150, "Lexora Databases (.tex)|*.tex|"},
     {151, "Text Files (.txt)|*.txt|"},
     {155, "All Files (*.*)|*.*|"},
     {156, "Hit List (.hit)|*.hit|"},
+    {157, "Layout (.lay)|*.lay|"},
     {158, "All Graphics|*.bmp;*.dib;*.ico;*.wmf;*.mac;*.pcx;*.tif;*.gif|"},
     {159, "Windows Bitmap (.bmp)|*.bmp|"},
     {160, "Device Independent Bitmap (.dib)|*.dib|"},
@@ -237,6 +239,9 @@ const StringEntry kStringEntries[] = {
     {601, "File New"},
     {604, "Open Hit List"},
     {605, "Save Hit List"},
+    {606, "New Layout"},
+    {607, "Open Layout"},
+    {608, "Save Layout"},
     {613, "Delete a Database"},
     {614, "Open Print Format"},
     {617, "Open Stopword List"},
@@ -255,6 +260,8 @@ const StringEntry kStringEntries[] = {
     {679, "&Password:"},
     {680, "Enter Record Numbers"},
     {681, "&Number(s):"},
+    {682, "Snap Grid Size"},
+    {683, "&Pixels:"},
 
     // Command and expression errors
     {701, "Error! Unexpected character!"},

@@ -7,6 +7,13 @@ namespace lexora::shell {
 // rectangles say.
 enum class ShowState { kNormal, kMinimized, kMaximized };
 
+struct Point {
+  int x = 0;
+  int y = 0;
+
+  bool operator==(const Point&) const = default;
+};
+
 struct Size {
   int width = 0;
   int height = 0;

@@ -28,6 +28,12 @@ void Viewport::SetVerticalExtent(int height) {
   SetPosition(ScrollBar::kVertical, vertical_->min + moved);
 }
 
+void Viewport::SetHorizontalExtent(int width) {
+  if (!horizontal_) return;
+  horizontal_->max = std::max(width, horizontal_->min);
+  SetPosition(ScrollBar::kHorizontal, x_);
+}
+
 void Viewport::SetPosition(ScrollBar bar, int value) {
   const std::optional<ScrollRange>& r = range(bar);
   int& position = Position(bar);

@@ -61,6 +61,9 @@ class Viewport {
   // The record view has laid out a field area `height` pixels high: the
   // vertical range becomes 0 to it, the thumb at the same proportion.
   void SetVerticalExtent(int height);
+  // A screen layout has placed its items up to `width` pixels across: the
+  // horizontal range becomes 0 to it, the position kept within it.
+  void SetHorizontalExtent(int width);
 
   // Carries out `request` on `bar`; `thumb` is the thumb's position for
   // the two thumb requests. The result stays within the range.
