@@ -25,6 +25,8 @@ namespace lexora::app {
 bool RunExportDialog(transfer::ExportDialog& model, QWidget* parent) {
   using transfer::ExportDialog;
   QDialog dialog(parent);
+  // The format editor that Edit... opens takes input while this stays open.
+  dialog.setWindowModality(Qt::WindowModal);
   dialog.setWindowTitle(QString::fromLatin1(model.caption()));
   auto* layout = new QVBoxLayout(&dialog);
 
@@ -69,9 +71,11 @@ bool RunExportDialog(transfer::ExportDialog& model, QWidget* parent) {
   method->setCurrentIndex(static_cast<int>(model.method()));
   form->addRow(QObject::tr("&Method:"), method);
   auto* format_button = new QPushButton(QObject::tr("&File..."), &dialog);
+  auto* edit_button = new QPushButton(QObject::tr("&Edit..."), &dialog);
   auto* format = new QLabel(&dialog);
   auto* format_row = new QHBoxLayout;
   format_row->addWidget(format_button);
+  format_row->addWidget(edit_button);
   format_row->addWidget(format, 1);
   form->addRow(QObject::tr("Format:"), format_row);
   auto* copies = new QSpinBox(&dialog);
@@ -105,6 +109,7 @@ bool RunExportDialog(transfer::ExportDialog& model, QWidget* parent) {
     output->setText(ToQt(model.output_text()));
     format->setText(ToQt(model.format_file()));
     format_button->setEnabled(model.format_group_enabled());
+    edit_button->setEnabled(model.edit_enabled());
     blank->setEnabled(model.suppress_blank_lines_enabled());
     copies->setEnabled(model.options_enabled());
     collate->setEnabled(model.options_enabled());
@@ -141,6 +146,8 @@ bool RunExportDialog(transfer::ExportDialog& model, QWidget* parent) {
     if (!chosen.empty()) model.SetFormatFile(chosen);
     refresh();
   });
+  QObject::connect(edit_button, &QPushButton::clicked, &dialog,
+                   [&] { model.Edit(); });
   QObject::connect(copies, &QSpinBox::valueChanged, &dialog,
                    [&](int value) { model.SetCopies(value); });
   QObject::connect(collate, &QCheckBox::toggled, &dialog,

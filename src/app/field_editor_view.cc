@@ -64,13 +64,121 @@ bool IsTypedText(const QString& text) {
 
 }  // namespace
 
+// A field of a database window's current record, through the record
+// view's rules.
+class FieldEditorView::RecordField : public EditedField {
+ public:
+  RecordField(shell::AppState& app, shell::WindowId id,
+              std::function<void()> after_input)
+      : app_(app), id_(id), after_input_(std::move(after_input)) {}
+
+  void set_index(int index) { index_ = index; }
+
+  editor::FieldEditor* Editor() const override {
+    engine::DatabaseState* db = Database();
+    if (db == nullptr || index_ < 0 ||
+        static_cast<size_t>(index_) >= db->current_record.fields.size()) {
+      return nullptr;
+    }
+    return db->current_record.fields[index_].editor.get();
+  }
+  // The editor watched before may have gone with its record, and a new
+  // one may have its address: it still exists while it is one of the
+  // record's.
+  bool StillExists(const editor::FieldEditor* editor) const override {
+    if (engine::DatabaseState* db = Database()) {
+      for (const auto& slot : db->current_record.fields) {
+        if (slot.editor.get() == editor) return true;
+      }
+    }
+    return false;
+  }
+  records::FieldPaint Paint() const override {
+    engine::DatabaseState* db = Database();
+    if (db == nullptr || Editor() == nullptr) return records::FieldPaint();
+    return records::PaintField(app_, *db, index_);
+  }
+  platform::FontSpec Font() const override {
+    engine::DatabaseState* db = Database();
+    if (db == nullptr || Editor() == nullptr) return platform::FontSpec();
+    return records::EditorFont(app_, db->current_record.fields[index_]);
+  }
+  void Type(std::string_view text, bool shift) override {
+    if (engine::DatabaseState* db = Database()) {
+      records::FieldType(app_, *db, index_, text, shift);
+    }
+  }
+  void RefuseText() override { records::FieldRefuseText(app_); }
+  void KeyDown(editor::Key key, editor::KeyMods mods) override {
+    if (engine::DatabaseState* db = Database()) {
+      records::FieldKeyDown(app_, *db, index_, key, mods);
+    }
+  }
+  void MouseDown(int x, int y, bool shift) override {
+    if (engine::DatabaseState* db = Database()) {
+      records::FieldMouseDown(app_, *db, index_, x, y, shift);
+    }
+  }
+  void MouseMove(int x, int y) override {
+    if (engine::DatabaseState* db = Database()) {
+      records::FieldMouseMove(app_, *db, index_, x, y);
+    }
+  }
+  void MouseUp() override {
+    if (engine::DatabaseState* db = Database()) {
+      records::FieldMouseUp(app_, *db, index_);
+    }
+  }
+  void DoubleClick(int x, int y) override {
+    if (engine::DatabaseState* db = Database()) {
+      records::FieldDoubleClick(app_, *db, index_, x, y);
+    }
+  }
+  void OtherButton(int x, int y, bool right) override {
+    if (engine::DatabaseState* db = Database()) {
+      records::FieldOtherButton(app_, *db, index_, x, y, right);
+    }
+  }
+  void PressButton(int button) override {
+    if (engine::DatabaseState* db = Database()) {
+      records::FieldPressButton(app_, *db, index_, button);
+    }
+  }
+  void FocusIn() override {
+    engine::DatabaseState* db = Database();
+    // Focus that Qt gave (a click elsewhere went through the model first)
+    // makes this the current field.
+    if (db != nullptr && Editor() != nullptr &&
+        db->record_view.focused_editor != index_) {
+      records::FocusField(app_, *db, index_);
+    }
+  }
+  void AfterInput() override { after_input_(); }
+
+ private:
+  engine::DatabaseState* Database() const {
+    shell::DatabaseWindow* window = app_.frame.Find(id_);
+    return window != nullptr ? &window->database() : nullptr;
+  }
+
+  shell::AppState& app_;
+  shell::WindowId id_;
+  std::function<void()> after_input_;
+  int index_ = -1;
+};
+
 FieldEditorView::FieldEditorView(shell::AppState& app, shell::WindowId id,
                                  std::function<void()> after_input,
                                  QWidget* parent)
-    : QWidget(parent),
-      app_(app),
-      id_(id),
-      after_input_(std::move(after_input)) {
+    : FieldEditorView(
+          std::make_unique<RecordField>(app, id, std::move(after_input)),
+          parent) {
+  record_ = static_cast<RecordField*>(field_.get());
+}
+
+FieldEditorView::FieldEditorView(std::unique_ptr<EditedField> field,
+                                 QWidget* parent)
+    : QWidget(parent), field_(std::move(field)) {
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_InputMethodEnabled);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -79,33 +187,11 @@ FieldEditorView::FieldEditorView(shell::AppState& app, shell::WindowId id,
 
 FieldEditorView::~FieldEditorView() { Watch(nullptr); }
 
-engine::DatabaseState* FieldEditorView::Database() const {
-  shell::DatabaseWindow* window = app_.frame.Find(id_);
-  return window != nullptr ? &window->database() : nullptr;
-}
-
-editor::FieldEditor* FieldEditorView::Editor() const {
-  engine::DatabaseState* db = Database();
-  if (db == nullptr || index_ < 0 ||
-      static_cast<size_t>(index_) >= db->current_record.fields.size()) {
-    return nullptr;
-  }
-  return db->current_record.fields[index_].editor.get();
-}
-
 void FieldEditorView::Watch(editor::FieldEditor* editor) {
   if (editor == watched_) return;
-  // The editor watched before may have gone with its record, and a new
-  // one may have its address: it is only told when it is still one of the
-  // record's and still watched by this view.
-  if (watched_ != nullptr) {
-    if (engine::DatabaseState* db = Database()) {
-      for (auto& slot : db->current_record.fields) {
-        if (slot.editor.get() == watched_ && watched_->observer() == this) {
-          watched_->set_observer(nullptr);
-        }
-      }
-    }
+  if (watched_ != nullptr && field_->StillExists(watched_) &&
+      watched_->observer() == this) {
+    watched_->set_observer(nullptr);
   }
   watched_ = editor;
   if (watched_ != nullptr) watched_->set_observer(this);
@@ -113,6 +199,11 @@ void FieldEditorView::Watch(editor::FieldEditor* editor) {
 
 void FieldEditorView::Show(int index) {
   index_ = index;
+  if (record_ != nullptr) record_->set_index(index);
+  Refresh();
+}
+
+void FieldEditorView::Refresh() {
   Watch(Editor());
   ModelChanged();
 }
@@ -123,11 +214,8 @@ void FieldEditorView::ModelChanged() {
 }
 
 void FieldEditorView::SyncButtons() {
-  engine::DatabaseState* db = Database();
   std::vector<records::FieldPaint::Button> wanted;
-  if (db != nullptr && Editor() != nullptr) {
-    wanted = records::PaintField(app_, *db, index_).buttons;
-  }
+  if (Editor() != nullptr) wanted = field_->Paint().buttons;
   while (buttons_.size() > wanted.size()) {
     delete buttons_.back();
     buttons_.pop_back();
@@ -137,10 +225,8 @@ void FieldEditorView::SyncButtons() {
     button->setFocusPolicy(Qt::NoFocus);
     int number = static_cast<int>(buttons_.size());
     connect(button, &QPushButton::clicked, this, [this, number] {
-      if (engine::DatabaseState* db = Database()) {
-        records::FieldPressButton(app_, *db, index_, number);
-        after_input_();
-      }
+      field_->PressButton(number);
+      field_->AfterInput();
     });
     buttons_.push_back(button);
   }
@@ -165,11 +251,9 @@ std::vector<QString> FieldEditorView::ButtonCaptions() const {
 void FieldEditorView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), palette().color(QPalette::Base));
-  engine::DatabaseState* db = Database();
-  if (db == nullptr || Editor() == nullptr) return;
-  const records::FieldPaint paint = records::PaintField(app_, *db, index_);
-  painter.setFont(
-      ToQtFont(records::EditorFont(app_, db->current_record.fields[index_])));
+  if (Editor() == nullptr) return;
+  const records::FieldPaint paint = field_->Paint();
+  painter.setFont(ToQtFont(field_->Font()));
   const int ascent = painter.fontMetrics().ascent();
   for (const records::FieldPaint::Run& run : paint.runs) {
     QColor text = FromColorRef(paint.text_color);
@@ -205,41 +289,35 @@ void FieldEditorView::paintEvent(QPaintEvent*) {
 }
 
 void FieldEditorView::TypeText(const QString& text, bool shift) {
-  engine::DatabaseState* db = Database();
-  if (db == nullptr) return;
   std::optional<std::string> bytes = FromQtExactly(text);
   if (bytes) {
-    records::FieldType(app_, *db, index_, *bytes, shift);
+    field_->Type(*bytes, shift);
   } else {
-    records::FieldRefuseText(app_);
+    field_->RefuseText();
   }
-  after_input_();
+  field_->AfterInput();
 }
 
 void FieldEditorView::keyPressEvent(QKeyEvent* event) {
-  engine::DatabaseState* db = Database();
-  if (db == nullptr) return;
   const Qt::KeyboardModifiers mods = event->modifiers();
   const bool shift = mods & Qt::ShiftModifier;
   if (std::optional<editor::Key> key = EditorKey(event->key())) {
-    records::FieldKeyDown(
-        app_, *db, index_, *key,
-        editor::KeyMods{.shift = shift,
-                        .ctrl = (mods & Qt::ControlModifier) != 0});
-    after_input_();
+    field_->KeyDown(*key,
+                    editor::KeyMods{.shift = shift,
+                                    .ctrl = (mods & Qt::ControlModifier) != 0});
+    field_->AfterInput();
     return;
   }
   switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      records::FieldType(app_, *db, index_, "\r", shift);
-      after_input_();
+      field_->Type("\r", shift);
+      field_->AfterInput();
       return;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-      records::FieldType(app_, *db, index_, "\t",
-                         shift || event->key() == Qt::Key_Backtab);
-      after_input_();
+      field_->Type("\t", shift || event->key() == Qt::Key_Backtab);
+      field_->AfterInput();
       return;
     default:
       break;
@@ -260,69 +338,47 @@ void FieldEditorView::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 QVariant FieldEditorView::inputMethodQuery(Qt::InputMethodQuery query) const {
-  if (query == Qt::ImCursorRectangle) {
-    if (engine::DatabaseState* db = Database()) {
-      if (Editor() != nullptr) {
-        records::FieldPaint paint = records::PaintField(app_, *db, index_);
-        if (paint.caret) {
-          return QRect(paint.caret->x, paint.caret->y, paint.caret->width,
-                       paint.caret->height);
-        }
-      }
+  if (query == Qt::ImCursorRectangle && Editor() != nullptr) {
+    records::FieldPaint paint = field_->Paint();
+    if (paint.caret) {
+      return QRect(paint.caret->x, paint.caret->y, paint.caret->width,
+                   paint.caret->height);
     }
   }
   return QWidget::inputMethodQuery(query);
 }
 
 void FieldEditorView::mousePressEvent(QMouseEvent* event) {
-  engine::DatabaseState* db = Database();
-  if (db == nullptr) return;
   const int x = static_cast<int>(event->position().x());
   const int y = static_cast<int>(event->position().y());
   setFocus(Qt::MouseFocusReason);
   if (event->button() == Qt::LeftButton) {
-    records::FieldMouseDown(app_, *db, index_, x, y,
-                            event->modifiers() & Qt::ShiftModifier);
+    field_->MouseDown(x, y, event->modifiers() & Qt::ShiftModifier);
   } else if (event->button() == Qt::RightButton ||
              event->button() == Qt::MiddleButton) {
-    records::FieldOtherButton(app_, *db, index_, x, y,
-                              event->button() == Qt::RightButton);
+    field_->OtherButton(x, y, event->button() == Qt::RightButton);
   }
-  after_input_();
+  field_->AfterInput();
 }
 
 void FieldEditorView::mouseMoveEvent(QMouseEvent* event) {
-  engine::DatabaseState* db = Database();
-  if (db == nullptr || !(event->buttons() & Qt::LeftButton)) return;
-  records::FieldMouseMove(app_, *db, index_,
-                          static_cast<int>(event->position().x()),
-                          static_cast<int>(event->position().y()));
+  if (!(event->buttons() & Qt::LeftButton)) return;
+  field_->MouseMove(static_cast<int>(event->position().x()),
+                    static_cast<int>(event->position().y()));
 }
 
-void FieldEditorView::mouseReleaseEvent(QMouseEvent*) {
-  if (engine::DatabaseState* db = Database()) {
-    records::FieldMouseUp(app_, *db, index_);
-  }
-}
+void FieldEditorView::mouseReleaseEvent(QMouseEvent*) { field_->MouseUp(); }
 
 void FieldEditorView::mouseDoubleClickEvent(QMouseEvent* event) {
-  engine::DatabaseState* db = Database();
-  if (db == nullptr || event->button() != Qt::LeftButton) return;
-  records::FieldDoubleClick(app_, *db, index_,
-                            static_cast<int>(event->position().x()),
-                            static_cast<int>(event->position().y()));
-  after_input_();
+  if (event->button() != Qt::LeftButton) return;
+  field_->DoubleClick(static_cast<int>(event->position().x()),
+                      static_cast<int>(event->position().y()));
+  field_->AfterInput();
 }
 
 void FieldEditorView::focusInEvent(QFocusEvent* event) {
   QWidget::focusInEvent(event);
-  engine::DatabaseState* db = Database();
-  // Focus that Qt gave (a click elsewhere went through the model first)
-  // makes this the current field.
-  if (db != nullptr && Editor() != nullptr &&
-      db->record_view.focused_editor != index_) {
-    records::FocusField(app_, *db, index_);
-  }
+  field_->FocusIn();
   update();
 }
 

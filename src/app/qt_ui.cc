@@ -18,6 +18,7 @@
 #include "app/define_records_view.h"
 #include "app/dialog_parts.h"
 #include "app/export_dialog_view.h"
+#include "app/export_format_editor_view.h"
 #include "app/field_font_view.h"
 #include "app/file_dialog_view.h"
 #include "app/find_dialog_view.h"
@@ -89,6 +90,7 @@
 #include "shell/log_window.h"
 #include "shell/progress.h"
 #include "transfer/export_dialog.h"
+#include "transfer/export_format_editor.h"
 #include "transfer/format_margins_dialog.h"
 #include "transfer/import_dialog.h"
 
@@ -371,6 +373,16 @@ void QtUi::OpenModeless(platform::DialogModel& dialog) {
     view->raise();
     return;
   }
+  if (auto* editor = dynamic_cast<transfer::ExportFormatEditor*>(&dialog)) {
+    std::unique_ptr<QWidget>& view = modeless_[&dialog];
+    if (view == nullptr) {
+      view = std::make_unique<ExportFormatEditorView>(app_, *editor);
+    }
+    view->show();
+    view->raise();
+    view->activateWindow();
+    return;
+  }
   if (auto* log = dynamic_cast<shell::LogWindowModel*>(&dialog)) {
     std::unique_ptr<QWidget>& view = modeless_[&dialog];
     if (view == nullptr) view = std::make_unique<LogWindowView>(*log);
@@ -406,6 +418,9 @@ void QtUi::CloseModeless(platform::DialogModel& dialog) {
   if (view == modeless_.end()) return;
   dialog.set_observer(nullptr);
   QWidget* widget = view->second.release();
+  if (auto* editor = dynamic_cast<ExportFormatEditorView*>(widget)) {
+    editor->Detach();
+  }
   modeless_.erase(view);
   widget->hide();
   widget->deleteLater();

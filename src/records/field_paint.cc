@@ -94,23 +94,37 @@ void Add(FieldPaint* paint, bool* open, int x, int y, int width,
 
 FieldPaint PaintField(const shell::AppState& app,
                       const engine::DatabaseState& db, int index) {
-  FieldPaint paint;
   const std::vector<FieldSlot>& fields = db.current_record.fields;
-  if (index < 0 || static_cast<size_t>(index) >= fields.size()) return paint;
+  if (index < 0 || static_cast<size_t>(index) >= fields.size()) {
+    return FieldPaint();
+  }
   const FieldSlot& slot = fields[index];
-  const editor::FieldEditor& editor = *slot.editor;
+  PaintOptions options;
+  options.text_color = slot.def.color;
+  options.source_view = (db.state_flags & engine::kStateSourceView) != 0;
+  options.pilcrows = (app.settings.view_flags & kViewPilcrows) != 0 &&
+                     TypeCharacter(slot.type()) == 'W';
+  // A picture field shows no caret.
+  options.caret = !slot.picture;
+  options.hits = HitBytes(app, db, slot);
+  return PaintEditor(app, *slot.editor, options);
+}
+
+FieldPaint PaintEditor(const shell::AppState& app,
+                       const editor::FieldEditor& editor,
+                       const PaintOptions& options) {
+  FieldPaint paint;
   const editor::CharWidths& widths = editor.widths();
   const std::string& text = editor.buffer();
-  const bool source_view = (db.state_flags & engine::kStateSourceView) != 0;
+  const bool source_view = options.source_view;
   const bool invisibles = (app.settings.view_flags & kViewInvisibles) != 0;
-  const bool pilcrows = (app.settings.view_flags & kViewPilcrows) != 0 &&
-                        TypeCharacter(slot.type()) == 'W';
+  const bool pilcrows = options.pilcrows;
   paint.line_height = editor.line_height();
-  paint.text_color = slot.def.color;
+  paint.text_color = options.text_color;
   paint.hit_text_color = app.settings.hit_text_color;
   paint.hit_back_color = app.settings.hit_back_color;
 
-  const std::vector<bool> hits = HitBytes(app, db, slot);
+  const std::vector<bool>& hits = options.hits;
   const size_t sel_start = editor.selection_start();
   const size_t sel_end = editor.selection_end();
   const std::vector<size_t> starts = editor.DisplayLineStarts();
@@ -126,7 +140,7 @@ FieldPaint PaintField(const shell::AppState& app,
       const int next = widths.Advance(x, c);
       const int left = editor::kTextLeft + x;
       Style style = i >= sel_start && i < sel_end ? Style::kSelected
-                    : hits[i]                     ? Style::kHit
+                    : i < hits.size() && hits[i]  ? Style::kHit
                                                   : Style::kText;
       if (c == editor::kButtonStart || c == editor::kButtonEnd ||
           c == editor::kButtonSeparator) {
@@ -181,8 +195,7 @@ FieldPaint PaintField(const shell::AppState& app,
           false);
     }
   }
-  // A picture field shows no caret.
-  if (editor.has_focus() && !slot.picture) {
+  if (editor.has_focus() && options.caret) {
     const size_t caret = editor.caret();
     const size_t line = editor.CaretLine();
     const int x = editor::WidthBetween(widths, text, starts[line], caret);

@@ -8,6 +8,9 @@
 
 #include "shell/windows/geometry.h"
 
+namespace lexora::editor {
+class FieldEditor;
+}
 namespace lexora::engine {
 struct DatabaseState;
 }
@@ -56,6 +59,25 @@ struct FieldPaint {
   uint32_t hit_text_color = 0;
   uint32_t hit_back_color = 0;
 };
+
+// How an editor is drawn beyond what its own text and selection say.
+struct PaintOptions {
+  uint32_t text_color = 0;
+  // Buttons as marks, not push buttons.
+  bool source_view = false;
+  // A pilcrow at each hard line end.
+  bool pilcrows = false;
+  // The caret is drawn where the editor has the focus.
+  bool caret = true;
+  // Which bytes of the buffer are hit words; empty for none.
+  std::vector<bool> hits;
+};
+
+// Any field editor as it shows its text: tabs to their stops, white space
+// as ViewFlags asks, buttons, the selection and the caret.
+FieldPaint PaintEditor(const shell::AppState& app,
+                       const editor::FieldEditor& editor,
+                       const PaintOptions& options);
 
 // Field `index` of db's current record as its editor shows it: tabs to
 // their stops, white space and line-end marks as ViewFlags asks, buttons

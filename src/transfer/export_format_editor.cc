@@ -6,6 +6,7 @@
 #include "records/choose_dialogs.h"
 #include "records/definitions.h"
 #include "records/names.h"
+#include "records/record_view_lines.h"
 #include "shell/app_state.h"
 #include "shell/buttons.h"
 #include "shell/message_numbers.h"
@@ -24,12 +25,95 @@ constexpr int kListWidth = 160;
 constexpr int kListHeight = 21;
 constexpr int kBarPadding = 3;
 
+using Action = ExportFormatEditor::Action;
+
+constexpr ExportFormatEditor::Accelerator kAccelerators[] = {
+    {"Ctrl+S", Action::kSave},  {"F12", Action::kSave},
+    {"Ctrl+X", Action::kCut},   {"Shift+Del", Action::kCut},
+    {"Ctrl+C", Action::kCopy},  {"Ctrl+Ins", Action::kCopy},
+    {"Ctrl+V", Action::kPaste}, {"Shift+Ins", Action::kPaste},
+};
+
 }  // namespace
 
-ExportFormatEditor::ExportFormatEditor(shell::AppState& app, std::string path)
-    : app_(app), path_(std::move(path)) {
-  edit_.SetFont(kFontFace, kFontPoints);
+void ExportFormatEditor::Host::Beep(platform::Beep kind) {
+  if (app_.platform.ui != nullptr) app_.platform.ui->Beep(kind);
 }
+
+void ExportFormatEditor::Host::ShowMessage(unsigned number) {
+  shell::ShowMessage(app_, shell::kFrameWindow, shell::kBtnOk, number);
+}
+
+platform::Clipboard* ExportFormatEditor::Host::clipboard() {
+  return app_.platform.clipboard;
+}
+
+ExportFormatEditor::ExportFormatEditor(shell::AppState& app, std::string path)
+    : app_(app), path_(std::move(path)), host_(app) {
+  edit_.SetFont(kFontFace, kFontPoints);
+  // The caret and the mouse go by the font the area is drawn in.
+  edit_.SetMeasure(
+      &records::Metrics(app),
+      platform::FontSpec{.face_name = kFontFace, .points = kFontPoints});
+  edit_.SetFocus(true);
+}
+
+std::span<const ExportFormatEditor::Accelerator>
+ExportFormatEditor::Accelerators() {
+  return kAccelerators;
+}
+
+void ExportFormatEditor::Run(Action action) {
+  switch (action) {
+    case Action::kSave:
+      Save();
+      return;
+    case Action::kCut:
+      Cut();
+      return;
+    case Action::kCopy:
+      Copy();
+      return;
+    case Action::kPaste:
+      Paste();
+      return;
+  }
+}
+
+records::FieldPaint ExportFormatEditor::PaintEditArea() const {
+  return records::PaintEditor(app_, edit_, records::PaintOptions{});
+}
+
+void ExportFormatEditor::Type(std::string_view text, bool shift) {
+  if (selected_ < 0) return;
+  for (size_t i = 0; i < text.size(); ++i) {
+    // CR LF is one Enter.
+    if (text[i] == '\n' && i > 0 && text[i - 1] == '\r') continue;
+    edit_.Type(text[i], shift, host_);
+  }
+}
+
+void ExportFormatEditor::KeyDown(editor::Key key, editor::KeyMods mods) {
+  edit_.KeyDown(key, mods, host_);
+}
+
+void ExportFormatEditor::MouseDown(int x, int y, bool shift) {
+  edit_.MouseDown(x, y, shift, host_);
+}
+
+void ExportFormatEditor::MouseMove(int x, int y) {
+  edit_.MouseMove(x, y, host_);
+}
+
+void ExportFormatEditor::DoubleClick(int x, int y) {
+  edit_.DoubleClick(x, y, host_);
+}
+
+void ExportFormatEditor::Cut() { edit_.Cut(host_); }
+
+void ExportFormatEditor::Copy() { edit_.Copy(host_); }
+
+void ExportFormatEditor::Paste() { edit_.Paste(host_); }
 
 std::unique_ptr<ExportFormatEditor> ExportFormatEditor::Open(
     shell::AppState& app, const records::Definitions& defs, std::string path) {

@@ -2,11 +2,14 @@
 #define LEXORA_TRANSFER_EXPORT_FORMAT_EDITOR_H_
 
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "editor/field_editor.h"
 #include "platform/model.h"
+#include "records/field_paint.h"
 #include "shell/windows/geometry.h"
 #include "transfer/export_format.h"
 
@@ -34,6 +37,7 @@ class ExportFormatEditor : public platform::DialogModel {
   static constexpr const char* kFontFace = "Courier";
   static constexpr int kFontPoints = 10;
   static constexpr const char* kRecordTypeLabel = "Record Type:";
+  static constexpr const char* kSaveAsTitle = "Save Export Format As";
 
   // Opens the editor on `path` with the record types of `defs`. A file
   // that does not exist starts a new, empty format of that name; one that
@@ -59,9 +63,27 @@ class ExportFormatEditor : public platform::DialogModel {
   // is ignored.
   void SelectRecordType(int index);
 
-  // The edit area. The view types into it and watches it; it never wraps.
+  // The edit area. The view watches it and hands it its input through the
+  // calls below; it never wraps and always holds the window's caret.
   editor::FieldEditor& edit_area() { return edit_; }
   const editor::FieldEditor& edit_area() const { return edit_; }
+  // What the edit area draws, in pixels from its top left corner.
+  records::FieldPaint PaintEditArea() const;
+  // Types each character of `text`, a CR (with its LF) as Enter. Nothing
+  // goes in while no record type is shown.
+  void Type(std::string_view text, bool shift);
+  void KeyDown(editor::Key key, editor::KeyMods mods);
+  // Text the view could not put into the character set: refused with the
+  // beep of a refused character.
+  void RefuseText() { host_.Beep(platform::Beep::kExclamation); }
+  void MouseDown(int x, int y, bool shift);
+  void MouseMove(int x, int y);
+  void MouseUp() { edit_.MouseUp(); }
+  void DoubleClick(int x, int y);
+  // The clipboard, on the edit area's selection.
+  void Cut();
+  void Copy();
+  void Paste();
   // The template of record_types()[index] as it stands, edits included.
   std::string TemplateText(int index) const;
 
@@ -99,6 +121,17 @@ class ExportFormatEditor : public platform::DialogModel {
   void SetActive(bool active);
   int accelerator_table() const { return kAcceleratorTable; }
 
+  // What a key of the editor's accelerator table does.
+  enum class Action { kSave, kCut, kCopy, kPaste };
+  // Keys are written as the main table writes them (shell/windows/
+  // accelerators.h); each is unique in the table.
+  struct Accelerator {
+    std::string_view key;
+    Action action;
+  };
+  static std::span<const Accelerator> Accelerators();
+  void Run(Action action);
+
   // The bar across the top of the client area with the label and the
   // record type list in it, and the edit area below.
   struct Layout {
@@ -118,6 +151,19 @@ class ExportFormatEditor : public platform::DialogModel {
     std::string text;
   };
 
+  // The window around the edit area: it beeps, reaches the clipboard and
+  // shows messages; the area has no other fields to move to.
+  class Host : public editor::EditorHost {
+   public:
+    explicit Host(shell::AppState& app) : app_(app) {}
+    void Beep(platform::Beep kind) override;
+    void ShowMessage(unsigned number) override;
+    platform::Clipboard* clipboard() override;
+
+   private:
+    shell::AppState& app_;
+  };
+
   ExportFormatEditor(shell::AppState& app, std::string path);
   // Moves the edit area's text into the shown type's entry.
   void KeepEdits();
@@ -133,6 +179,7 @@ class ExportFormatEditor : public platform::DialogModel {
   std::vector<std::string> names_;
   int selected_ = -1;
   editor::FieldEditor edit_;
+  Host host_;
   // Changes already taken out of the edit area: margins, other types' edits.
   bool changed_ = false;
   bool active_ = false;
