@@ -182,10 +182,6 @@ PrintFormatEditorView::PrintFormatEditorView(shell::AppState& app,
   ModelChanged();
 }
 
-PrintFormatEditorView::~PrintFormatEditorView() {
-  model_.set_observer(nullptr);
-}
-
 void PrintFormatEditorView::ModelChanged() {
   types_->setCurrentIndex(model_.selected_type());
   pointer_->setText(app::ToQt(model_.pointer_text()));

@@ -43,7 +43,7 @@ class PrintFormatEditorView : public QMainWindow,
                               public platform::ModelObserver {
  public:
   PrintFormatEditorView(shell::AppState& app, print::PrintFormatEditor& model);
-  ~PrintFormatEditorView() override;
+  // The Ui detaches the view from its model when it closes the window.
 
   void ModelChanged() override;
   PrintFormatCanvas* canvas() const { return canvas_; }

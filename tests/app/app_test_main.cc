@@ -4,10 +4,26 @@
 #include <stdlib.h>
 
 #include <QApplication>
+#include <QEvent>
+
+namespace {
+
+// Windows closed during a test go once control is back in the event loop;
+// between tests they go at once, so that no test meets another's windows
+// (whose models are gone with that test).
+class DeleteClosedWindows : public ::testing::EmptyTestEventListener {
+  void OnTestEnd(const ::testing::TestInfo&) override {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication application(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
+  ::testing::UnitTest::GetInstance()->listeners().Append(
+      new DeleteClosedWindows);
   return RUN_ALL_TESTS();
 }
