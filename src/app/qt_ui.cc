@@ -22,6 +22,7 @@
 #include "app/field_font_view.h"
 #include "app/file_dialog_view.h"
 #include "app/find_dialog_view.h"
+#include "app/format_editor_dialog_views.h"
 #include "app/frame_window.h"
 #include "app/glossary_view.h"
 #include "app/image_viewer_view.h"
@@ -61,6 +62,7 @@
 #include "evaluator/choose_function.h"
 #include "layout/item_properties.h"
 #include "print/format_editor.h"
+#include "print/format_editor_dialogs.h"
 #include "print/print_dialog.h"
 #include "program/view_options_model.h"
 #include "records/choose_dialogs.h"
@@ -183,6 +185,15 @@ bool QtUi::RunInputBox(platform::InputBoxModel* box) {
 }
 
 bool QtUi::RunDialog(platform::DialogModel& dialog) {
+  if (auto* page = dynamic_cast<print::PageDialog*>(&dialog)) {
+    return RunPageDialog(*page, Parent());
+  }
+  if (auto* record = dynamic_cast<print::RecordDialog*>(&dialog)) {
+    return RunRecordDialog(*record, Parent());
+  }
+  if (auto* element = dynamic_cast<print::ElementDialog*>(&dialog)) {
+    return RunElementDialog(*element, Parent());
+  }
   if (auto* dial = dynamic_cast<automation::AutodialModel*>(&dialog)) {
     return RunAutodial(*dial, Parent());
   }
