@@ -1,6 +1,7 @@
 #include "app/field_editor_view.h"
 
 #include <QFocusEvent>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -253,6 +254,14 @@ void FieldEditorView::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), palette().color(QPalette::Base));
   if (Editor() == nullptr) return;
   const records::FieldPaint paint = field_->Paint();
+  if (paint.picture != nullptr) {
+    // The model scaled the picture to the field's size: drawn as it is.
+    QImage picture(reinterpret_cast<const uchar*>(paint.picture->data()),
+                   paint.picture_width, paint.picture_height,
+                   paint.picture_width * 4, QImage::Format_ARGB32);
+    painter.drawImage(0, 0, picture);
+    return;
+  }
   painter.setFont(ToQtFont(field_->Font()));
   const int ascent = painter.fontMetrics().ascent();
   for (const records::FieldPaint::Run& run : paint.runs) {

@@ -11,6 +11,7 @@
 #include "engine/stopwords.h"
 #include "evaluator/calculated_fields.h"
 #include "layout/apply_layout.h"
+#include "layout/field_pictures.h"
 #include "layout/image_viewer.h"
 #include "print/format_editor.h"
 #include "print/line_printout.h"
@@ -106,6 +107,7 @@ bool StartUp(shell::AppState& app, std::string_view command_line,
   records::InstallLocalDefinitionsMaker(app);
   records::InstallRecordView(app);
   layout::InstallImageViewer(app);
+  layout::InstallFieldPictures(app);
   layout::InstallLayouts(app);
   records::InstallDatabaseMenuState(app);
   InstallDatabaseWindows(app);

@@ -52,6 +52,9 @@ struct FieldSlot {
     int height = 0;
   };
   std::optional<PictureSize> picture;
+  // The picture's pixels at that size, 0xAARRGGBB row by row from the top,
+  // for the view to draw; shared, as records are copied whole.
+  std::shared_ptr<const std::vector<uint32_t>> picture_pixels;
   // Neighbours in display order, -1 at either end; set by the record view.
   int prev_shown = -1;
   int next_shown = -1;

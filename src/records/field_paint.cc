@@ -106,6 +106,13 @@ FieldPaint PaintField(const shell::AppState& app,
                      TypeCharacter(slot.type()) == 'W';
   // A picture field shows no caret.
   options.caret = !slot.picture;
+  if (slot.picture && slot.picture_pixels && !options.source_view) {
+    FieldPaint paint;
+    paint.picture_width = slot.picture->width;
+    paint.picture_height = slot.picture->height;
+    paint.picture = slot.picture_pixels;
+    return paint;
+  }
   options.hits = HitBytes(app, db, slot);
   return PaintEditor(app, *slot.editor, options);
 }

@@ -2,6 +2,7 @@
 #define LEXORA_RECORDS_FIELD_PAINT_H_
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,6 +54,11 @@ struct FieldPaint {
   // The caret, 2 pixels wide and a line tall, while the field has the
   // focus.
   std::optional<shell::Rect> caret;
+  // A graphic field outside the source view shows its picture instead of
+  // its text: width x height pixels, 0xAARRGGBB from the top left.
+  int picture_width = 0;
+  int picture_height = 0;
+  std::shared_ptr<const std::vector<uint32_t>> picture;
   int line_height = 0;
   // Colours as the settings keep them: 0x00BBGGRR.
   uint32_t text_color = 0;

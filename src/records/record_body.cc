@@ -395,6 +395,10 @@ bool LoadRecordBody(shell::AppState& app, engine::DatabaseState& db,
   if (app.compute_calculated_fields != nullptr) {
     app.compute_calculated_fields(app, db);
   }
+  if (app.load_field_pictures != nullptr &&
+      (db.state_flags & engine::kStateSourceView) == 0) {
+    app.load_field_pictures(app, db);
+  }
   return true;
 }
 

@@ -128,6 +128,12 @@ struct AppState {
   void (*refresh_calculated_fields)(AppState& app,
                                     engine::DatabaseState& db) = nullptr;
 
+  // Gives each graphic field of db's current record, loaded outside the
+  // source view, the picture its text names: its display size and pixels.
+  // The pictures code installs it; without it graphic fields show text.
+  void (*load_field_pictures)(AppState& app,
+                              engine::DatabaseState& db) = nullptr;
+
   // Prints `count` lines, line(i) for each, one a line on the current
   // printer (the overview's list): printing installs it. False when
   // nothing was printed; the printer's failure has been shown.
