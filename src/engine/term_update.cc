@@ -157,10 +157,13 @@ int InsertTerm(shell::AppState& app, TermIndex& index, int kind,
     shell::LogExtended(app, shell::kExtTermDuplicate);
     return kTermDuplicate;
   }
+  // Where LocatePage found the key's place holds until a split rebuilds
+  // the page.
+  bool place_known = true;
   for (int round = 0; round < kMaxSplitRounds; ++round) {
     PageBytes p = SlotBytes(index, slot);
     if (HasRoom(p, key.value.size())) {
-      size_t entry = LowerBound(p, key, false);
+      size_t entry = place_known ? c.entry : LowerBound(p, key, false);
       InsertEntry(p, entry, key, datum);
       MarkDirty(index, slot);
       index.cursors[kind] = TermCursor{c.bucket, index.cache.slots[slot].page,
@@ -175,6 +178,7 @@ int InsertTerm(shell::AppState& app, TermIndex& index, int kind,
     }
     slot = SplitPage(app, index, kind, slot, key, &c.bucket);
     if (slot < 0) return slot;
+    place_known = false;
   }
   shell::LogExtended(app, shell::kExtTermUnsplittable);
   return kTermError;
