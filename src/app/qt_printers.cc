@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -122,6 +123,17 @@ class QtPageSurface : public platform::PageSurface {
     painter_.setBrush(Qt::NoBrush);
     painter_.drawRect(QRect(rect.x, rect.y, rect.width, rect.height));
     painter_.restore();
+  }
+
+  void DrawPicture(const platform::PageRect& rect, int width, int height,
+                   const std::vector<uint32_t>& pixels) override {
+    if (width <= 0 || height <= 0 ||
+        pixels.size() < static_cast<size_t>(width) * height) {
+      return;
+    }
+    QImage picture(reinterpret_cast<const uchar*>(pixels.data()), width, height,
+                   width * 4, QImage::Format_ARGB32);
+    painter_.drawImage(QRect(rect.x, rect.y, rect.width, rect.height), picture);
   }
 
  private:

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lexora::platform {
 
@@ -68,6 +69,10 @@ class PageSurface {
                         const PageRect& clip) = 0;
   // A thin black outline of `rect`, not filled.
   virtual void DrawFrame(const PageRect& rect) = 0;
+  // A picture of width x height pixels (0xAARRGGBB, row by row from the
+  // top) drawn scaled into `rect`.
+  virtual void DrawPicture(const PageRect& rect, int width, int height,
+                           const std::vector<uint32_t>& pixels) = 0;
 };
 
 }  // namespace lexora::platform

@@ -108,6 +108,12 @@ void FormatPrinter::PrintElement(engine::DatabaseState& db,
       printed = ResolvePrintedField(app_, db, element.text);
       // A field the record lacks, or keeps from print, leaves no trace.
       if (!printed) return;
+      if (printed->picture != nullptr) {
+        surface_.DrawPicture(rect, printed->picture_width,
+                             printed->picture_height, *printed->picture);
+        if (element.border) surface_.DrawFrame(rect);
+        return;
+      }
       text = std::move(printed->text);
       field = &printed->def;
       setting.wrap = printed->wrapped;

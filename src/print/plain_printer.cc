@@ -59,6 +59,17 @@ bool PrintPlainRecord(engine::DatabaseState& db,
     if (slot.picture) {
       int height = PixelsToTenths(slot.picture->height);
       if (!page.Room(height)) return false;
+      if (column > 0) {
+        surface.SetFont(plain);
+        surface.SetTextColor(0);
+        surface.DrawText(left, page.y(), slot.def.name,
+                         {left, page.y(), column, height});
+      }
+      if (slot.picture_pixels != nullptr) {
+        surface.DrawPicture(
+            {text_x, page.y(), PixelsToTenths(slot.picture->width), height},
+            slot.picture->width, slot.picture->height, *slot.picture_pixels);
+      }
       page.Advance(height + kPlainFieldGap);
       continue;
     }

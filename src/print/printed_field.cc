@@ -46,9 +46,16 @@ std::optional<PrintedField> ResolvePrintedField(shell::AppState& app,
         records::FindField(db.current_record, parsed.id, parsed.occurrence);
     if (index < 0) return std::nullopt;
     const records::FieldSlot& slot = db.current_record.fields[index];
-    if (ExcludedFromOutput(slot.def) || slot.picture) return std::nullopt;
-    records::ShownFieldText(db.current_record, parsed, &printed.text);
+    if (ExcludedFromOutput(slot.def)) return std::nullopt;
     printed.def = slot.def;
+    if (slot.picture) {
+      if (slot.picture_pixels == nullptr) return std::nullopt;
+      printed.picture_width = slot.picture->width;
+      printed.picture_height = slot.picture->height;
+      printed.picture = slot.picture_pixels;
+      return printed;
+    }
+    records::ShownFieldText(db.current_record, parsed, &printed.text);
   } else {
     records::FieldReferenceText(app, db, inside, /*allow_kin=*/true,
                                 &printed.text);

@@ -1,9 +1,11 @@
 #ifndef LEXORA_PRINT_PRINTED_FIELD_H_
 #define LEXORA_PRINT_PRINTED_FIELD_H_
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "records/field_def.h"
 
@@ -22,6 +24,10 @@ struct PrintedField {
   // The field's definition: its font, tab width and type.
   records::FieldDef def;
   bool wrapped = false;
+  // A graphic field showing its picture prints that instead of its text.
+  int picture_width = 0;
+  int picture_height = 0;
+  std::shared_ptr<const std::vector<uint32_t>> picture;
 };
 
 // Whether a field's settings keep it from print: a Hidden field is never

@@ -133,6 +133,46 @@ class CairoPdfSurface : public PageSurface {
     cairo_restore(cr_);
   }
 
+  void DrawPicture(const PageRect& rect, int width, int height,
+                   const std::vector<uint32_t>& pixels) override {
+    if (width <= 0 || height <= 0 || rect.width <= 0 || rect.height <= 0 ||
+        pixels.size() < static_cast<size_t>(width) * height) {
+      return;
+    }
+    cairo_surface_t* image =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
+      cairo_surface_destroy(image);
+      return;
+    }
+    cairo_surface_flush(image);
+    unsigned char* data = cairo_image_surface_get_data(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    for (int y = 0; y < height; ++y) {
+      auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
+      for (int x = 0; x < width; ++x) {
+        uint32_t pixel = pixels[static_cast<size_t>(y) * width + x];
+        uint32_t alpha = pixel >> 24;
+        // Cairo keeps its colours multiplied by their alpha.
+        auto channel = [&](int shift) {
+          return (((pixel >> shift) & 0xFF) * alpha / 255) << shift;
+        };
+        row[x] = (alpha << 24) | channel(16) | channel(8) | channel(0);
+      }
+    }
+    cairo_surface_mark_dirty(image);
+    cairo_save(cr_);
+    cairo_rectangle(cr_, rect.x, rect.y, rect.width, rect.height);
+    cairo_clip(cr_);
+    cairo_translate(cr_, rect.x, rect.y);
+    cairo_scale(cr_, static_cast<double>(rect.width) / width,
+                static_cast<double>(rect.height) / height);
+    cairo_set_source_surface(cr_, image, 0, 0);
+    cairo_paint(cr_);
+    cairo_restore(cr_);
+    cairo_surface_destroy(image);
+  }
+
  private:
   bool Ok() const {
     return cr_ != nullptr && cairo_status(cr_) == CAIRO_STATUS_SUCCESS;

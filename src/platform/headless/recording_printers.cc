@@ -60,6 +60,14 @@ class RecordingSurface : public PageSurface {
   void DrawFrame(const PageRect& rect) override {
     Add(PageOp::Kind::kFrame).rect = rect;
   }
+  void DrawPicture(const PageRect& rect, int width, int height,
+                   const std::vector<uint32_t>& pixels) override {
+    PageOp& op = Add(PageOp::Kind::kPicture);
+    op.rect = rect;
+    op.picture_width = width;
+    op.picture_height = height;
+    if (!pixels.empty()) op.first_pixel = pixels.front();
+  }
 
  private:
   PageOp& Add(PageOp::Kind kind) {

@@ -23,6 +23,7 @@ struct PageOp {
     kAbortDocument,
     kText,
     kFrame,
+    kPicture,
   };
   Kind kind = Kind::kText;
   // The page the call was made on, from 1; 0 outside a page.
@@ -32,6 +33,10 @@ struct PageOp {
   PageRect rect;
   PageRect clip;     // text only
   std::string text;  // the text drawn, or the document's name
+  // A picture: its size in pixels and its first pixel.
+  int picture_width = 0;
+  int picture_height = 0;
+  uint32_t first_pixel = 0;
   PageFont font;
   uint32_t color = 0;
 };
