@@ -1,14 +1,15 @@
 #include "automation/command_line_words.h"
 
-#include <array>
-
 #include "editor/field_editor.h"
+#include "editor/word_at_caret.h"
 #include "engine/database_state.h"
 
 namespace lexora::automation {
 namespace {
 
-bool IsWhiteSpace(char c) {
+// Where a program's arguments break: white space, but not a hard space,
+// which keeps two words one.
+bool BreaksArguments(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == 0x0E;
 }
 
@@ -28,7 +29,7 @@ std::vector<std::string> SplitParameters(std::string_view parameters) {
     } else if (c == '"') {
       quoted = !quoted;
       in_word = true;
-    } else if (IsWhiteSpace(c) && !quoted) {
+    } else if (BreaksArguments(c) && !quoted) {
       if (in_word) words.push_back(std::move(word));
       word.clear();
       in_word = false;
@@ -48,13 +49,9 @@ std::optional<std::string> SelectionOrWordAtCaret(engine::DatabaseState& db) {
     return std::nullopt;
   }
   editor::FieldEditor& editor = *record.fields[record.current_field].editor;
-  if (editor.selection_start() == editor.selection_end()) {
-    std::array<bool, 256> not_white{};
-    for (int c = 0; c < 256; ++c) {
-      not_white[c] = !IsWhiteSpace(static_cast<char>(c));
-    }
-    editor.ExtendSelectionToWords(not_white);
-  }
+  // The word becomes the selection, as the person then sees what ran.
+  editor::TextMatch word = editor::SelectionOrWordAtCaret(editor);
+  editor.SetSelection(word.start, word.end);
   return editor.SelectedText();
 }
 

@@ -13,6 +13,7 @@
 #include "app/qt_ui.h"
 #include "commands/interpreter.h"
 #include "layout/image_viewer.h"
+#include "layout/tiny_bitmap.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/temp_dir.h"
 #include "program/startup.h"
@@ -23,26 +24,6 @@ namespace {
 
 using Button = layout::ImageViewerModel::Button;
 
-// A bitmap of 3 by 2 pixels, 24 bits: the bottom row red, green, blue, the
-// top row white, black, grey.
-void WriteBitmap(const std::string& path) {
-  std::vector<uint8_t> b(54, 0);
-  b[0] = 'B';
-  b[1] = 'M';
-  b[10] = 54;
-  b[14] = 40;
-  b[18] = 3;
-  b[22] = 2;
-  b[26] = 1;
-  b[28] = 24;
-  const uint8_t rows[] = {0,   0,   255, 0, 255, 0, 255, 0,   0,   0, 0, 0,
-                          255, 255, 255, 0, 0,   0, 128, 128, 128, 0, 0, 0};
-  b.insert(b.end(), std::begin(rows), std::end(rows));
-  std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(b.data()),
-             static_cast<std::streamsize>(b.size()));
-}
-
 class ImageViewerViewTest : public ::testing::Test {
  protected:
   ImageViewerViewTest() : qt_ui_(app_) {
@@ -50,7 +31,7 @@ class ImageViewerViewTest : public ::testing::Test {
     app_.environment.variables = {{"LEXORA_WINDIR", dir_.File("")}};
     app_.environment.program_directory = dir_.path();
     EXPECT_TRUE(program::StartUp(app_, ""));
-    WriteBitmap(dir_.File("flag.bmp"));
+    layout::WriteTinyBitmap(dir_.File("flag.bmp"));
     EXPECT_TRUE(Run("FileNew(\"" + dir_.File("pictures.tex") +
                     "\") RecordCreate(Default) Insert(\"" +
                     dir_.File("flag.bmp") + "\") Save()"));

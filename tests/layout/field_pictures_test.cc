@@ -10,6 +10,7 @@
 
 #include "commands/interpreter.h"
 #include "engine/database_state.h"
+#include "layout/tiny_bitmap.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/temp_dir.h"
 #include "program/startup.h"
@@ -21,26 +22,6 @@
 
 namespace lexora::layout {
 namespace {
-
-// A 3 x 2 bitmap: red, green, blue along the bottom row, white, black,
-// grey along the top.
-void WriteBitmap(const std::string& path) {
-  std::vector<uint8_t> b(54, 0);
-  b[0] = 'B';
-  b[1] = 'M';
-  b[10] = 54;
-  b[14] = 40;
-  b[18] = 3;
-  b[22] = 2;
-  b[26] = 1;
-  b[28] = 24;
-  const uint8_t rows[] = {0,   0,   255, 0, 255, 0, 255, 0,   0,   0, 0, 0,
-                          255, 255, 255, 0, 0,   0, 128, 128, 128, 0, 0, 0};
-  b.insert(b.end(), std::begin(rows), std::end(rows));
-  std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(b.data()),
-             static_cast<std::streamsize>(b.size()));
-}
 
 constexpr uint32_t kWhite = 0xFFFFFFFF;
 constexpr uint32_t kRed = 0xFFFF0000;
@@ -58,7 +39,7 @@ class FieldPicturesTest : public ::testing::Test {
     picture.type = records::kTypeGraphic;
     app_.global_definitions.fields.push_back(picture);
     app_.global_definitions.record_types.push_back("Pic Text Picture");
-    WriteBitmap(dir_.File("flag.bmp"));
+    layout::WriteTinyBitmap(dir_.File("flag.bmp"));
     EXPECT_TRUE(Run("FileNew(\"" + dir_.File("pictures.tex") + "\")"));
   }
   ~FieldPicturesTest() override { program::ShutDown(app_); }

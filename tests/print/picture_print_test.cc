@@ -6,31 +6,13 @@
 
 #include "gtest/gtest.h"
 #include "layout/field_pictures.h"
+#include "layout/tiny_bitmap.h"
 #include "print/plain_printer.h"
 #include "print/print_fixture.h"
 #include "records/type_word.h"
 
 namespace lexora::print {
 namespace {
-
-// A 3 x 2 bitmap whose top left pixel is white.
-void WriteBitmap(const std::string& path) {
-  std::vector<uint8_t> b(54, 0);
-  b[0] = 'B';
-  b[1] = 'M';
-  b[10] = 54;
-  b[14] = 40;
-  b[18] = 3;
-  b[22] = 2;
-  b[26] = 1;
-  b[28] = 24;
-  const uint8_t rows[] = {0,   0,   255, 0, 255, 0, 255, 0,   0,   0, 0, 0,
-                          255, 255, 255, 0, 0,   0, 128, 128, 128, 0, 0, 0};
-  b.insert(b.end(), std::begin(rows), std::end(rows));
-  std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(b.data()),
-             static_cast<std::streamsize>(b.size()));
-}
 
 // A graphic field prints its picture where its text would go, with or
 // without a format.
@@ -39,7 +21,7 @@ class PicturePrintTest : public PrintTest {
   PicturePrintTest() {
     layout::InstallFieldPictures(app_);
     Define("Picture", records::kTypeGraphic, 0);
-    WriteBitmap(dir_.File("flag.bmp"));
+    layout::WriteTinyBitmap(dir_.File("flag.bmp"));
     NewRecord("Book");
     AddField("Title", "Flags");
     AddField("Picture", dir_.File("flag.bmp") + " 30 20");
