@@ -364,53 +364,45 @@ bool QtUi::RunDialog(platform::DialogModel& dialog) {
   return false;
 }
 
-void QtUi::OpenModeless(platform::DialogModel& dialog) {
+std::unique_ptr<QWidget> QtUi::MakeModelessView(platform::DialogModel& dialog) {
   if (auto* viewer = dynamic_cast<layout::ImageViewerModel*>(&dialog)) {
-    std::unique_ptr<QWidget>& view = modeless_[&dialog];
-    if (view == nullptr) {
-      view = std::make_unique<ImageViewerView>(app_, *viewer);
-    }
-    view->show();
-    view->raise();
-    view->activateWindow();
-    return;
+    return std::make_unique<ImageViewerView>(app_, *viewer);
   }
   if (auto* editor = dynamic_cast<print::PrintFormatEditor*>(&dialog)) {
-    std::unique_ptr<QWidget>& view = modeless_[&dialog];
-    if (view == nullptr) {
-      view = std::make_unique<PrintFormatEditorView>(app_, *editor);
-    }
-    view->show();
-    view->raise();
-    return;
+    return std::make_unique<PrintFormatEditorView>(app_, *editor);
   }
   if (auto* editor = dynamic_cast<transfer::ExportFormatEditor*>(&dialog)) {
-    std::unique_ptr<QWidget>& view = modeless_[&dialog];
-    if (view == nullptr) {
-      view = std::make_unique<ExportFormatEditorView>(app_, *editor);
-    }
-    view->show();
-    view->raise();
-    view->activateWindow();
-    return;
+    return std::make_unique<ExportFormatEditorView>(app_, *editor);
   }
   if (auto* log = dynamic_cast<shell::LogWindowModel*>(&dialog)) {
-    std::unique_ptr<QWidget>& view = modeless_[&dialog];
-    if (view == nullptr) view = std::make_unique<LogWindowView>(*log);
-    view->show();
-    view->raise();
-    return;
+    return std::make_unique<LogWindowView>(*log);
   }
   if (auto* kin = dynamic_cast<records::KinLinkModel*>(&dialog)) {
-    std::unique_ptr<QWidget>& view = modeless_[&dialog];
-    if (view == nullptr) {
-      auto link = std::make_unique<KinLinkView>(app_, *kin, frame_);
-      link->PlaceAtLowerRight();
-      view = std::move(link);
+    auto link = std::make_unique<KinLinkView>(app_, *kin, frame_);
+    link->PlaceAtLowerRight();
+    return link;
+  }
+  return nullptr;
+}
+
+void QtUi::OpenModeless(platform::DialogModel& dialog) {
+  auto open = modeless_.find(&dialog);
+  if (open == modeless_.end()) {
+    std::unique_ptr<QWidget> made = MakeModelessView(dialog);
+    if (made != nullptr) {
+      open = modeless_.emplace(&dialog, std::move(made)).first;
     }
-    view->show();
-    view->raise();
-    view->activateWindow();
+  }
+  if (open != modeless_.end()) {
+    QWidget& view = *open->second;
+    view.show();
+    view.raise();
+    // The log window and the print format editor come up without taking
+    // the keyboard from where the person is typing.
+    if (dynamic_cast<shell::LogWindowModel*>(&dialog) == nullptr &&
+        dynamic_cast<print::PrintFormatEditor*>(&dialog) == nullptr) {
+      view.activateWindow();
+    }
     return;
   }
   if (dialog.dialog_id() != shell::ProgressModel::kDialogId) return;

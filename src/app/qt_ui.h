@@ -49,6 +49,8 @@ class QtUi : public QObject, public platform::Ui {
 
  private:
   QWidget* Parent() const;
+  // The window of a modeless dialog model, or null for one without.
+  std::unique_ptr<QWidget> MakeModelessView(platform::DialogModel& dialog);
 
   shell::AppState& app_;
   FrameWindow* frame_ = nullptr;
