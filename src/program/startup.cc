@@ -138,6 +138,9 @@ bool StartUp(shell::AppState& app, std::string_view command_line,
 
   shell::ReadSettings(app);
   LoadDefinitions(app);
+  // The frame's status bar is made showing the program's title and
+  // version; they stay until something changes what it shows.
+  app.frame.status_bar.Initialise(app.program_title);
   if (make_frame && !make_frame()) return false;
   automation::CreateButtonBar(app, nullptr);
 
@@ -164,8 +167,6 @@ bool StartUp(shell::AppState& app, std::string_view command_line,
     return false;
   }
 
-  // The frame's status bar starts with the program's title and version.
-  app.frame.status_bar.Initialise(app.program_title);
   app.phase = shell::Phase::kRunning;
 
   std::string command_file = shell::FindStartFile(app, kStartupCommandFile);
