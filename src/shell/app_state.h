@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -118,6 +119,21 @@ struct AppState {
   // without knowing what a body holds, and without it a record stays the
   // block image in record_buffer.
   bool (*decode_record)(AppState& app, engine::DatabaseState& db) = nullptr;
+  // The engine's other reaches into what a body holds, installed with
+  // decode_record: db's current record built afresh into record_buffer (its
+  // length; 0 after the message); its terms entered in the index under
+  // record `number`; the text of the field `name` of the block at `offset`
+  // (a deleted record's, for the undelete list), cut to `max_length`.
+  uint32_t (*encode_record)(AppState& app,
+                            const engine::DatabaseState& db) = nullptr;
+  bool (*index_record)(AppState& app, engine::DatabaseState& db,
+                       uint32_t number) = nullptr;
+  std::optional<std::string> (*read_stored_field_at)(
+      AppState& app, engine::DatabaseState& db, int64_t offset,
+      std::string_view name, size_t max_length, bool convert) = nullptr;
+  // The case-blind 16-bit id of a name, as field types, record types and
+  // record names have theirs.
+  uint16_t (*name_id)(std::string_view name) = nullptr;
 
   // Gives the calculated fields of db's current record their values, in a
   // record just loaded outside source view; and again after a command, when
