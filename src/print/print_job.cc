@@ -23,12 +23,13 @@ namespace lexora::print {
 namespace {
 
 // One job on an open surface: each record by the format when there is one,
-// else by the plain printout.
+// else by its screen layout when that has one for its type, else by the
+// plain printout.
 class PrintJob {
  public:
   PrintJob(shell::AppState& app, platform::PageSurface& surface,
            const PrintFormat* format)
-      : surface_(surface) {
+      : app_(app), surface_(surface) {
     if (format != nullptr) formatted_.emplace(app, *format, surface);
   }
 
@@ -38,11 +39,25 @@ class PrintJob {
   // False when the device failed; a record without a section has shown
   // its message and the job goes on.
   bool PrintRecord(engine::DatabaseState& db, bool last) {
-    if (!formatted_) return PrintPlainRecord(db, surface_);
-    return formatted_->PrintRecord(db, last) != FormatPrinter::Outcome::kFailed;
+    if (formatted_) {
+      return formatted_->PrintRecord(db, last) !=
+             FormatPrinter::Outcome::kFailed;
+    }
+    if (app_.print_by_layout != nullptr) {
+      switch (app_.print_by_layout(app_, db, surface_)) {
+        case LayoutPrintout::kPrinted:
+          return true;
+        case LayoutPrintout::kFailed:
+          return false;
+        case LayoutPrintout::kNoLayout:
+          break;
+      }
+    }
+    return PrintPlainRecord(db, surface_);
   }
 
  private:
+  shell::AppState& app_;
   platform::PageSurface& surface_;
   std::optional<FormatPrinter> formatted_;
 };
