@@ -52,6 +52,14 @@ PageRect TenthsOf(const LayoutItem& item) {
   return TenthsOf(item.x, item.y, item.width, item.height);
 }
 
+// A border goes round its item a screen pixel outside it, as on the
+// screen, so that it does not touch the text.
+PageRect BorderAround(const PageRect& rect) {
+  const int gap = PixelsToTenths(1);
+  return PageRect{rect.x - gap, rect.y - gap, rect.width + 2 * gap,
+                  rect.height + 2 * gap};
+}
+
 print::Align PrintAlign(Align alignment) {
   switch (alignment) {
     case Align::kLeft:
@@ -168,7 +176,7 @@ void AddOwnItems(const Layout& layout, const RecordLayout& record,
       case ItemKind::kButton:
         continue;
     }
-    if (item.border()) borders.push_back(rect);
+    if (item.border()) borders.push_back(BorderAround(rect));
   }
   for (const PageRect& rect : borders) {
     sheet.Shape(SheetOp::Kind::kFrame, rect, platform::kBlackColor);
@@ -207,7 +215,8 @@ void AddFields(engine::DatabaseState& db, const RecordLayout& record,
                               item.auto_size()));
     }
     if (item.border()) {
-      sheet.Shape(SheetOp::Kind::kFrame, rect, platform::kBlackColor);
+      sheet.Shape(SheetOp::Kind::kFrame, BorderAround(rect),
+                  platform::kBlackColor);
     }
   }
 }

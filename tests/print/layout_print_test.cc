@@ -99,10 +99,15 @@ TEST_F(LayoutPrintTest, ItemsPrintAtTheirScreenPlacesInTenths) {
 
   std::vector<PageOp> frames = printers().Ops(PageOp::Kind::kFrame);
   ASSERT_EQ(frames.size(), 2u);
-  // The frame item in its colour, then the field's border in black.
+  // The frame item in its colour, then the field's border in black a
+  // screen pixel outside its field.
   EXPECT_EQ(frames[0].rect, Place(4, 4, 320, 48));
   EXPECT_EQ(frames[0].color, 0x00FF00u);
-  EXPECT_EQ(frames[1].rect, Place(96, 8, 200, 16));
+  const int gap = PixelsToTenths(1);
+  const PageRect field = Place(96, 8, 200, 16);
+  EXPECT_EQ(frames[1].rect,
+            (PageRect{field.x - gap, field.y - gap, field.width + 2 * gap,
+                      field.height + 2 * gap}));
   EXPECT_EQ(frames[1].color, 0u);
   std::vector<PageOp> fills = printers().Ops(PageOp::Kind::kFill);
   ASSERT_EQ(fills.size(), 1u);
