@@ -1,19 +1,16 @@
 #include "print/print_job.h"
 
 #include <algorithm>
-#include <memory>
 #include <optional>
 
 #include "engine/database_state.h"
 #include "engine/record_file.h"
-#include "platform/printers.h"
 #include "print/format_file.h"
 #include "print/format_printer.h"
 #include "print/plain_printer.h"
+#include "print/print_document.h"
 #include "print/print_messages.h"
-#include "print/printer_choice.h"
 #include "shell/app_state.h"
-#include "shell/messages.h"
 #include "shell/paths.h"
 #include "shell/progress.h"
 #include "transfer/saved_place.h"
@@ -85,11 +82,6 @@ bool PrintPositions(shell::AppState& app, engine::DatabaseState& db,
   return ok;
 }
 
-void ShowPrinterProblem(shell::AppState& app) {
-  shell::ShowMessage(app, shell::kFrameWindow, shell::kBtnOk,
-                     kMsgPrinterProblem);
-}
-
 }  // namespace
 
 bool RunPrint(shell::AppState& app, PrintRequest request) {
@@ -97,12 +89,8 @@ bool RunPrint(shell::AppState& app, PrintRequest request) {
   if (db == nullptr) return false;
   if (app.leave_record != nullptr && !app.leave_record(app, *db)) return false;
 
-  std::optional<platform::Printer> printer = CurrentPrinter(app);
-  if (!printer || app.platform.printers == nullptr) {
-    shell::ShowMessage(app, shell::kFrameWindow, shell::kBtnOk,
-                       kMsgIncompletePrinter);
-    return false;
-  }
+  std::optional<platform::Printer> printer = PrinterForJob(app);
+  if (!printer) return false;
 
   long length = static_cast<long>(db->hit_list.count());
   request.to = std::max(1L, std::min(request.to, length));
@@ -116,34 +104,25 @@ bool RunPrint(shell::AppState& app, PrintRequest request) {
     return false;
   }
 
-  std::unique_ptr<platform::PageSurface> surface =
-      app.platform.printers->Open(*printer);
-  if (surface == nullptr || !surface->StartDocument(app.program_title)) {
-    ShowPrinterProblem(app);
-    return false;
-  }
-  PrintJob job(app, *surface, formatted ? &format : nullptr);
-  bool ok = job.Begin();
-  if (ok && request.what == kPrintCurrent) {
-    ok = job.PrintRecord(*db, /*last=*/true);
-  } else if (ok) {
-    transfer::SavedPlace saved(*db, request.what == kPrintAll);
-    size_t first = 0;
-    size_t last = db->hit_list.count();
-    if (request.what == kPrintRange) {
-      first = static_cast<size_t>(request.from - 1);
-      last = std::min(last, static_cast<size_t>(request.to));
+  bool ok = RunDocument(app, *printer, [&](platform::PageSurface& surface) {
+    PrintJob job(app, surface, formatted ? &format : nullptr);
+    if (!job.Begin()) return false;
+    if (request.what == kPrintCurrent) {
+      if (!job.PrintRecord(*db, /*last=*/true)) return false;
+    } else {
+      transfer::SavedPlace saved(*db, request.what == kPrintAll);
+      size_t first = 0;
+      size_t last = db->hit_list.count();
+      if (request.what == kPrintRange) {
+        first = static_cast<size_t>(request.from - 1);
+        last = std::min(last, static_cast<size_t>(request.to));
+      }
+      if (first < last && !PrintPositions(app, *db, job, first, last - 1)) {
+        return false;
+      }
     }
-    if (first < last) ok = PrintPositions(app, *db, job, first, last - 1);
-  }
-  ok = ok && job.End();
-  if (!ok) {
-    surface->AbortDocument();
-    ShowPrinterProblem(app);
-  } else if (!surface->EndDocument()) {
-    ShowPrinterProblem(app);
-    ok = false;
-  }
+    return job.End();
+  });
   if (app.show_record != nullptr) app.show_record(app, *db);
   return ok;
 }
