@@ -10,6 +10,7 @@
 #include "print/plain_printer.h"
 #include "print/print_document.h"
 #include "print/print_messages.h"
+#include "records/shown_record.h"
 #include "shell/app_state.h"
 #include "shell/paths.h"
 #include "shell/progress.h"
@@ -91,6 +92,11 @@ bool RunPrint(shell::AppState& app, PrintRequest request) {
 
   std::optional<platform::Printer> printer = PrinterForJob(app);
   if (!printer) return false;
+  // A search or an export leaves no record loaded until one is shown: the
+  // current record is the hit list's, shown now rather than printed empty.
+  if (request.what == kPrintCurrent && db->current_record.fields.empty()) {
+    records::ShowCurrentRecord(app, *db);
+  }
 
   long length = static_cast<long>(db->hit_list.count());
   request.to = std::max(1L, std::min(request.to, length));
