@@ -237,8 +237,10 @@ bool ImageViewerModel::Press(Button button, bool shift) {
       Rebuild();
       break;
     case Button::kPrint:
-      // As the viewer shows it, turned and inverted, at its own size.
-      return PrintPicture(app_, shown_);
+      // As the viewer shows it, turned and inverted, at its own size. A
+      // printer that fails has said so: no beep on top of that.
+      PrintPicture(app_, shown_);
+      return true;
   }
   NotifyChanged();
   return done;

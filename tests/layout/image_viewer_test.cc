@@ -172,14 +172,14 @@ TEST_F(ImageViewerTest, PrintPrintsThePictureAsShownAloneOnAPage) {
   platform::RecordingPrinters& printers = headless.printers;
   // No printer at all: 316, nothing printed.
   EXPECT_TRUE(v.button_enabled(Button::kPrint));
-  EXPECT_FALSE(v.Press(Button::kPrint, false));
+  v.Press(Button::kPrint, false);
   EXPECT_EQ(MessageIds().back(), 316u);
   EXPECT_TRUE(printers.ops.empty());
 
   printers.default_printer = platform::Printer{"Recorder", "rec", "rec"};
   ASSERT_TRUE(v.Press(Button::kRotate, false));
   ASSERT_TRUE(v.Press(Button::kInvert, false));
-  ASSERT_TRUE(v.Press(Button::kPrint, false));
+  v.Press(Button::kPrint, false);
   std::vector<platform::PageOp> pictures =
       printers.Ops(platform::PageOp::Kind::kPicture);
   ASSERT_EQ(pictures.size(), 1u);
@@ -194,8 +194,10 @@ TEST_F(ImageViewerTest, PrintPrintsThePictureAsShownAloneOnAPage) {
             (platform::PageRect{kPicturePrintMargin, kPicturePrintMargin,
                                 1 * 254 / 96, 2 * 254 / 96}));
 
+  const size_t messages = MessageIds().size();
   printers.fail_end_page = 1;
-  EXPECT_FALSE(v.Press(Button::kPrint, false));
+  v.Press(Button::kPrint, false);
+  ASSERT_EQ(MessageIds().size(), messages + 1);
   EXPECT_EQ(MessageIds().back(), 348u);
 }
 
