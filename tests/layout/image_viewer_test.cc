@@ -13,6 +13,7 @@
 #include "program/database_windows_fixture.h"
 #include "records/current_record.h"
 #include "records/field_id.h"
+#include "records/record_view_show.h"
 #include "shell/windows/database_window.h"
 
 namespace lexora::layout {
@@ -253,6 +254,11 @@ TEST_F(ImageViewerTest, FollowsTheRecordsOfItsDatabase) {
   ASSERT_NE(app.show_record, nullptr);
   app.show_record(app, db());
   EXPECT_EQ(viewer().page_count(), 1);
+  // Showing every window's record again (after a change of options) moves
+  // it too.
+  SetFields({{"Scan", Path("three.tif")}});
+  records::ShowAllRecords(app);
+  EXPECT_EQ(viewer().page_count(), 3);
 
   // A picture that cannot be read shows the message instead, and the log
   // says why.
