@@ -207,6 +207,12 @@ void DatabaseView::Sync() {
     right = std::max(right, rect.x + rect.width);
     bottom = std::max(bottom, rect.y + rect.height + records::kFieldGap);
   }
+  // A layout's own items (texts, pictures, frames) may reach past every
+  // editor: the area takes all of them.
+  if (db.record_view.by_layout) {
+    right = std::max(right, db.record_view.field_area.width);
+    bottom = std::max(bottom, db.record_view.field_area.height);
+  }
   area_->resize(std::max(right, viewport()->width()),
                 std::max(bottom, viewport()->height()));
   buttons_->Sync();

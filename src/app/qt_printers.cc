@@ -13,6 +13,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/color_ref.h"
 #include "app/text.h"
 #include "shell/text.h"
 
@@ -92,9 +93,7 @@ class QtPageSurface : public platform::PageSurface {
     font_ = font;
     ApplyFont();
   }
-  void SetTextColor(uint32_t rgb) override {
-    color_ = QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
-  }
+  void SetTextColor(uint32_t rgb) override { color_ = FromColorRef(rgb); }
 
   int LineHeight() override {
     return Round(Metrics().ascent() + Metrics().descent());
@@ -117,12 +116,16 @@ class QtPageSurface : public platform::PageSurface {
     painter_.drawText(QPointF(x, y + Metrics().ascent()), ToQt(text));
     painter_.restore();
   }
-  void DrawFrame(const platform::PageRect& rect) override {
+  void DrawFrame(const platform::PageRect& rect, uint32_t rgb) override {
     painter_.save();
-    painter_.setPen(QPen(Qt::black, 2));
+    painter_.setPen(QPen(FromColorRef(rgb), 2));
     painter_.setBrush(Qt::NoBrush);
     painter_.drawRect(QRect(rect.x, rect.y, rect.width, rect.height));
     painter_.restore();
+  }
+  void FillRect(const platform::PageRect& rect, uint32_t rgb) override {
+    painter_.fillRect(QRect(rect.x, rect.y, rect.width, rect.height),
+                      FromColorRef(rgb));
   }
 
   void DrawPicture(const platform::PageRect& rect, int width, int height,

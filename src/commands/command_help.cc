@@ -835,9 +835,10 @@ constexpr CommandHelp kCommandHelp[] = {
      "Prints records of the active database on the current printer: what is "
      "1 for the current record, 2 for the hit list, 3 for all records (the hit "
      "list is left as it was) and 4 for the hit list positions from to to. "
-     "format_file names the print format that lays out each record; an empty "
-     "one (\"\") prints each record on a page of its own as a list of its "
-     "fields. With any of the four missing the Print Records dialog asks. "
+     "format_file names the print format that lays out each record; with an "
+     "empty one (\"\") each record is printed on pages of its own, by the "
+     "screen layout when that has one for its record type, else as a list of "
+     "its fields. With any of the four missing the Print Records dialog asks. "
      "Without a printer nothing is printed."},
     {"PrinterSetup", "PrinterSetup([device, driver, port])",
      "Chooses the printer that printing uses. With all three arguments they "

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/database_state.h"
+#include "layout/picture_printout.h"
 #include "layout/read_picture.h"
 #include "records/current_record.h"
 #include "records/record_view_show.h"
@@ -169,8 +170,6 @@ bool ImageViewerModel::button_enabled(Button button) const {
       return has_picture() && page_ > 0;
     case Button::kNextPage:
       return has_picture() && page_ + 1 < page_count();
-    case Button::kPrint:
-      return false;  // the picture is not printed on its own yet
     default:
       return has_picture();
   }
@@ -238,7 +237,10 @@ bool ImageViewerModel::Press(Button button, bool shift) {
       Rebuild();
       break;
     case Button::kPrint:
-      return false;
+      // As the viewer shows it, turned and inverted, at its own size. A
+      // printer that fails has said so: no beep on top of that.
+      PrintPicture(app_, shown_);
+      return true;
   }
   NotifyChanged();
   return done;

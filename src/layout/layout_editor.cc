@@ -114,8 +114,8 @@ void LayoutChanged(shell::AppState& app, engine::DatabaseState& db) {
   RefreshRecordView(app, db);
 }
 
-bool LayoutMouseDown(shell::AppState& app, engine::DatabaseState& db, int x,
-                     int y) {
+bool LayoutMouseDown(shell::AppState& /*app*/, engine::DatabaseState& db,
+                     int x, int y) {
   if (!LayoutEditing(db)) return false;
   RecordLayout* record = AppliedRecordLayout(db);
   auto hit = std::find_if(

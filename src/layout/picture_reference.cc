@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "editor/glossary.h"
 #include "layout/read_picture.h"
 #include "shell/app_state.h"
 #include "shell/text.h"
@@ -12,10 +13,6 @@
 namespace lexora::layout {
 
 namespace {
-
-// A glossary entry's name is at most 31 name characters; one character
-// separates it from its text.
-constexpr size_t kMaxGlossaryName = 31;
 
 enum class Option { kInvert, kPage, kRotate, kX, kY, kZoom };
 
@@ -54,50 +51,12 @@ bool IsWholeNumber(std::string_view token) {
                      [](char c) { return c >= '0' && c <= '9'; });
 }
 
-std::optional<std::string> GlossaryEntry(const shell::AppState& app,
-                                         std::string_view name) {
-  if (!app.word_lists.glossary) return std::nullopt;
-  for (const std::string& entry :
-       shell::WordListEntries(app.word_lists.glossary->block)) {
-    size_t length = 0;
-    while (length < entry.size() && length < kMaxGlossaryName &&
-           shell::IsNameChar(entry[length])) {
-      ++length;
-    }
-    if (length < entry.size() &&
-        shell::EqualsNoCase(std::string_view(entry).substr(0, length), name)) {
-      return entry.substr(length + 1);
-    }
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
 std::string ExpandGlossaryNames(const shell::AppState& app,
                                 std::string_view text) {
-  std::string out;
-  size_t at = 0;
-  while (at < text.size()) {
-    size_t open = text.find('%', at);
-    if (open == std::string_view::npos) break;
-    size_t close = text.find('%', open + 1);
-    if (close == std::string_view::npos) break;
-    std::string_view name = text.substr(open + 1, close - open - 1);
-    std::optional<std::string> entry =
-        name.empty() ? std::nullopt : GlossaryEntry(app, name);
-    out.append(text.substr(at, open - at));
-    if (entry) {
-      out += *entry;
-      at = close + 1;
-    } else {
-      // Not a name: the '%' stays, and the next one may open a name.
-      out += '%';
-      at = open + 1;
-    }
-  }
-  out.append(text.substr(std::min(at, text.size())));
-  return out;
+  if (!app.word_lists.glossary) return std::string(text);
+  return editor::ExpandGlossaryReferences(app.word_lists.glossary->block, text);
 }
 
 std::optional<PictureReference> ParsePictureReference(

@@ -44,7 +44,8 @@ std::optional<PictureReference> ParsePictureReference(
     const shell::AppState& app, std::string_view text);
 
 // Replaces each "%name%" of `text` by the glossary entry `name` (case
-// ignored); a name the glossary lacks stays as written.
+// ignored), as the editor expands glossary references; a name the
+// glossary lacks stays as written.
 std::string ExpandGlossaryNames(const shell::AppState& app,
                                 std::string_view text);
 

@@ -21,6 +21,9 @@ struct PageRect {
   bool operator==(const PageRect&) const = default;
 };
 
+// Colours are 0x00BBGGRR.
+inline constexpr uint32_t kBlackColor = 0x000000;
+
 // A printer font. The height is the character height in tenths of a
 // millimetre; 0 lets the device choose its usual size. An empty face name
 // is the device's own sans-serif face.
@@ -67,8 +70,10 @@ class PageSurface {
   // nothing of it shows outside `clip`.
   virtual void DrawText(int x, int y, std::string_view text,
                         const PageRect& clip) = 0;
-  // A thin black outline of `rect`, not filled.
-  virtual void DrawFrame(const PageRect& rect) = 0;
+  // A thin outline of `rect` in the colour (0x00BBGGRR), not filled.
+  virtual void DrawFrame(const PageRect& rect, uint32_t rgb) = 0;
+  // `rect` filled with the colour.
+  virtual void FillRect(const PageRect& rect, uint32_t rgb) = 0;
   // A picture of width x height pixels (0xAARRGGBB, row by row from the
   // top) drawn scaled into `rect`.
   virtual void DrawPicture(const PageRect& rect, int width, int height,

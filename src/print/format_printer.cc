@@ -111,7 +111,7 @@ void FormatPrinter::PrintElement(engine::DatabaseState& db,
       if (printed->picture != nullptr) {
         surface_.DrawPicture(rect, printed->picture_width,
                              printed->picture_height, *printed->picture);
-        if (element.border) surface_.DrawFrame(rect);
+        if (element.border) surface_.DrawFrame(rect, platform::kBlackColor);
         return;
       }
       text = std::move(printed->text);
@@ -130,7 +130,7 @@ void FormatPrinter::PrintElement(engine::DatabaseState& db,
   surface_.SetTextColor(element.font.color);
   surface_.SetFont(ElementFontOf(element.font, field, format_.page.font));
   DrawCellText(surface_, rect, text, setting);
-  if (element.border) surface_.DrawFrame(rect);
+  if (element.border) surface_.DrawFrame(rect, platform::kBlackColor);
 }
 
 FormatPrinter::Outcome FormatPrinter::PrintRecord(engine::DatabaseState& db,
@@ -149,7 +149,8 @@ FormatPrinter::Outcome FormatPrinter::PrintRecord(engine::DatabaseState& db,
     PrintElement(db, element);
   }
   if (section->border) {
-    surface_.DrawFrame({state_.x, state_.y, section->width, section->height});
+    surface_.DrawFrame({state_.x, state_.y, section->width, section->height},
+                       platform::kBlackColor);
   }
   ++state_.count;
   if (last) return Outcome::kPrinted;

@@ -1,14 +1,10 @@
 #include "print/line_printout.h"
 
-#include <memory>
 #include <optional>
 
-#include "platform/printers.h"
+#include "print/print_document.h"
 #include "print/print_messages.h"
-#include "print/printer_choice.h"
 #include "shell/app_state.h"
-#include "shell/buttons.h"
-#include "shell/messages.h"
 #include "shell/progress.h"
 
 namespace lexora::print {
@@ -62,26 +58,11 @@ bool PrintAll(shell::AppState& app, platform::PageSurface& surface, long count,
 
 bool PrintLines(shell::AppState& app, long count,
                 const std::function<std::string(long)>& line) {
-  std::optional<platform::Printer> printer = CurrentPrinter(app);
-  if (!printer || app.platform.printers == nullptr) {
-    shell::ShowMessage(app, shell::kFrameWindow, shell::kBtnOk,
-                       kMsgIncompletePrinter);
-    return false;
-  }
-  std::unique_ptr<platform::PageSurface> surface =
-      app.platform.printers->Open(*printer);
-  bool ok = surface != nullptr && surface->StartDocument(app.program_title);
-  if (ok && !PrintAll(app, *surface, count, line)) {
-    surface->AbortDocument();
-    ok = false;
-  } else if (ok) {
-    ok = surface->EndDocument();
-  }
-  if (!ok) {
-    shell::ShowMessage(app, shell::kFrameWindow, shell::kBtnOk,
-                       kMsgPrinterProblem);
-  }
-  return ok;
+  std::optional<platform::Printer> printer = PrinterForJob(app);
+  if (!printer) return false;
+  return RunDocument(app, *printer, [&](platform::PageSurface& surface) {
+    return PrintAll(app, surface, count, line);
+  });
 }
 
 void InstallLinePrintout(shell::AppState& app) { app.print_lines = PrintLines; }

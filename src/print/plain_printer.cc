@@ -9,13 +9,12 @@
 #include "print/cell_text.h"
 #include "print/page_fonts.h"
 #include "print/printed_field.h"
+#include "print/screen_units.h"
 #include "records/type_word.h"
 
 namespace lexora::print {
 
 namespace {
-
-int PixelsToTenths(int pixels) { return pixels * 254 / kScreenDpi; }
 
 class PlainPage {
  public:

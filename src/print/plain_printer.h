@@ -14,8 +14,6 @@ inline constexpr int kPlainMargin = 100;
 // Its font's height, and the space left after each field.
 inline constexpr int kPlainFontHeight = 28;
 inline constexpr int kPlainFieldGap = 4;
-// The screen's pixels per inch, which the field-name column is measured in.
-inline constexpr int kScreenDpi = 96;
 
 // Prints db's current record without a format, on pages of its own: each
 // field's name in the field-name column (when the database has one) and

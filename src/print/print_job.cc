@@ -1,19 +1,17 @@
 #include "print/print_job.h"
 
 #include <algorithm>
-#include <memory>
 #include <optional>
 
 #include "engine/database_state.h"
 #include "engine/record_file.h"
-#include "platform/printers.h"
 #include "print/format_file.h"
 #include "print/format_printer.h"
 #include "print/plain_printer.h"
+#include "print/print_document.h"
 #include "print/print_messages.h"
-#include "print/printer_choice.h"
+#include "records/shown_record.h"
 #include "shell/app_state.h"
-#include "shell/messages.h"
 #include "shell/paths.h"
 #include "shell/progress.h"
 #include "transfer/saved_place.h"
@@ -23,12 +21,13 @@ namespace lexora::print {
 namespace {
 
 // One job on an open surface: each record by the format when there is one,
-// else by the plain printout.
+// else by its screen layout when that has one for its type, else by the
+// plain printout.
 class PrintJob {
  public:
   PrintJob(shell::AppState& app, platform::PageSurface& surface,
            const PrintFormat* format)
-      : surface_(surface) {
+      : app_(app), surface_(surface) {
     if (format != nullptr) formatted_.emplace(app, *format, surface);
   }
 
@@ -38,11 +37,25 @@ class PrintJob {
   // False when the device failed; a record without a section has shown
   // its message and the job goes on.
   bool PrintRecord(engine::DatabaseState& db, bool last) {
-    if (!formatted_) return PrintPlainRecord(db, surface_);
-    return formatted_->PrintRecord(db, last) != FormatPrinter::Outcome::kFailed;
+    if (formatted_) {
+      return formatted_->PrintRecord(db, last) !=
+             FormatPrinter::Outcome::kFailed;
+    }
+    if (app_.print_by_layout != nullptr) {
+      switch (app_.print_by_layout(app_, db, surface_)) {
+        case LayoutPrintout::kPrinted:
+          return true;
+        case LayoutPrintout::kFailed:
+          return false;
+        case LayoutPrintout::kNoLayout:
+          break;
+      }
+    }
+    return PrintPlainRecord(db, surface_);
   }
 
  private:
+  shell::AppState& app_;
   platform::PageSurface& surface_;
   std::optional<FormatPrinter> formatted_;
 };
@@ -70,11 +83,6 @@ bool PrintPositions(shell::AppState& app, engine::DatabaseState& db,
   return ok;
 }
 
-void ShowPrinterProblem(shell::AppState& app) {
-  shell::ShowMessage(app, shell::kFrameWindow, shell::kBtnOk,
-                     kMsgPrinterProblem);
-}
-
 }  // namespace
 
 bool RunPrint(shell::AppState& app, PrintRequest request) {
@@ -82,11 +90,12 @@ bool RunPrint(shell::AppState& app, PrintRequest request) {
   if (db == nullptr) return false;
   if (app.leave_record != nullptr && !app.leave_record(app, *db)) return false;
 
-  std::optional<platform::Printer> printer = CurrentPrinter(app);
-  if (!printer || app.platform.printers == nullptr) {
-    shell::ShowMessage(app, shell::kFrameWindow, shell::kBtnOk,
-                       kMsgIncompletePrinter);
-    return false;
+  std::optional<platform::Printer> printer = PrinterForJob(app);
+  if (!printer) return false;
+  // A search or an export leaves no record loaded until one is shown: the
+  // current record is the hit list's, shown now rather than printed empty.
+  if (request.what == kPrintCurrent && db->current_record.fields.empty()) {
+    records::ShowCurrentRecord(app, *db);
   }
 
   long length = static_cast<long>(db->hit_list.count());
@@ -101,34 +110,25 @@ bool RunPrint(shell::AppState& app, PrintRequest request) {
     return false;
   }
 
-  std::unique_ptr<platform::PageSurface> surface =
-      app.platform.printers->Open(*printer);
-  if (surface == nullptr || !surface->StartDocument(app.program_title)) {
-    ShowPrinterProblem(app);
-    return false;
-  }
-  PrintJob job(app, *surface, formatted ? &format : nullptr);
-  bool ok = job.Begin();
-  if (ok && request.what == kPrintCurrent) {
-    ok = job.PrintRecord(*db, /*last=*/true);
-  } else if (ok) {
-    transfer::SavedPlace saved(*db, request.what == kPrintAll);
-    size_t first = 0;
-    size_t last = db->hit_list.count();
-    if (request.what == kPrintRange) {
-      first = static_cast<size_t>(request.from - 1);
-      last = std::min(last, static_cast<size_t>(request.to));
+  bool ok = RunDocument(app, *printer, [&](platform::PageSurface& surface) {
+    PrintJob job(app, surface, formatted ? &format : nullptr);
+    if (!job.Begin()) return false;
+    if (request.what == kPrintCurrent) {
+      if (!job.PrintRecord(*db, /*last=*/true)) return false;
+    } else {
+      transfer::SavedPlace saved(*db, request.what == kPrintAll);
+      size_t first = 0;
+      size_t last = db->hit_list.count();
+      if (request.what == kPrintRange) {
+        first = static_cast<size_t>(request.from - 1);
+        last = std::min(last, static_cast<size_t>(request.to));
+      }
+      if (first < last && !PrintPositions(app, *db, job, first, last - 1)) {
+        return false;
+      }
     }
-    if (first < last) ok = PrintPositions(app, *db, job, first, last - 1);
-  }
-  ok = ok && job.End();
-  if (!ok) {
-    surface->AbortDocument();
-    ShowPrinterProblem(app);
-  } else if (!surface->EndDocument()) {
-    ShowPrinterProblem(app);
-    ok = false;
-  }
+    return job.End();
+  });
   if (app.show_record != nullptr) app.show_record(app, *db);
   return ok;
 }

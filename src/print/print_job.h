@@ -22,8 +22,10 @@ struct PrintRequest {
   std::string format_file;  // empty: the plain printout
 };
 
-// Prints records of the active database on the current printer: the
-// current record is left first (nothing is printed when it cannot be);
+// Prints records of the active database on the current printer, each by
+// the format when there is one, else by the screen layout when it has one
+// for the record's type, else plainly: the current record is left first
+// (nothing is printed when it cannot be);
 // message 316 without a printer, 300 or 304 when the format cannot be
 // loaded, 348 when the printer fails. The progress dialog shows
 // "Printing %ld" and Stop ends the job after the record being printed,

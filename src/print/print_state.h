@@ -8,6 +8,13 @@
 
 namespace lexora::print {
 
+// How a record fared with its screen layout on paper.
+enum class LayoutPrintout {
+  kNoLayout,  // the layout has nothing for its type, or there is no layout
+  kPrinted,
+  kFailed,  // the device failed
+};
+
 // What printing keeps for the whole run.
 struct PrintState {
   // The printer that PrinterSetup chose; none until then, when jobs go to

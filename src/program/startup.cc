@@ -13,6 +13,7 @@
 #include "layout/apply_layout.h"
 #include "layout/field_pictures.h"
 #include "layout/image_viewer.h"
+#include "layout/layout_printout.h"
 #include "print/format_editor.h"
 #include "print/line_printout.h"
 #include "program/command_line.h"
@@ -109,6 +110,7 @@ bool StartUp(shell::AppState& app, std::string_view command_line,
   layout::InstallImageViewer(app);
   layout::InstallFieldPictures(app);
   layout::InstallLayouts(app);
+  layout::InstallLayoutPrintout(app);
   records::InstallDatabaseMenuState(app);
   InstallDatabaseWindows(app);
   automation::InstallButtonBars(app);

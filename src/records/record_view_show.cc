@@ -91,7 +91,13 @@ void ShowAllRecords(shell::AppState& app) {
     engine::DatabaseState& db = window->database();
     if (window->closing() || db.abandoned()) continue;
     if (db.tex_file != nullptr) {
-      ShowRecord(app, db);
+      // Through the hook, so that what follows the shown record (the image
+      // viewer) follows it here too.
+      if (app.show_record != nullptr) {
+        app.show_record(app, db);
+      } else {
+        ShowRecord(app, db);
+      }
     } else {
       // Only the active window keeps its files open; the others keep the
       // record they have and arrange it anew.

@@ -155,6 +155,12 @@ struct AppState {
   // nothing was printed; the printer's failure has been shown.
   bool (*print_lines)(AppState& app, long count,
                       const std::function<std::string(long)>& line) = nullptr;
+  // Prints db's current record by its screen layout, on pages of its own,
+  // when the layout has a record layout for the record's type; the layouts
+  // install it. Without it such records print plainly.
+  print::LayoutPrintout (*print_by_layout)(
+      AppState& app, engine::DatabaseState& db,
+      platform::PageSurface& surface) = nullptr;
 
   // The text of a field reference read FROM the current record's parents or
   // children: the kinship code installs it. It finds the kin of db's

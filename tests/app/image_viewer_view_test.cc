@@ -69,7 +69,7 @@ TEST_F(ImageViewerViewTest, ShowsTheModelsPixelsAndFollowsItsButtons) {
   EXPECT_EQ(view->image().pixel(2, 1), qRgb(0, 0, 255));
   EXPECT_EQ(view->scroll_area()->widget()->size(), QSize(3, 2));
   EXPECT_FALSE(view->button(Button::kNextPage)->isEnabled());
-  EXPECT_FALSE(view->button(Button::kPrint)->isEnabled());
+  EXPECT_TRUE(view->button(Button::kPrint)->isEnabled());
 
   view->button(Button::kZoomIn)->click();
   EXPECT_EQ(view->scroll_area()->widget()->size(), QSize(6, 4));
@@ -79,6 +79,14 @@ TEST_F(ImageViewerViewTest, ShowsTheModelsPixelsAndFollowsItsButtons) {
   EXPECT_EQ(view->image().pixel(0, 0), qRgb(255, 0, 0));
   view->button(Button::kInvert)->click();
   EXPECT_EQ(view->image().pixel(0, 0), qRgb(0, 255, 255));
+  // Print puts what is shown on a page of its own.
+  headless_.printers.default_printer = platform::Printer{"Rec", "rec", "rec"};
+  view->button(Button::kPrint)->click();
+  std::vector<platform::PageOp> pictures =
+      headless_.printers.Ops(platform::PageOp::Kind::kPicture);
+  ASSERT_EQ(pictures.size(), 1u);
+  EXPECT_EQ(pictures[0].picture_width, 2);
+  EXPECT_EQ(pictures[0].first_pixel, 0xFF00FFFFu);
   view->button(Button::kFit)->click();
   QSize inside = view->scroll_area()->maximumViewportSize();
   QSize shown = view->scroll_area()->widget()->size();

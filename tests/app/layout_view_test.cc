@@ -104,6 +104,24 @@ TEST_F(LayoutViewTest, TheFieldAreaDrawsTheLayoutAndItsButtons) {
   EXPECT_EQ(app_.settings.layout_snap, 24);
 }
 
+TEST_F(LayoutViewTest, TheFieldAreaTakesItemsPastEveryEditor) {
+  const std::string wide = dir_.File("wide.lay");
+  ASSERT_TRUE(platform::WriteWholeFile(headless_.files, wide,
+                                       ":Default\r\n"
+                                       "\t{Text}\t40 10 200 20\r\n"
+                                       "\t\x81\t700 500 250 230\r\n"));
+  ASSERT_TRUE(Run("LayoutOpen(\"" + wide + "\")"));
+  FrameWindow frame(app_);
+  frame.resize(600, 400);
+  frame.Sync();
+  DatabaseView* view = frame.ViewOf(app_.frame.active()->id());
+  ASSERT_NE(view, nullptr);
+  // The rectangle reaches 950 across and 730 down: the area is that large
+  // although the window and the editor are smaller.
+  EXPECT_GE(view->field_area()->width(), 950);
+  EXPECT_GE(view->field_area()->height(), 730);
+}
+
 TEST_F(LayoutViewTest, DraggingInTheSourceViewMovesTheItem) {
   ASSERT_TRUE(Run("ViewMode(1)"));
   FrameWindow frame(app_);

@@ -139,7 +139,7 @@ TEST(QtPrinters, APdfJob) {
   EXPECT_LT(line, 100);
   EXPECT_GT(surface->TextWidth("wide text"), surface->TextWidth("w"));
   surface->DrawText(100, 100, "page one", {100, 100, 1000, line});
-  surface->DrawFrame({90, 90, 1020, line + 20});
+  surface->DrawFrame({90, 90, 1020, line + 20}, 0);
   ASSERT_TRUE(surface->EndPage());
   ASSERT_TRUE(surface->StartPage());
   surface->DrawText(100, 100, "page two", {100, 100, 1000, line});

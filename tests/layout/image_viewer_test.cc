@@ -6,11 +6,14 @@
 #include "commands/interpreter.h"
 #include "engine/database_state.h"
 #include "gtest/gtest.h"
+#include "layout/picture_printout.h"
 #include "layout/picture_tools.h"
+#include "platform/headless/recording_printers.h"
 #include "program/database_windows.h"
 #include "program/database_windows_fixture.h"
 #include "records/current_record.h"
 #include "records/field_id.h"
+#include "records/record_view_show.h"
 #include "shell/windows/database_window.h"
 
 namespace lexora::layout {
@@ -162,7 +165,67 @@ TEST_F(ImageViewerTest, ButtonsAndKeysStepZoomTurnAndInvert) {
   EXPECT_EQ(v.rotation(), 0);
   EXPECT_TRUE(v.Press(Button::kInvert, false));
   EXPECT_EQ(Greys(), (std::vector<int>{255, 55}));
-  EXPECT_FALSE(v.button_enabled(Button::kPrint));
+}
+
+TEST_F(ImageViewerTest, PrintPrintsThePictureAsShownAloneOnAPage) {
+  ASSERT_TRUE(Run("ViewImage(Scan)"));
+  ImageViewerModel& v = viewer();
+  platform::RecordingPrinters& printers = headless.printers;
+  // No printer at all: 316, nothing printed.
+  EXPECT_TRUE(v.button_enabled(Button::kPrint));
+  v.Press(Button::kPrint, false);
+  EXPECT_EQ(MessageIds().back(), 316u);
+  EXPECT_TRUE(printers.ops.empty());
+
+  printers.default_printer = platform::Printer{"Recorder", "rec", "rec"};
+  ASSERT_TRUE(v.Press(Button::kRotate, false));
+  ASSERT_TRUE(v.Press(Button::kInvert, false));
+  v.Press(Button::kPrint, false);
+  std::vector<platform::PageOp> pictures =
+      printers.Ops(platform::PageOp::Kind::kPicture);
+  ASSERT_EQ(pictures.size(), 1u);
+  EXPECT_EQ(printers.Ops(platform::PageOp::Kind::kStartPage).size(), 1u);
+  // Turned on its side and inverted, as the viewer shows it: the first
+  // pixel is the black one made white.
+  EXPECT_EQ(pictures[0].picture_width, 1);
+  EXPECT_EQ(pictures[0].picture_height, 2);
+  EXPECT_EQ(pictures[0].first_pixel & 0xFFFFFF, 0xFFFFFFu);
+  // At its screen size, a pixel being 254/96 tenths of a millimetre.
+  EXPECT_EQ(pictures[0].rect,
+            (platform::PageRect{kPicturePrintMargin, kPicturePrintMargin,
+                                1 * 254 / 96, 2 * 254 / 96}));
+
+  const size_t messages = MessageIds().size();
+  printers.fail_end_page = 1;
+  v.Press(Button::kPrint, false);
+  ASSERT_EQ(MessageIds().size(), messages + 1);
+  EXPECT_EQ(MessageIds().back(), 348u);
+}
+
+TEST_F(ImageViewerTest, APictureTooLargeForThePageIsShrunkInProportion) {
+  headless.printers.default_printer =
+      platform::Printer{"Recorder", "rec", "rec"};
+  struct Case {
+    int width, height;
+    platform::PageRect place;
+  };
+  // A4 less 10 mm margins leaves 1900 x 2770 tenths.
+  const Case cases[] = {
+      {4000, 100, {100, 100, 1900, 47}},
+      {100, 4000, {100, 100, 69, 2770}},
+      {3000, 3000, {100, 100, 1900, 1900}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.width);
+    headless.printers.ops.clear();
+    Picture picture;
+    ASSERT_TRUE(NewPicture(c.width, c.height, kBlack, &picture));
+    ASSERT_TRUE(PrintPicture(app, picture));
+    std::vector<platform::PageOp> pictures =
+        headless.printers.Ops(platform::PageOp::Kind::kPicture);
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures[0].rect, c.place);
+  }
 }
 
 TEST_F(ImageViewerTest, TheFieldTextsOptionsStartTheViewer) {
@@ -191,6 +254,11 @@ TEST_F(ImageViewerTest, FollowsTheRecordsOfItsDatabase) {
   ASSERT_NE(app.show_record, nullptr);
   app.show_record(app, db());
   EXPECT_EQ(viewer().page_count(), 1);
+  // Showing every window's record again (after a change of options) moves
+  // it too.
+  SetFields({{"Scan", Path("three.tif")}});
+  records::ShowAllRecords(app);
+  EXPECT_EQ(viewer().page_count(), 3);
 
   // A picture that cannot be read shows the message instead, and the log
   // says why.

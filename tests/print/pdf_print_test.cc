@@ -193,6 +193,41 @@ TEST_F(PdfPrintTest, WithoutAFormatEachRecordHasAPage) {
   EXPECT_NE(text.find("N0011"), std::string::npos) << text;
 }
 
+TEST_F(PdfPrintTest, TheScreenLayoutLaysOutRecordsWithoutAFormat) {
+  if (!std::filesystem::exists("/usr/bin/pdftotext")) {
+    GTEST_SKIP() << "poppler-utils is not installed";
+  }
+  MakeBooks(3);
+  // The database's own layout, read when it opens: the title above a label
+  // and the number far below, past the end of the first page.
+  Write("books.lay",
+        ":Book\r\n"
+        "\t{Title}\t10 10 300 20\r\n"
+        "\t\"Catalogue card\"\t10 40 300 20\r\n"
+        "\t{Number}\t10 1400 300 20 Border\r\n");
+  ASSERT_EQ(Run({"books", "-c",
+                 "PrinterSetup(PDF, pdf, card.pdf) Print(2, 1, 1, \"\")"}),
+            0)
+      << RunOutput();
+  // Two pages a record, each record starting a page of its own.
+  std::string info = Output("pdfinfo " + dir_ + "/card.pdf");
+  EXPECT_NE(info.find("Pages:           6\n"), std::string::npos) << info;
+  for (int record = 1; record <= 3; ++record) {
+    SCOPED_TRACE(record);
+    const std::string first = std::to_string(2 * record - 1);
+    const std::string second = std::to_string(2 * record);
+    // Read in reading order: the layout's own items are drawn before the
+    // fields.
+    std::string top = Output("pdftotext -f " + first + " -l " + first + " " +
+                             dir_ + "/card.pdf -");
+    EXPECT_EQ(top, "Title of book " + std::to_string(record) +
+                       "\nCatalogue card\n\n\f");
+    std::string below = Output("pdftotext -f " + second + " -l " + second +
+                               " " + dir_ + "/card.pdf -");
+    EXPECT_EQ(below, Number(record) + "\n\n\f");
+  }
+}
+
 TEST_F(PdfPrintTest, AFileThatCannotBeWrittenIsAPrinterProblem) {
   MakeBooks();
   // A run that showed an error ends with status 1.

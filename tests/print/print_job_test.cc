@@ -74,6 +74,15 @@ TEST_F(PrintJobTest, PrintsWhatIsChosen) {
   EXPECT_EQ(printers().opened.device, "Recorder");
 }
 
+TEST_F(PrintJobTest, TheCurrentRecordIsLoadedWhenNoneIs) {
+  // As a search or an export leaves it: a position, no record loaded.
+  db_.hit_list.list = {3, 1, 0};
+  db_.hit_list.position = 1;
+  db_.current_record = records::CurrentRecord{};
+  ASSERT_TRUE(Print(kPrintCurrent, format_path_));
+  EXPECT_EQ(Titles(), std::vector<std::string>{"two"});
+}
+
 TEST_F(PrintJobTest, WithoutAPrinterNothingIsPrinted) {
   printers().default_printer.reset();
   EXPECT_FALSE(Print(kPrintHitList, format_path_));

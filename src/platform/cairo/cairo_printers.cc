@@ -124,12 +124,21 @@ class CairoPdfSurface : public PageSurface {
     }
     cairo_restore(cr_);
   }
-  void DrawFrame(const PageRect& rect) override {
+  void DrawFrame(const PageRect& rect, uint32_t rgb) override {
     cairo_save(cr_);
-    SetSource(0);
+    SetSource(rgb);
     cairo_set_line_width(cr_, kPenWidth);
     cairo_rectangle(cr_, rect.x, rect.y, rect.width, rect.height);
     cairo_stroke(cr_);
+    cairo_restore(cr_);
+  }
+
+  void FillRect(const PageRect& rect, uint32_t rgb) override {
+    if (rect.width <= 0 || rect.height <= 0) return;
+    cairo_save(cr_);
+    SetSource(rgb);
+    cairo_rectangle(cr_, rect.x, rect.y, rect.width, rect.height);
+    cairo_fill(cr_);
     cairo_restore(cr_);
   }
 

@@ -57,8 +57,15 @@ class RecordingSurface : public PageSurface {
     op.clip = clip;
     op.text = std::string(text);
   }
-  void DrawFrame(const PageRect& rect) override {
-    Add(PageOp::Kind::kFrame).rect = rect;
+  void DrawFrame(const PageRect& rect, uint32_t rgb) override {
+    PageOp& op = Add(PageOp::Kind::kFrame);
+    op.rect = rect;
+    op.color = rgb;
+  }
+  void FillRect(const PageRect& rect, uint32_t rgb) override {
+    PageOp& op = Add(PageOp::Kind::kFill);
+    op.rect = rect;
+    op.color = rgb;
   }
   void DrawPicture(const PageRect& rect, int width, int height,
                    const std::vector<uint32_t>& pixels) override {

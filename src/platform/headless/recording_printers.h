@@ -23,13 +23,14 @@ struct PageOp {
     kAbortDocument,
     kText,
     kFrame,
+    kFill,
     kPicture,
   };
   Kind kind = Kind::kText;
   // The page the call was made on, from 1; 0 outside a page.
   int page = 0;
   // Text: where its line box stands, as wide as the text measures and one
-  // line high. Frame: the rectangle.
+  // line high. Frame, fill and picture: the rectangle.
   PageRect rect;
   PageRect clip;     // text only
   std::string text;  // the text drawn, or the document's name
