@@ -15,6 +15,7 @@
 #include "records/field_id.h"
 #include "records/index_check.h"
 #include "records/record_body.h"
+#include "records/record_reading.h"
 #include "records/type_word.h"
 #include "shell/fold_table.h"
 #include "shell/log_window.h"
@@ -118,6 +119,7 @@ FuzzApp::FuzzApp(uint16_t reply) {
   app.fold_table = shell::BuiltInFoldTable();
   engine::RemoveExtraChars(app);
   records::InstallRecordDecoder(app);
+  records::InstallRecordReading(app);
   for (const FieldType& t : kFieldTypes) {
     records::FieldDef def =
         records::FieldDefLike(records::TextFieldDef(), t.name);

@@ -26,6 +26,7 @@
 #include "records/legacy_definitions.h"
 #include "records/local_definitions.h"
 #include "records/record_body.h"
+#include "records/record_reading.h"
 #include "records/record_view_show.h"
 #include "search/hit_list_auto.h"
 #include "search/hit_list_search.h"
@@ -99,6 +100,7 @@ bool StartUp(shell::AppState& app, std::string_view command_line,
   app.phase = shell::Phase::kStarting;
   RegisterAllCommands(app.interpreter.table);
   records::InstallRecordDecoder(app);
+  records::InstallRecordReading(app);
   evaluator::InstallCalculatedFields(app);
   print::InstallLinePrintout(app);
   records::InstallLeaveRecord(app);

@@ -8,7 +8,6 @@
 #include "engine/mac_charset.h"
 #include "platform/byte_order.h"
 #include "records/clear_record.h"
-#include "records/field_id.h"
 #include "records/name_format.h"
 #include "records/record_body_layout.h"
 #include "records/record_index.h"
@@ -424,7 +423,6 @@ void InstallRecordDecoder(shell::AppState& app) {
   app.encode_record = &BuildRecordBody;
   app.index_record = &IndexRecord;
   app.read_stored_field_at = &ReadStoredFieldAt;
-  app.name_id = &FieldId;
 }
 
 }  // namespace lexora::records

@@ -85,7 +85,7 @@ bool LoadRecordBody(shell::AppState& app, engine::DatabaseState& db,
 bool DecodeStoredRecord(shell::AppState& app, engine::DatabaseState& db);
 // Makes the record file decode bodies through DecodeStoredRecord, and gives
 // the engine the rest of what it needs to know of bodies: building one,
-// indexing it, reading one stored field and the id of a name.
+// indexing it and reading one stored field.
 void InstallRecordDecoder(shell::AppState& app);
 
 // Scrambles (or unscrambles) the data of an encrypted field in place.

@@ -131,9 +131,17 @@ struct AppState {
   std::optional<std::string> (*read_stored_field_at)(
       AppState& app, engine::DatabaseState& db, int64_t offset,
       std::string_view name, size_t max_length, bool convert) = nullptr;
-  // The case-blind 16-bit id of a name, as field types, record types and
-  // record names have theirs.
+  // What the floors below read of records that only the records subsystem
+  // knows, installed by it at start-up (InstallRecordReading): the
+  // case-blind 16-bit id of a name, as field types, record types and record
+  // names have theirs; the text a field reference ("{Title}") gives in db's
+  // current record, false when it names no field; the name of the data type
+  // of a field's type word. Without them field references give nothing.
   uint16_t (*name_id)(std::string_view name) = nullptr;
+  bool (*field_reference_text)(AppState& app, engine::DatabaseState& db,
+                               std::string_view reference, bool allow_kin,
+                               std::string* output) = nullptr;
+  std::string_view (*field_type_name)(uint16_t type_word) = nullptr;
 
   // Gives the calculated fields of db's current record their values, in a
   // record just loaded outside source view; and again after a command, when

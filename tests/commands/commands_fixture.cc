@@ -12,6 +12,7 @@
 #include "commands/help_commands.h"
 #include "commands/interpreter.h"
 #include "commands/media_command.h"
+#include "records/record_reading.h"
 #include "shell/log_window.h"
 #include "shell/messages.h"
 #include "shell/run_flags.h"
@@ -113,6 +114,9 @@ CommandsTest::CommandsTest() {
   app.run_flags = shell::kRunLogWindow;
   app.log.window = std::make_unique<shell::LogWindowModel>();
   RegisterTestCommands(app.interpreter.table);
+  // Field references and the record's values reach the records subsystem
+  // through the hooks that start-up installs.
+  records::InstallRecordReading(app);
 
   start_directory_ = headless.files.CurrentDirectory();
   std::string pattern =
