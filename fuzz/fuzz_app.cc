@@ -21,6 +21,7 @@
 #include "shell/log_window.h"
 #include "shell/run_flags.h"
 #include "transfer/import_run.h"
+#include "transfer/text_source.h"
 
 namespace lexora::fuzz {
 namespace {
@@ -120,6 +121,7 @@ FuzzApp::FuzzApp(uint16_t reply) {
   engine::RemoveExtraChars(app);
   records::InstallRecordDecoder(app);
   records::InstallRecordReading(app);
+  transfer::InstallTextSource(app);
   for (const FieldType& t : kFieldTypes) {
     records::FieldDef def =
         records::FieldDefLike(records::TextFieldDef(), t.name);

@@ -44,6 +44,7 @@
 #include "shell/windows/frame_model.h"
 #include "shell/word_lists.h"
 #include "transfer/export_format_editor.h"
+#include "transfer/text_source.h"
 
 namespace lexora::program {
 namespace {
@@ -99,6 +100,7 @@ bool StartUp(shell::AppState& app, std::string_view command_line,
              const std::function<bool()>& make_frame) {
   app.phase = shell::Phase::kStarting;
   RegisterAllCommands(app.interpreter.table);
+  transfer::InstallTextSource(app);
   records::InstallRecordDecoder(app);
   records::InstallRecordReading(app);
   evaluator::InstallCalculatedFields(app);

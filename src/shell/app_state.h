@@ -28,6 +28,7 @@
 #include "shell/messages.h"
 #include "shell/progress.h"
 #include "shell/settings.h"
+#include "shell/text_lines.h"
 #include "shell/windows/frame_model.h"
 #include "shell/word_lists.h"
 #include "transfer/export_settings.h"
@@ -113,6 +114,11 @@ struct AppState {
   // Every record block is read and written through this one buffer, whatever
   // the database.
   engine::RecordBuffer record_buffer;
+
+  // Opens a text file for reading line by line (shell::OpenTextLines); the
+  // import code installs its reader at start-up.
+  std::unique_ptr<TextLines> (*open_text_lines)(
+      AppState& app, const std::string& path) = nullptr;
 
   // Turns the block that the record file has read into the current record.
   // The records subsystem installs it at start-up; the engine reads blocks

@@ -17,6 +17,7 @@
 #include "shell/messages.h"
 #include "shell/run_flags.h"
 #include "shell/time_format.h"
+#include "transfer/text_source.h"
 
 namespace lexora::testing {
 
@@ -117,6 +118,7 @@ CommandsTest::CommandsTest() {
   // Field references and the record's values reach the records subsystem
   // through the hooks that start-up installs.
   records::InstallRecordReading(app);
+  transfer::InstallTextSource(app);
 
   start_directory_ = headless.files.CurrentDirectory();
   std::string pattern =

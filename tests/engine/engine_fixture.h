@@ -24,6 +24,7 @@
 #include "shell/app_state.h"
 #include "shell/log_window.h"
 #include "shell/run_flags.h"
+#include "transfer/text_source.h"
 
 namespace lexora::engine {
 
@@ -52,6 +53,8 @@ class EngineTest : public ::testing::Test {
     // body decoder is installed. A stored field is read wherever a body
     // is, as the undelete list reads deleted records' first fields.
     app_.read_stored_field_at = &records::ReadStoredFieldAt;
+    // Text files are read through the reader that start-up installs.
+    transfer::InstallTextSource(app_);
   }
 
   platform::Files& files() { return platform_.files; }
