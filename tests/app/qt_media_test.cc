@@ -7,7 +7,13 @@
 #include <string>
 
 #include "app/qt_media_backend.h"
+#include "commands/interpreter.h"
+#include "platform/headless/headless_platform.h"
 #include "platform/media_interpreter.h"
+#include "platform/temp_dir.h"
+#include "program/startup.h"
+#include "shell/app_state.h"
+#include "shell/message_numbers.h"
 
 namespace lexora::app {
 namespace {
@@ -111,6 +117,47 @@ TEST_F(QtMediaTest, ClosingTheDeviceEndsAPlayThatWaits) {
   EXPECT_EQ(mode_while_waiting, "playing");
   std::string reply;
   EXPECT_FALSE(media.Send("status clip mode", &reply));
+}
+
+// The MCI command over the desktop's player, in a started program answered
+// headlessly: the reply goes to the status bar, the first error to message
+// 301, and what follows it is not sent.
+TEST(DesktopMciTest, RepliesGoToTheStatusBarAndAnErrorEndsTheRun) {
+  platform::TempDir dir;
+  platform::HeadlessPlatform headless;
+  QtMediaBackend backend;
+  platform::MediaInterpreter media(backend);
+  shell::AppState app;
+  app.platform = headless.platform();
+  app.platform.media = &media;
+  app.environment.variables = {{"LEXORA_WINDIR", dir.File("")}};
+  app.environment.program_directory = dir.path();
+  ASSERT_TRUE(program::StartUp(app, ""));
+  std::string chime = dir.File("chime.wav");
+  {
+    std::string bytes = WaveFile(250);
+    QFile file(QString::fromStdString(chime));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+  }
+  commands::RunCommandText(
+      app, "MCI(\"open " + chime + " alias c; status c length\")");
+  EXPECT_EQ(headless.ui.status_text(), "250");
+  EXPECT_TRUE(headless.ui.message_boxes().empty());
+
+  std::string gone = dir.File("gone.wav");
+  commands::RunCommandText(app, "MCI(\"open " + gone + " alias g; close c\")");
+  ASSERT_EQ(headless.ui.message_boxes().size(), 1u);
+  EXPECT_EQ(headless.ui.message_boxes().back().message_id,
+            shell::kMsgMediaError);
+  EXPECT_EQ(headless.ui.message_boxes().back().text,
+            "The MCI command 'open " + gone +
+                " alias g' produced the error message:\n\n'The file '" + gone +
+                "' does not exist.'");
+  // The close after the error was not sent: the device is still open.
+  std::string reply;
+  EXPECT_TRUE(media.Send("status c mode", &reply)) << reply;
+  program::ShutDown(app);
 }
 
 }  // namespace
