@@ -19,7 +19,7 @@ platform::MediaOpening QtMediaBackend::Open(const std::string& path) {
   }
   if (!file.isFile() || !file.isReadable()) {
     opening.status = platform::MediaOpening::Status::kCannotPlay;
-    opening.reason = file.isFile() ? "it cannot be read" : "it is no file";
+    opening.reason = file.isFile() ? "it cannot be read" : "it is not a file";
     return opening;
   }
   auto device = std::make_unique<QtMediaDevice>();
