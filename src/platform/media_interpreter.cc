@@ -186,8 +186,9 @@ MediaInterpreter::OpenDevice* MediaInterpreter::TakeDevice(Request& request,
   }
   const std::string& name = request.Take();
   OpenDevice* device = Find(name);
-  if (device == nullptr)
+  if (device == nullptr) {
     Fail(reply, "No device named " + Quoted(name) + " is open.");
+  }
   return device;
 }
 
@@ -199,12 +200,12 @@ bool MediaInterpreter::Open(Request& request, std::string* reply) {
   std::string alias;
   while (!request.AtEnd()) {
     const std::string& word = request.Take();
-    std::string type;
     if (SameMediaWord(word, "alias")) {
       if (!request.TakeValue(word, &alias, reply)) return false;
     } else if (SameMediaWord(word, "type")) {
       // The player tells the kind of a file by itself.
-      if (!request.TakeValue(word, &type, reply)) return false;
+      std::string ignored_type;
+      if (!request.TakeValue(word, &ignored_type, reply)) return false;
     } else if (!SameMediaWord(word, "shareable") && !request.TakeFlag(word)) {
       return request.Unknown(word, reply);
     }
