@@ -249,5 +249,16 @@ TEST_F(MediaInterpreterTest, ClosingTheDeviceEndsAPlayThatWaits) {
   EXPECT_FALSE(media.Send("status c mode", &reply));
 }
 
+// Another string may open the same name while a file is being read: the
+// later of the two is refused and its device not kept.
+TEST_F(MediaInterpreterTest, ANameTakenWhileOpeningIsRefused) {
+  backend.during_open = [this] { Reply("open chime.wav alias c"); };
+  RunSteps({
+      {"open \"long clip.wav\" alias c", false,
+       "The name 'c' is already used by an open device."},
+      {"status c length", true, "1000"},
+  });
+}
+
 }  // namespace
 }  // namespace lexora::platform

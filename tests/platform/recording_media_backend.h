@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/media_backend.h"
@@ -14,9 +15,11 @@
 namespace lexora::platform {
 
 // A player that plays nothing: its files are what the test says, and every
-// device writes what it is asked to do into the backend's log. A device
-// does not move by itself; waiting on one that plays runs `during_wait`
-// and then, unless that stopped it, lets it reach the end of its range.
+// device writes what it is asked to do into the backend's log. Opening
+// runs `during_open` first, as a player that lets events run while it
+// reads a file would. A device does not move by itself; waiting on one that
+// plays runs `during_wait` and then, unless that stopped it, lets it reach
+// the end of its range.
 class RecordingMediaBackend : public MediaBackend {
  public:
   struct File {
@@ -35,6 +38,7 @@ class RecordingMediaBackend : public MediaBackend {
   MediaOpening Open(const std::string& path) override;
 
   std::vector<std::string> log;
+  std::function<void()> during_open;
   std::function<void()> during_wait;
 
  private:
@@ -90,6 +94,7 @@ class RecordingMediaDevice : public MediaDevice {
 
 inline MediaOpening RecordingMediaBackend::Open(const std::string& path) {
   log.push_back("open " + path);
+  if (during_open) std::exchange(during_open, nullptr)();
   MediaOpening opening;
   auto it = files_.find(path);
   if (it == files_.end()) {
