@@ -125,6 +125,9 @@ void FieldEditor::Remeasure() {
 }
 
 void FieldEditor::set_tab_width(uint16_t width) {
+  // The widths follow the font, the tab width and the buttons, and every
+  // change of them measures again: the same width measures the same.
+  if (width == tab_width_) return;
   tab_width_ = width;
   Remeasure();
 }
