@@ -1,6 +1,7 @@
 #include "transfer/text_source.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -24,9 +25,19 @@ constexpr size_t kReadChunk = 1 << 20;
 // The character set that UTF-8 sources are converted to.
 constexpr uint16_t kConvertedCodePage = 1252;
 
-bool IsLineBreak(char c) {
+constexpr bool IsLineBreak(char c) {
   return c == '\r' || c == '\n' || c == '\0' || c == '\x0B';
 }
+
+// The bytes that end a run of ASCII text within a line: the line breaks and
+// every byte beyond ASCII.
+constexpr std::array<bool, 256> kEndsAsciiRun = [] {
+  std::array<bool, 256> ends{};
+  for (int b = 0; b < 256; ++b) {
+    ends[b] = b >= 0x80 || IsLineBreak(static_cast<char>(b));
+  }
+  return ends;
+}();
 
 bool ShowFailure(shell::AppState& app, unsigned message,
                  const std::string& path) {
@@ -172,7 +183,13 @@ bool TextSource::ReadLine(std::string* line) {
     // The limit counts characters as converted, one byte each; a line is
     // never cut inside a character.
     std::string_view text(contents_.data(), end_);
-    size_t characters = 0;
+    // Most text is ASCII, a character a byte: a run of it is passed over
+    // with one test a byte before characters are counted one by one.
+    const size_t ascii_stop = std::min(end_, start + line_limit_);
+    while (i < ascii_stop && !kEndsAsciiRun[static_cast<uint8_t>(text[i])]) {
+      ++i;
+    }
+    size_t characters = i - start;
     bool ascii = true;
     while (i < end_ && characters < line_limit_ && !IsLineBreak(text[i])) {
       if (static_cast<uint8_t>(text[i]) < 0x80) {
