@@ -72,6 +72,34 @@ TEST(KeySet, PlacesAnEntryAtItsBucketsHead) {
   EXPECT_EQ(Word(block, units + 4 * 5), 1);
 }
 
+// The stored layout places each key by its hash taken byte by byte: the
+// byte exclusive-or twice the hash, in 16 bits. Keys of every length up to
+// the longest, of bytes high and low, land where that says.
+TEST(KeySet, PlacesKeysOfEveryLengthByTheirByteByByteHash) {
+  EngineTestApp t;
+  constexpr uint16_t kBuckets = 509;
+  const auto bucket_of = [](const std::string& key) {
+    uint16_t hash = 0;
+    for (char c : key) {
+      hash = static_cast<uint16_t>(static_cast<uint8_t>(c) ^
+                                   static_cast<uint16_t>(hash * 2));
+    }
+    return hash % kBuckets;
+  };
+  uint32_t seed = 12345;
+  for (size_t length = 1; length <= KeySet::kMaxKeyLength; ++length) {
+    std::string key;
+    for (size_t i = 0; i < length; ++i) {
+      seed = seed * 1103515245u + 12345u;
+      key.push_back(static_cast<char>(seed >> 16));
+    }
+    KeySet set(kBuckets);
+    ASSERT_TRUE(set.Add(t.app, key)) << length;
+    std::span<const uint8_t> block = set.block();
+    EXPECT_EQ(Word(block, 10 + 2 * bucket_of(key)), 1) << length;
+  }
+}
+
 TEST(KeySet, AddsFindsAndIteratesKeysAsOpaqueBytes) {
   EngineTestApp t;
   KeySet set(3);
