@@ -109,10 +109,12 @@ bool KeySet::Add(shell::AppState& app, std::string_view key) {
   }
   size_t head = HeadOffset(bucket);
   size_t offset = UnitOffset(unit);
-  std::fill(&block_[offset], &block_[offset] + 4 * size_t{units}, 0);
   SetWord(offset, Word(head));
   block_[offset + 2] = static_cast<uint8_t>(key.size());
   std::memcpy(&block_[offset + 3], key.data(), key.size());
+  // The rest of the entry's units: the mark, unset, and the padding.
+  const size_t key_end = offset + 3 + key.size();
+  std::memset(&block_[key_end], 0, offset + 4 * size_t{units} - key_end);
   SetWord(head, unit);
   SetWord(kNextFreeWord, static_cast<uint16_t>(unit + units));
   ++key_count_;
