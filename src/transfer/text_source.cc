@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "platform/charset_1252.h"
@@ -38,6 +39,17 @@ constexpr std::array<bool, 256> kEndsAsciiRun = [] {
   }
   return ends;
 }();
+
+// Whether any of the eight bytes of `word` may end an ASCII run: one beyond
+// ASCII, or one below 0x0E, where the line breaks lie. With every byte
+// below 0x80, one below 0x0E is one that borrows when 0x0E is taken from
+// each byte.
+bool MayEndAsciiRun(uint64_t word) {
+  constexpr uint64_t kOnes = 0x0101010101010101;
+  constexpr uint64_t kHighBits = kOnes * 0x80;
+  if ((word & kHighBits) != 0) return true;
+  return ((word - kOnes * 0x0E) & ~word & kHighBits) != 0;
+}
 
 bool ShowFailure(shell::AppState& app, unsigned message,
                  const std::string& path) {
@@ -184,8 +196,15 @@ bool TextSource::ReadLine(std::string* line) {
     // never cut inside a character.
     std::string_view text(contents_.data(), end_);
     // Most text is ASCII, a character a byte: a run of it is passed over
-    // with one test a byte before characters are counted one by one.
+    // eight bytes at a time, then a byte at a time, before characters are
+    // counted one by one.
     const size_t ascii_stop = std::min(end_, start + line_limit_);
+    while (ascii_stop - i >= sizeof(uint64_t)) {
+      uint64_t word;
+      std::memcpy(&word, text.data() + i, sizeof(word));
+      if (MayEndAsciiRun(word)) break;
+      i += sizeof(word);
+    }
     while (i < ascii_stop && !kEndsAsciiRun[static_cast<uint8_t>(text[i])]) {
       ++i;
     }
