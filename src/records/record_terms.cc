@@ -62,6 +62,8 @@ bool AddTextWords(shell::AppState& app, const engine::DatabaseState& db,
   // Each word's key-set entry is made in place, with nothing allocated: its
   // folded characters, then the field id and the kind.
   std::array<char, engine::kMaxWordLength + engine::kKeySetEntryTail> entry;
+  // Most databases built for searching every word have no stopwords.
+  const bool has_stopwords = db.stopwords.key_count() != 0;
   while (i < n) {
     uint8_t c = static_cast<uint8_t>(text[i]);
     if (text[i] == kButtonStart) {
@@ -81,7 +83,8 @@ bool AddTextWords(shell::AppState& app, const engine::DatabaseState& db,
             engine::FoldChar(app, static_cast<uint8_t>(text[i])));
       }
     }
-    if (engine::IsStopword(db, std::string_view(entry.data(), length))) {
+    if (has_stopwords &&
+        engine::IsStopword(db, std::string_view(entry.data(), length))) {
       continue;
     }
     engine::PutKeySetEntryTail(field_id, engine::kKindWord,
