@@ -117,6 +117,38 @@ TEST(KeySet, AddsFindsAndIteratesKeysAsOpaqueBytes) {
   EXPECT_TRUE(t.TakeExtended().empty());
 }
 
+// Iteration goes through the buckets in order, a chain from its head,
+// however many empty buckets lie between two full ones.
+TEST(KeySet, IteratesInBucketOrderAcrossEmptyBuckets) {
+  EngineTestApp t;
+  KeySet set(509);
+  // A key of one byte b hashes to b; of two bytes h, l to l ^ 2h.
+  const auto key_in = [](int bucket) {
+    if (bucket < 256) return std::string(1, static_cast<char>(bucket));
+    return std::string{static_cast<char>(bucket >> 1),
+                       static_cast<char>(bucket & 1)};
+  };
+  const std::vector<int> buckets = {508, 0,  7,   3,   4, 5,  8,
+                                    200, 12, 101, 504, 1, 100};
+  for (int bucket : buckets) ASSERT_TRUE(set.Add(t.app, key_in(bucket)));
+  // A second key in bucket 5 comes first in its chain.
+  const std::string also_in_5 = {'\x02', '\x01'};
+  ASSERT_TRUE(set.Add(t.app, also_in_5));
+
+  std::vector<std::string> order;
+  set.StartIteration();
+  std::string_view key;
+  while (set.Next(&key, nullptr)) order.emplace_back(key);
+  std::vector<std::string> expected;
+  for (int bucket : {0, 1, 3, 4}) expected.push_back(key_in(bucket));
+  expected.push_back(also_in_5);
+  for (int bucket : {5, 7, 8, 12, 100, 101, 200, 504, 508}) {
+    expected.push_back(key_in(bucket));
+  }
+  EXPECT_EQ(order, expected);
+  EXPECT_FALSE(set.Next(&key, nullptr));
+}
+
 TEST(KeySet, MarkKeyReportsPresenceAndIterationShowsTheMarks) {
   EngineTestApp t;
   KeySet set(127);
