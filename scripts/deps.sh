@@ -14,7 +14,11 @@ LEXORA_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-de
                  bibutils texlive-base
                  # conversations with other programs on the session bus,
                  # and the bus and client its tests run
-                 libsystemd-dev dbus dbus-daemon libglib2.0-bin)
+                 libsystemd-dev dbus dbus-daemon libglib2.0-bin
+                 # sounds and clips of the desktop's media control strings:
+                 # Qt Multimedia and the GStreamer elements it plays through
+                 qt6-multimedia-dev gstreamer1.0-plugins-base
+                 gstreamer1.0-plugins-good)
 
 lexora_missing_packages() {
   local missing=()

@@ -1,6 +1,7 @@
 #include "fts5/lexora_side.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <iterator>
 #include <utility>
 
@@ -78,10 +79,28 @@ bool LexoraSide::Prepare(const std::vector<CookieRecord>& records,
     *error = "cannot make a directory under /tmp";
     return false;
   }
+  // Start-up files (the definitions, where the benchmark's record type is
+  // kept at the end) are looked for in the current directory first, then in
+  // the home directory. Started in a home of its own under the scratch
+  // directory, the system reads and writes none of the caller's.
+  const std::string home = dir_.File("home");
+  std::error_code failed;
+  std::filesystem::create_directory(home, failed);
+  if (failed) {
+    *error = "cannot make " + home;
+    return false;
+  }
   app_.environment = platform::ProcessEnvironment("search_fts5_bench");
-  app_.environment.variables.insert(app_.environment.variables.begin(),
-                                    {"LEXORA_WINDIR", dir_.File("settings")});
+  app_.environment.variables.insert(
+      app_.environment.variables.begin(),
+      {{"LEXORA_WINDIR", dir_.File("settings")}, {"qLex", home}});
+  const std::string caller_directory = files_.CurrentDirectory();
+  if (!files_.SetCurrentDirectory(home)) {
+    *error = "cannot change to " + home;
+    return false;
+  }
   started_ = program::StartUp(app_, "");
+  files_.SetCurrentDirectory(caller_directory);
   if (!started_) {
     *error = "start-up failed. " + TakeMessages();
     return false;

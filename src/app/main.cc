@@ -14,6 +14,7 @@
 #include "app/ipc_watcher.h"
 #include "app/qt_clipboard.h"
 #include "app/qt_font_metrics.h"
+#include "app/qt_media_backend.h"
 #include "app/qt_printers.h"
 #include "app/qt_ui.h"
 #include "app/quit_on_signal.h"
@@ -22,6 +23,7 @@
 #include "app/text.h"
 #include "platform/dbus/sd_bus_ipc.h"
 #include "platform/environment.h"
+#include "platform/media_interpreter.h"
 #include "platform/posix/posix_files.h"
 #include "platform/posix/posix_serial.h"
 #include "platform/posix/posix_shell.h"
@@ -75,6 +77,8 @@ int main(int argc, char** argv) {
   app::QtFontMetrics font_metrics;
   app::QtPrinters printers;
   platform::SdBusIpc ipc;
+  app::QtMediaBackend media_player;
+  platform::MediaInterpreter media(media_player);
   shell::AppState state;
   app::QtUi ui(state);
   state.platform = {.ui = &ui,
@@ -85,7 +89,8 @@ int main(int argc, char** argv) {
                     .font_metrics = &font_metrics,
                     .serial = &serial_ports,
                     .printers = &printers,
-                    .ipc = &ipc};
+                    .ipc = &ipc,
+                    .media = &media};
   // Other programs are answered on the session bus while there is one.
   state.dde.serve = automation::Serving::kWhenPossible;
   state.environment = platform::ProcessEnvironment(argv[0]);

@@ -14,8 +14,12 @@ constexpr int kMinButtonByteWidth = 8;
 }  // namespace
 
 CharWidths::CharWidths() {
-  platform::FixedFontMetrics fixed;
-  *this = CharWidths(fixed, platform::FontSpec{}, 8);
+  // Every field editor starts with these; measured once, not per editor.
+  static const CharWidths fixed_widths = [] {
+    platform::FixedFontMetrics fixed;
+    return CharWidths(fixed, platform::FontSpec{}, 8);
+  }();
+  *this = fixed_widths;
 }
 
 CharWidths::CharWidths(platform::FontMetrics& metrics,

@@ -51,6 +51,9 @@ void FieldEditor::LoadText(std::string_view text) {
 std::string FieldEditor::Text() const { return WithoutSoftLineEnds(text_); }
 
 size_t FieldEditor::StoredLength() const {
+  // Most texts have no soft line end, and finding that is much quicker
+  // than counting them.
+  if (text_.find(kSoftLineEnd) == std::string::npos) return text_.size();
   return text_.size() - static_cast<size_t>(std::count(
                             text_.begin(), text_.end(), kSoftLineEnd));
 }
@@ -125,6 +128,9 @@ void FieldEditor::Remeasure() {
 }
 
 void FieldEditor::set_tab_width(uint16_t width) {
+  // The widths follow the font, the tab width and the buttons, and every
+  // change of them measures again: the same width measures the same.
+  if (width == tab_width_) return;
   tab_width_ = width;
   Remeasure();
 }

@@ -100,6 +100,8 @@ class FieldEditor {
   // The text as held, soft line ends included, for drawing and wrapping.
   const std::string& buffer() const { return text_; }
   size_t length() const { return text_.size(); }
+  // The length of Text(), without making it.
+  size_t StoredLength() const;
   // Display lines: 1 for a single-line field, else one more than the line
   // ends held (a CR, with or without its LF, or a soft line end).
   size_t LineCount() const;
@@ -260,7 +262,6 @@ class FieldEditor {
   // stops wrapping keeps none of its soft line ends.
   void WrapChanged(bool was_wrapping);
   void Rewrap(size_t from, size_t changed_end);
-  size_t StoredLength() const;
   // The caret to `caret`, the anchor with it unless `extend`.
   void MoveCaret(size_t caret, bool extend, EditorHost& host);
   // Tells the host what an edit did to the line count.

@@ -22,7 +22,10 @@ std::string WithoutSoftLineEnds(std::string_view text) {
   // One copy, then the few soft line ends taken out: far quicker than
   // appending byte by byte for the long texts records hold.
   std::string out(text);
-  std::erase(out, kSoftLineEnd);
+  // Most texts have none, and finding that is much quicker than erasing.
+  if (out.find(kSoftLineEnd) != std::string::npos) {
+    std::erase(out, kSoftLineEnd);
+  }
   return out;
 }
 

@@ -23,10 +23,29 @@ void AddOrReplaceShortest(FreeSpaceTable& table, uint32_t offset,
   *shortest = {offset, length};
 }
 
+namespace {
+
+// The table is looked at for every record stored and is mostly empty, so a
+// run of entries is first tested whole, without a branch per entry.
+constexpr int kFitRun = 16;
+static_assert(kFreeSpaceEntries % kFitRun == 0);
+
+bool Fits(const FreeSpaceEntry& entry, uint32_t length) {
+  return !entry.empty() && entry.length >= length;
+}
+
+}  // namespace
+
 int FindFirstFit(const FreeSpaceTable& table, uint32_t length) {
-  for (int i = 0; i < kFreeSpaceEntries; ++i) {
-    const FreeSpaceEntry& entry = table.entries[i];
-    if (!entry.empty() && entry.length >= length) return i;
+  for (int run = 0; run < kFreeSpaceEntries; run += kFitRun) {
+    bool any = false;
+    for (int i = run; i < run + kFitRun; ++i) {
+      any |= Fits(table.entries[i], length);
+    }
+    if (!any) continue;
+    for (int i = run; i < run + kFitRun; ++i) {
+      if (Fits(table.entries[i], length)) return i;
+    }
   }
   return -1;
 }

@@ -39,12 +39,21 @@ void KeySet::Clear() {
 }
 
 uint16_t KeySet::Bucket(std::string_view key) const {
-  uint16_t hash = 0;
-  for (char c : key) {
-    hash = static_cast<uint16_t>(static_cast<uint8_t>(c) ^
-                                 static_cast<uint16_t>(hash * 2));
+  // The hash is, byte by byte, the byte exclusive-or twice the hash, in 16
+  // bits: each byte ends up shifted left once for every byte after it. So
+  // four bytes can be taken in one step, and bytes more than 16 from the
+  // end have left the 16 bits altogether. The bits above them are dropped.
+  const auto byte = [&](size_t i) {
+    return uint32_t{static_cast<uint8_t>(key[i])};
+  };
+  uint32_t hash = 0;
+  size_t i = key.size() > 16 ? key.size() - 16 : 0;
+  for (; i + 4 <= key.size(); i += 4) {
+    hash = (hash << 4) ^ (byte(i) << 3) ^ (byte(i + 1) << 2) ^
+           (byte(i + 2) << 1) ^ byte(i + 3);
   }
-  return hash % bucket_count();
+  for (; i < key.size(); ++i) hash = (hash << 1) ^ byte(i);
+  return static_cast<uint16_t>(hash) % bucket_count();
 }
 
 std::string_view KeySet::KeyAt(uint16_t unit) const {
@@ -100,10 +109,12 @@ bool KeySet::Add(shell::AppState& app, std::string_view key) {
   }
   size_t head = HeadOffset(bucket);
   size_t offset = UnitOffset(unit);
-  std::fill(&block_[offset], &block_[offset] + 4 * size_t{units}, 0);
   SetWord(offset, Word(head));
   block_[offset + 2] = static_cast<uint8_t>(key.size());
   std::memcpy(&block_[offset + 3], key.data(), key.size());
+  // The rest of the entry's units: the mark, unset, and the padding.
+  const size_t key_end = offset + 3 + key.size();
+  std::memset(&block_[key_end], 0, offset + 4 * size_t{units} - key_end);
   SetWord(head, unit);
   SetWord(kNextFreeWord, static_cast<uint16_t>(unit + units));
   ++key_count_;

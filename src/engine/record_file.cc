@@ -51,6 +51,9 @@ struct Placement {
   int64_t offset = -1;
   uint32_t length = 0;
   bool appended = false;
+  // The free-space entry the block took, to give back if it is not kept.
+  int entry_index = -1;
+  FreeSpaceEntry entry;
 };
 
 // The first deleted space that holds `bound` bytes, taken out of the table;
@@ -63,6 +66,8 @@ Placement PlaceBlock(DatabaseState& db, uint32_t bound) {
     FreeSpaceEntry& entry = db.free_space->entries[index];
     place.offset = entry.offset;
     place.length = entry.length;
+    place.entry_index = index;
+    place.entry = entry;
     entry = {};
     return place;
   }
@@ -90,6 +95,13 @@ void DiscardBlock(shell::AppState& app, DatabaseState& db,
                    header);
 }
 
+// Puts the free space a placement took back into the table.
+void RestoreEntry(DatabaseState& db, const Placement& place) {
+  if (place.entry_index >= 0 && db.free_space) {
+    db.free_space->entries[place.entry_index] = place.entry;
+  }
+}
+
 }  // namespace
 
 int64_t StoreNewRecord(shell::AppState& app, DatabaseState& db) {
@@ -99,7 +111,6 @@ int64_t StoreNewRecord(shell::AppState& app, DatabaseState& db) {
   platform::File& file = *db.tex_file;
   int tries = 0;
   for (;;) {
-    std::optional<FreeSpaceTable> saved = db.free_space;
     Placement place = PlaceBlock(db, bound);
     if (place.offset < 0) {
       shell::LogExtended(app, shell::kExtAppendFailed);
@@ -108,7 +119,7 @@ int64_t StoreNewRecord(shell::AppState& app, DatabaseState& db) {
       return -1;
     }
     if (!app.record_buffer.ReserveForBlock(app, place.length)) {
-      db.free_space = saved;
+      RestoreEntry(db, place);
       return -1;
     }
     if (WriteBlockImage(app, file, static_cast<uint64_t>(place.offset), bound,
@@ -117,7 +128,7 @@ int64_t StoreNewRecord(shell::AppState& app, DatabaseState& db) {
     }
     if (!place.appended) {
       // Written over deleted space inside the file: not a full disk.
-      db.free_space = saved;
+      RestoreEntry(db, place);
       shell::ShowMessage(app, Owner(db), shell::kBtnOk, shell::kMsgCannotWrite,
                          {db.path});
       return -1;

@@ -101,8 +101,10 @@ bool Rebuild::Open() {
                        {backup_});
     return false;
   }
-  rot_ = files.Open(shell::ChangeExtension(backup_, "rot"),
-                    platform::OpenMode::kRead);
+  // The walk reads the backup's offset table an entry at a time; kept, it
+  // is read from the file once.
+  rot_ = platform::KeepFile(files.Open(shell::ChangeExtension(backup_, "rot"),
+                                       platform::OpenMode::kRead));
   if (rot_ != nullptr && rot_->Size() < 4) rot_.reset();
   return true;
 }

@@ -10,11 +10,16 @@
 namespace lexora::engine {
 
 std::string KeySetEntry(const TermKey& key, int kind) {
-  std::string entry = key.value;
-  entry.push_back(static_cast<char>(key.field_id & 0xFF));
-  entry.push_back(static_cast<char>(key.field_id >> 8));
-  entry.push_back(static_cast<char>(kind));
+  std::string entry(key.value.size() + kKeySetEntryTail, '\0');
+  key.value.copy(entry.data(), key.value.size());
+  PutKeySetEntryTail(key.field_id, kind, entry.data() + key.value.size());
   return entry;
+}
+
+void PutKeySetEntryTail(uint16_t field_id, int kind, char* tail) {
+  tail[0] = static_cast<char>(field_id & 0xFF);
+  tail[1] = static_cast<char>(field_id >> 8);
+  tail[2] = static_cast<char>(kind);
 }
 
 bool SplitKeySetEntry(std::string_view entry, TermKey* key, int* kind) {
@@ -69,10 +74,14 @@ KeySet LoadStopwordList(shell::AppState& app, const std::string& path,
 }
 
 bool IsStopword(const DatabaseState& db, const TermKey& key) {
+  return IsStopword(db, std::string_view(key.value));
+}
+
+bool IsStopword(const DatabaseState& db, std::string_view word) {
   // Most databases built for searching every word have none.
   if (db.stopwords.key_count() == 0) return false;
-  TermKey word{key.value, 0};
-  return db.stopwords.Contains(KeySetEntry(word, kKindWord));
+  return db.stopwords.Contains(
+      KeySetEntry(TermKey{std::string(word), 0}, kKindWord));
 }
 
 }  // namespace lexora::engine

@@ -2,6 +2,7 @@
 #define LEXORA_ENGINE_STOPWORDS_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,9 @@ inline constexpr size_t kMaxStopwordListBytes = 64000;
 // The key-set entry of a term key: its value bytes, its field id (low byte
 // first, as in an index page) and its value kind byte.
 std::string KeySetEntry(const TermKey& key, int kind);
+// The bytes of an entry after the value, for an entry made in place.
+inline constexpr size_t kKeySetEntryTail = 3;
+void PutKeySetEntryTail(uint16_t field_id, int kind, char* tail);
 // Splits an entry back; false when it is too short to be one.
 bool SplitKeySetEntry(std::string_view entry, TermKey* key, int* kind);
 
@@ -44,6 +48,8 @@ KeySet LoadStopwordList(shell::AppState& app, const std::string& path,
 // Whether a word key (its field id is ignored) is one of the database's
 // stopwords.
 bool IsStopword(const DatabaseState& db, const TermKey& key);
+// The same for a word's folded characters.
+bool IsStopword(const DatabaseState& db, std::string_view word);
 
 }  // namespace lexora::engine
 

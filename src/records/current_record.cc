@@ -22,6 +22,10 @@ std::string FieldSlot::StoredText() const {
   return detached ? *detached : editor->Text();
 }
 
+size_t FieldSlot::StoredSize() const {
+  return detached ? detached->size() : editor->StoredLength();
+}
+
 void FieldSlot::SetStoredText(std::string_view text) {
   detached.reset();
   loaded_value.reset();

@@ -64,6 +64,8 @@ struct FieldSlot {
   // What the body keeps, typed values as their text: the detached text
   // where there is one, else the editor's.
   std::string StoredText() const;
+  // Its length, without copying it.
+  size_t StoredSize() const;
   // What the editor shows.
   std::string ShownText() const { return editor->Text(); }
   // Gives the field a new stored text that it shows as it is.

@@ -38,6 +38,8 @@ constexpr int kLastHyphenBreakVersion = 9406;
 // The view option for drawing fields in the system font.
 constexpr uint32_t kViewDraft = 0x0004;
 constexpr uint16_t kMaxDataLength = kMaxStoredText;
+// The slots a record's field list first has room for.
+constexpr size_t kFirstFieldRoom = 8;
 
 bool IsBlank(char c) {
   switch (static_cast<uint8_t>(c)) {
@@ -252,10 +254,10 @@ uint32_t RecordBodySizeBound(shell::AppState&,
   size_t bound = kHeaderSize;
   for (const FieldSlot& slot : record.fields) {
     bound += kEntryHeaderSize;
-    std::string text = slot.StoredText();
+    const size_t size = slot.StoredSize();
     if (!IsTypedKind(slot.type())) {
-      bound += std::min<size_t>(text.size(), kMaxDataLength);
-    } else if (!text.empty() ||
+      bound += std::min<size_t>(size, kMaxDataLength);
+    } else if (size != 0 ||
                (slot.loaded_value && slot.loaded_value->text.empty())) {
       // A loaded value that shows as nothing is still stored.
       bound += kTypedDataSize;
@@ -323,6 +325,9 @@ bool CreateFieldSlot(shell::AppState& app, engine::DatabaseState& db,
   editor.SetFormatTemplate(def.format_template);
   editor.SetWordBreakCharacters(WordBreaks(db));
   std::vector<FieldSlot>& fields = db.current_record.fields;
+  // A record is made a field at a time: room for a few at once saves moving
+  // every slot as the first ones arrive.
+  if (fields.capacity() == 0) fields.reserve(kFirstFieldRoom);
   fields.insert(fields.begin() + std::min(index, fields.size()),
                 std::move(slot));
   return true;

@@ -1,5 +1,7 @@
 #include "records/record_terms.h"
 
+#include <array>
+
 #include "engine/database_state.h"
 #include "engine/stopwords.h"
 #include "engine/term_key.h"
@@ -57,9 +59,11 @@ bool AddTextWords(shell::AppState& app, const engine::DatabaseState& db,
                   engine::KeySet& set) {
   size_t i = 0;
   const size_t n = text.size();
-  // One key for all the words, so that its bytes are not allocated anew
-  // for each.
-  engine::TermKey key{std::string(), field_id};
+  // Each word's key-set entry is made in place, with nothing allocated: its
+  // folded characters, then the field id and the kind.
+  std::array<char, engine::kMaxWordLength + engine::kKeySetEntryTail> entry;
+  // Most databases built for searching every word have no stopwords.
+  const bool has_stopwords = db.stopwords.key_count() != 0;
   while (i < n) {
     uint8_t c = static_cast<uint8_t>(text[i]);
     if (text[i] == kButtonStart) {
@@ -71,16 +75,24 @@ bool AddTextWords(shell::AppState& app, const engine::DatabaseState& db,
       ++i;
       continue;
     }
-    key.value.clear();
+    size_t length = 0;
     for (; i < n && engine::IsWordChar(app, static_cast<uint8_t>(text[i]));
          ++i) {
-      if (key.value.size() < engine::kMaxWordLength) {
-        key.value.push_back(static_cast<char>(
-            engine::FoldChar(app, static_cast<uint8_t>(text[i]))));
+      if (length < engine::kMaxWordLength) {
+        entry[length++] = static_cast<char>(
+            engine::FoldChar(app, static_cast<uint8_t>(text[i])));
       }
     }
-    if (engine::IsStopword(db, key)) continue;
-    if (!AddKey(app, set, key, engine::kKindWord)) return false;
+    if (has_stopwords &&
+        engine::IsStopword(db, std::string_view(entry.data(), length))) {
+      continue;
+    }
+    engine::PutKeySetEntryTail(field_id, engine::kKindWord,
+                               entry.data() + length);
+    if (!set.Add(app, std::string_view(entry.data(),
+                                       length + engine::kKeySetEntryTail))) {
+      return false;
+    }
   }
   return true;
 }

@@ -203,26 +203,34 @@ bool ImportSession::HasWordChar(std::string_view text) const {
 void ImportSession::CleanFields() {
   const uint32_t flags = settings_.flags;
   std::vector<records::FieldSlot>& fields = db_.current_record.fields;
-  for (records::FieldSlot& field : fields) {
-    const std::string stored = field.StoredText();
-    std::string text = stored;
-    if (!settings_.ignore_chars.empty()) {
-      std::erase_if(text, [this](char c) {
-        return settings_.ignore_chars.find(c) != std::string::npos;
-      });
+  constexpr uint32_t kTextChanges = kImportStripLeading | kImportStripTrailing |
+                                    kImportDosToWindows | kImportMacToWindows |
+                                    kImportJoinLines;
+  // Most imports change no text: the fields are then not copied to find so.
+  const bool changes_text =
+      !settings_.ignore_chars.empty() || (flags & kTextChanges) != 0;
+  if (changes_text) {
+    for (records::FieldSlot& field : fields) {
+      const std::string stored = field.StoredText();
+      std::string text = stored;
+      if (!settings_.ignore_chars.empty()) {
+        std::erase_if(text, [this](char c) {
+          return settings_.ignore_chars.find(c) != std::string::npos;
+        });
+      }
+      if (flags & kImportStripLeading) text = EachLine(text, StripLeading);
+      if (flags & kImportStripTrailing) text = EachLine(text, StripTrailing);
+      if (flags & kImportDosToWindows) {
+        engine::DosToWindows(&text);
+      } else if (flags & kImportMacToWindows) {
+        engine::MacToWindowsString(&text);
+      }
+      if (flags & kImportJoinLines) {
+        text = editor::ConvertLineStructure(text,
+                                            editor::LineConversion::kJoinLines);
+      }
+      if (text != stored) field.SetStoredText(text);
     }
-    if (flags & kImportStripLeading) text = EachLine(text, StripLeading);
-    if (flags & kImportStripTrailing) text = EachLine(text, StripTrailing);
-    if (flags & kImportDosToWindows) {
-      engine::DosToWindows(&text);
-    } else if (flags & kImportMacToWindows) {
-      engine::MacToWindowsString(&text);
-    }
-    if (flags & kImportJoinLines) {
-      text = editor::ConvertLineStructure(text,
-                                          editor::LineConversion::kJoinLines);
-    }
-    if (text != stored) field.SetStoredText(text);
   }
   if (flags & kImportIgnoreBlankFields) {
     std::erase_if(fields, [this](const records::FieldSlot& field) {

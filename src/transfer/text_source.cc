@@ -1,7 +1,9 @@
 #include "transfer/text_source.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "platform/charset_1252.h"
@@ -24,8 +26,29 @@ constexpr size_t kReadChunk = 1 << 20;
 // The character set that UTF-8 sources are converted to.
 constexpr uint16_t kConvertedCodePage = 1252;
 
-bool IsLineBreak(char c) {
+constexpr bool IsLineBreak(char c) {
   return c == '\r' || c == '\n' || c == '\0' || c == '\x0B';
+}
+
+// The bytes that end a run of ASCII text within a line: the line breaks and
+// every byte beyond ASCII.
+constexpr std::array<bool, 256> kEndsAsciiRun = [] {
+  std::array<bool, 256> ends{};
+  for (int b = 0; b < 256; ++b) {
+    ends[b] = b >= 0x80 || IsLineBreak(static_cast<char>(b));
+  }
+  return ends;
+}();
+
+// Whether any of the eight bytes of `word` may end an ASCII run: one beyond
+// ASCII, or one below 0x0E, where the line breaks lie. With every byte
+// below 0x80, one below 0x0E is one that borrows when 0x0E is taken from
+// each byte.
+bool MayEndAsciiRun(uint64_t word) {
+  constexpr uint64_t kOnes = 0x0101010101010101;
+  constexpr uint64_t kHighBits = kOnes * 0x80;
+  if ((word & kHighBits) != 0) return true;
+  return ((word - kOnes * 0x0E) & ~word & kHighBits) != 0;
 }
 
 bool ShowFailure(shell::AppState& app, unsigned message,
@@ -172,7 +195,20 @@ bool TextSource::ReadLine(std::string* line) {
     // The limit counts characters as converted, one byte each; a line is
     // never cut inside a character.
     std::string_view text(contents_.data(), end_);
-    size_t characters = 0;
+    // Most text is ASCII, a character a byte: a run of it is passed over
+    // eight bytes at a time, then a byte at a time, before characters are
+    // counted one by one.
+    const size_t ascii_stop = std::min(end_, start + line_limit_);
+    while (ascii_stop - i >= sizeof(uint64_t)) {
+      uint64_t word;
+      std::memcpy(&word, text.data() + i, sizeof(word));
+      if (MayEndAsciiRun(word)) break;
+      i += sizeof(word);
+    }
+    while (i < ascii_stop && !kEndsAsciiRun[static_cast<uint8_t>(text[i])]) {
+      ++i;
+    }
+    size_t characters = i - start;
     bool ascii = true;
     while (i < end_ && characters < line_limit_ && !IsLineBreak(text[i])) {
       if (static_cast<uint8_t>(text[i]) < 0x80) {

@@ -1,6 +1,7 @@
 #include "transfer/utf8_source.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace lexora::transfer {
 namespace {
@@ -49,6 +50,16 @@ bool IsUtf8WithNonAscii(std::string_view text) {
   bool non_ascii = false;
   size_t pos = 0;
   while (pos < text.size()) {
+    // The whole of a file is looked at, mostly ASCII: eight bytes without
+    // a high bit are passed over in one step.
+    uint64_t word;
+    if (text.size() - pos >= sizeof(word)) {
+      std::memcpy(&word, text.data() + pos, sizeof(word));
+      if ((word & 0x8080808080808080) == 0) {
+        pos += sizeof(word);
+        continue;
+      }
+    }
     if (static_cast<uint8_t>(text[pos]) < 0x80) {
       ++pos;
       continue;

@@ -19,6 +19,14 @@ class DeleteClosedWindows : public ::testing::EmptyTestEventListener {
 
 }  // namespace
 
+// Read by LeakSanitizer in sanitized builds. Qt Multimedia's sound service
+// keeps the sound server's client context for the whole run, also after it
+// failed to connect (as on a machine without sound); it goes with the
+// process.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libpulse.so\n";
+}
+
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication application(argc, argv);

@@ -72,6 +72,34 @@ TEST(KeySet, PlacesAnEntryAtItsBucketsHead) {
   EXPECT_EQ(Word(block, units + 4 * 5), 1);
 }
 
+// The stored layout places each key by its hash taken byte by byte: the
+// byte exclusive-or twice the hash, in 16 bits. Keys of every length up to
+// the longest, of bytes high and low, land where that says.
+TEST(KeySet, PlacesKeysOfEveryLengthByTheirByteByByteHash) {
+  EngineTestApp t;
+  constexpr uint16_t kBuckets = 509;
+  const auto bucket_of = [](const std::string& key) {
+    uint16_t hash = 0;
+    for (char c : key) {
+      hash = static_cast<uint16_t>(static_cast<uint8_t>(c) ^
+                                   static_cast<uint16_t>(hash * 2));
+    }
+    return hash % kBuckets;
+  };
+  uint32_t seed = 12345;
+  for (size_t length = 1; length <= KeySet::kMaxKeyLength; ++length) {
+    std::string key;
+    for (size_t i = 0; i < length; ++i) {
+      seed = seed * 1103515245u + 12345u;
+      key.push_back(static_cast<char>(seed >> 16));
+    }
+    KeySet set(kBuckets);
+    ASSERT_TRUE(set.Add(t.app, key)) << length;
+    std::span<const uint8_t> block = set.block();
+    EXPECT_EQ(Word(block, 10 + 2 * bucket_of(key)), 1) << length;
+  }
+}
+
 TEST(KeySet, AddsFindsAndIteratesKeysAsOpaqueBytes) {
   EngineTestApp t;
   KeySet set(3);
@@ -87,6 +115,38 @@ TEST(KeySet, AddsFindsAndIteratesKeysAsOpaqueBytes) {
   EXPECT_EQ(seen.size(), keys.size());
   for (const auto& [key, marked] : seen) EXPECT_FALSE(marked) << key;
   EXPECT_TRUE(t.TakeExtended().empty());
+}
+
+// Iteration goes through the buckets in order, a chain from its head,
+// however many empty buckets lie between two full ones.
+TEST(KeySet, IteratesInBucketOrderAcrossEmptyBuckets) {
+  EngineTestApp t;
+  KeySet set(509);
+  // A key of one byte b hashes to b; of two bytes h, l to l ^ 2h.
+  const auto key_in = [](int bucket) {
+    if (bucket < 256) return std::string(1, static_cast<char>(bucket));
+    return std::string{static_cast<char>(bucket >> 1),
+                       static_cast<char>(bucket & 1)};
+  };
+  const std::vector<int> buckets = {508, 0,  7,   3,   4, 5,  8,
+                                    200, 12, 101, 504, 1, 100};
+  for (int bucket : buckets) ASSERT_TRUE(set.Add(t.app, key_in(bucket)));
+  // A second key in bucket 5 comes first in its chain.
+  const std::string also_in_5 = {'\x02', '\x01'};
+  ASSERT_TRUE(set.Add(t.app, also_in_5));
+
+  std::vector<std::string> order;
+  set.StartIteration();
+  std::string_view key;
+  while (set.Next(&key, nullptr)) order.emplace_back(key);
+  std::vector<std::string> expected;
+  for (int bucket : {0, 1, 3, 4}) expected.push_back(key_in(bucket));
+  expected.push_back(also_in_5);
+  for (int bucket : {5, 7, 8, 12, 100, 101, 200, 504, 508}) {
+    expected.push_back(key_in(bucket));
+  }
+  EXPECT_EQ(order, expected);
+  EXPECT_FALSE(set.Next(&key, nullptr));
 }
 
 TEST(KeySet, MarkKeyReportsPresenceAndIterationShowsTheMarks) {

@@ -302,6 +302,23 @@ TEST_F(RecordFileTest, UndeleteGivesTheLowestFreeNumber) {
   EXPECT_EQ(AddRecord(40, 0x33), 6);
 }
 
+TEST_F(RecordFileTest, AStoreIntoDeletedSpaceThatFailsGivesTheSpaceBack) {
+  int64_t a = AddRecord(100, 0xA1);
+  AddRecord(50, 0xB1);
+  ASSERT_TRUE(DeleteRecord(app_, db_, a));
+  const FreeSpaceTable table = *db_.free_space;
+  const std::string before = FileBytes();
+  platform_.files.set_write_error(platform::FileError::kIo);
+  PrepareImage(80, 0xC1);
+  EXPECT_EQ(StoreNewRecord(app_, db_), -1);
+  EXPECT_EQ(TakeMessages(), Messages{357});
+  EXPECT_EQ(db_.free_space->entries, table.entries);
+  EXPECT_EQ(FileBytes(), before);
+  // The space is still there for the next store.
+  platform_.files.set_write_error(platform::FileError::kNone);
+  EXPECT_EQ(OffsetOf(AddRecord(80, 0xC1)), 64);
+}
+
 TEST_F(RecordFileTest, AnUnattendedRetryGivesUpOnAFullDisk) {
   int64_t a = AddRecord(100, 0xA1);
   const std::string before = FileBytes();

@@ -84,5 +84,28 @@ TEST(SystemClockTest, GivesAPlausibleNow) {
   EXPECT_LT(static_cast<uint32_t>(second - first), 60000u);
 }
 
+// Now is kept for the second it was asked in: a clock asked again gives
+// what one asked for the first time gives.
+TEST(SystemClockTest, AskedAgainGivesWhatAFreshClockGives) {
+  SystemClock asked;
+  asked.Now();
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    const int64_t before = asked.UnixSeconds();
+    const LocalTime again = asked.Now();
+    const LocalTime fresh = SystemClock().Now();
+    // A second that ended between the two calls proves nothing.
+    if (asked.UnixSeconds() != before) continue;
+    EXPECT_EQ(again.year, fresh.year);
+    EXPECT_EQ(again.month, fresh.month);
+    EXPECT_EQ(again.day, fresh.day);
+    EXPECT_EQ(again.hour, fresh.hour);
+    EXPECT_EQ(again.minute, fresh.minute);
+    EXPECT_EQ(again.second, fresh.second);
+    EXPECT_EQ(again.weekday, fresh.weekday);
+    return;
+  }
+  ADD_FAILURE() << "the second changed on every attempt";
+}
+
 }  // namespace
 }  // namespace lexora::platform

@@ -404,6 +404,36 @@ TEST_F(TextSourceTest, Utf8LinesAreCutByCharactersAndBreakAsBefore) {
             (Lines{"\xE9", "\x80", "", "\xE9", "x"}));
 }
 
+// ASCII runs are passed over several bytes at a time: a break or a
+// character beyond ASCII is found wherever it falls in such a step, and the
+// control bytes that are no break stay in the line.
+TEST_F(TextSourceTest, Utf8LinesOfEveryLengthEndAtTheirBreaks) {
+  const std::string breaks[] = {
+      "\r\n", "\n", "\r", "\n\r", std::string(1, '\0'), "\x0B"};
+  const std::string fill = "ab\tc\x0C\x0E\x7F\x01d efghijklmnopqrstuvwx";
+  // UTF-8 from the first line, which is long enough that the zero bytes
+  // after it do not make the file a document.
+  std::string file = "\xC3\xA9" + std::string(600, 'x') + "\n";
+  Lines expected = {"\xE9" + std::string(600, 'x')};
+  // Empty lines are left out: their breaks would join the one before.
+  for (size_t length = 1; length <= 24; ++length) {
+    for (const std::string& line_break : breaks) {
+      std::string line = fill.substr(0, length);
+      file += line + line_break;
+      expected.push_back(line);
+      // The same line with a letter beyond ASCII in place of its last.
+      file += line.substr(0, length - 1) + "\xC3\xA9" + line_break;
+      expected.push_back(line.substr(0, length - 1) + "\xE9");
+    }
+  }
+  EXPECT_EQ(ReadAll(file), expected);
+  // The line limit cuts a long run wherever it falls.
+  t_.app.settings.max_line = 11;
+  EXPECT_EQ(ReadAll("\xC3\xA9\n" + fill + "\r\n"),
+            (Lines{"\xE9", fill.substr(0, 11), fill.substr(11, 11),
+                   fill.substr(22)}));
+}
+
 TEST_F(TextSourceTest, DocumentsAndOtherCharacterSetsAreNotConverted) {
   std::unique_ptr<TextSource> source =
       OpenFile(WriteDocument('\x31', "caf\xC3\xA9\r\n"));

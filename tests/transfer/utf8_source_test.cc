@@ -34,6 +34,19 @@ TEST(Utf8SourceTest, TellsWellFormedTextBeyondAscii) {
   }
 }
 
+// Long ASCII runs are passed over several bytes at a time: what follows
+// one is still looked at wherever it falls.
+TEST(Utf8SourceTest, TellsTextBeyondAsciiAfterAsciiRunsOfAnyLength) {
+  for (size_t run = 0; run <= 24; ++run) {
+    const std::string ascii(run, 'a');
+    const std::string tail(run % 9, 'b');
+    EXPECT_FALSE(IsUtf8WithNonAscii(ascii + tail)) << run;
+    EXPECT_TRUE(IsUtf8WithNonAscii(ascii + "\xE2\x82\xAC" + tail)) << run;
+    EXPECT_FALSE(IsUtf8WithNonAscii(ascii + "\xE2\x82" + tail + "x")) << run;
+    EXPECT_FALSE(IsUtf8WithNonAscii(ascii + "\xC3\xA9" + tail + "\xE9")) << run;
+  }
+}
+
 // Each piece becomes one character when the text is converted, or lines
 // would be cut at the wrong length.
 TEST(Utf8SourceTest, PiecesAreTheCharactersOfTheConversion) {

@@ -6,6 +6,10 @@ namespace lexora::platform {
 
 LocalTime SystemClock::Now() {
   time_t now = ::time(nullptr);
+  // Breaking the time down is the costly part, and callers ask many times a
+  // second (every record an import stores): within one second it is the
+  // same answer.
+  if (known_ && now == known_second_) return known_time_;
   struct tm tm = {};
   LocalTime local;
   if (::localtime_r(&now, &tm) == nullptr) return local;
@@ -17,6 +21,9 @@ LocalTime SystemClock::Now() {
   // A leap second is shown as the last ordinary one.
   local.second = tm.tm_sec > 59 ? 59 : tm.tm_sec;
   local.weekday = tm.tm_wday;
+  known_ = true;
+  known_second_ = now;
+  known_time_ = local;
   return local;
 }
 

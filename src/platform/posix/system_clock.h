@@ -2,6 +2,7 @@
 #define LEXORA_PLATFORM_POSIX_SYSTEM_CLOCK_H_
 
 #include <cstdint>
+#include <ctime>
 
 #include "platform/clock.h"
 
@@ -14,6 +15,11 @@ class SystemClock : public Clock {
   LocalTime Now() override;
   uint32_t TickCount() override;
   int64_t UnixSeconds() override;
+
+ private:
+  bool known_ = false;
+  std::time_t known_second_ = 0;
+  LocalTime known_time_;
 };
 
 }  // namespace lexora::platform
