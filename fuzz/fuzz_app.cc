@@ -15,11 +15,13 @@
 #include "records/field_id.h"
 #include "records/index_check.h"
 #include "records/record_body.h"
+#include "records/record_reading.h"
 #include "records/type_word.h"
 #include "shell/fold_table.h"
 #include "shell/log_window.h"
 #include "shell/run_flags.h"
 #include "transfer/import_run.h"
+#include "transfer/text_source.h"
 
 namespace lexora::fuzz {
 namespace {
@@ -118,6 +120,8 @@ FuzzApp::FuzzApp(uint16_t reply) {
   app.fold_table = shell::BuiltInFoldTable();
   engine::RemoveExtraChars(app);
   records::InstallRecordDecoder(app);
+  records::InstallRecordReading(app);
+  transfer::InstallTextSource(app);
   for (const FieldType& t : kFieldTypes) {
     records::FieldDef def =
         records::FieldDefLike(records::TextFieldDef(), t.name);

@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <utility>
 
@@ -51,6 +53,18 @@ QComboBox* ListOf(const std::vector<std::string>& names, QWidget* parent) {
   auto* list = new QComboBox(parent);
   for (const std::string& name : names) list->addItem(ToQt(name));
   return list;
+}
+
+FileRow MakeFileRow(std::initializer_list<QString> button_texts,
+                    QWidget* parent) {
+  FileRow row{new QHBoxLayout, nullptr, {}};
+  for (const QString& text : button_texts) {
+    row.buttons.push_back(new QPushButton(text, parent));
+    row.layout->addWidget(row.buttons.back());
+  }
+  row.name = new QLabel(parent);
+  row.layout->addWidget(row.name, 1);
+  return row;
 }
 
 }  // namespace lexora::app

@@ -1,7 +1,9 @@
 #ifndef LEXORA_APP_DIALOG_PARTS_H_
 #define LEXORA_APP_DIALOG_PARTS_H_
 
+#include <QString>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,9 @@
 class QComboBox;
 class QDialog;
 class QDialogButtonBox;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
 class QWidget;
 
 namespace lexora::app {
@@ -30,6 +35,17 @@ void SetHelpHandler(std::function<void(const platform::HelpTopic&)> handler);
 
 // A list to choose from, of the system's texts.
 QComboBox* ListOf(const std::vector<std::string>& names, QWidget* parent);
+
+// A row that shows the file (or printer) a dialog works with and the
+// buttons that choose or change it: the buttons first, then the name in the
+// room that is left.
+struct FileRow {
+  QHBoxLayout* layout;
+  QLabel* name;
+  std::vector<QPushButton*> buttons;
+};
+FileRow MakeFileRow(std::initializer_list<QString> button_texts,
+                    QWidget* parent);
 
 }  // namespace lexora::app
 

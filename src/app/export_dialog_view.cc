@@ -1,22 +1,18 @@
 #include "app/export_dialog_view.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "app/dialog_parts.h"
 #include "app/file_dialog_view.h"
+#include "app/range_choice_group.h"
 #include "app/text.h"
 #include "transfer/export_dialog.h"
 #include "transfer/export_settings.h"
@@ -30,54 +26,28 @@ bool RunExportDialog(transfer::ExportDialog& model, QWidget* parent) {
   dialog.setWindowTitle(QString::fromLatin1(model.caption()));
   auto* layout = new QVBoxLayout(&dialog);
 
-  auto* what = new QGroupBox(QObject::tr("What"), &dialog);
-  auto* what_grid = new QGridLayout(what);
-  auto* choices = new QButtonGroup(what);
-  const std::pair<int, const char*> kWhat[] = {
-      {transfer::kExportCurrent, "&Current Record"},
-      {transfer::kExportHitList, "&Hit List"},
-      {transfer::kExportAll, "&All Records"},
-      {transfer::kExportRange, "Hit List &Range"}};
-  int row = 0;
-  for (const auto& [id, text] : kWhat) {
-    auto* button = new QRadioButton(QString::fromLatin1(text), what);
-    button->setChecked(model.what() == id);
-    choices->addButton(button, id);
-    what_grid->addWidget(button, row++, 0);
-  }
-  auto* from = new QSpinBox(what);
-  auto* to = new QSpinBox(what);
-  for (QSpinBox* box : {from, to}) box->setRange(1, 0x7FFFFFFF);
-  from->setValue(static_cast<int>(model.from()));
-  to->setValue(static_cast<int>(model.to()));
-  auto* range = new QHBoxLayout;
-  range->addWidget(new QLabel(QObject::tr("From"), what));
-  range->addWidget(from);
-  range->addWidget(new QLabel(QObject::tr("To"), what));
-  range->addWidget(to);
-  what_grid->addLayout(range, row - 1, 1);
-  layout->addWidget(what);
+  const RangeChoice kWhat[] = {{transfer::kExportCurrent, "&Current Record"},
+                               {transfer::kExportHitList, "&Hit List"},
+                               {transfer::kExportAll, "&All Records"},
+                               {transfer::kExportRange, "Hit List &Range"}};
+  RangeChoiceGroup what(QObject::tr("What"), kWhat, QObject::tr("From"),
+                        QObject::tr("To"), &dialog);
+  layout->addWidget(what.box());
 
   auto* form = new QFormLayout;
-  auto* output_button = new QPushButton(QObject::tr("To F&ile..."), &dialog);
-  auto* clipboard_button = new QPushButton(QObject::tr("Clip&board"), &dialog);
-  auto* output = new QLabel(&dialog);
-  auto* output_row = new QHBoxLayout;
-  output_row->addWidget(output_button);
-  output_row->addWidget(clipboard_button);
-  output_row->addWidget(output, 1);
-  form->addRow(QObject::tr("Output:"), output_row);
+  FileRow output = MakeFileRow(
+      {QObject::tr("To F&ile..."), QObject::tr("Clip&board")}, &dialog);
+  QPushButton* output_button = output.buttons[0];
+  QPushButton* clipboard_button = output.buttons[1];
+  form->addRow(QObject::tr("Output:"), output.layout);
   QComboBox* method = ListOf(model.method_names(), &dialog);
   method->setCurrentIndex(static_cast<int>(model.method()));
   form->addRow(QObject::tr("&Method:"), method);
-  auto* format_button = new QPushButton(QObject::tr("&File..."), &dialog);
-  auto* edit_button = new QPushButton(QObject::tr("&Edit..."), &dialog);
-  auto* format = new QLabel(&dialog);
-  auto* format_row = new QHBoxLayout;
-  format_row->addWidget(format_button);
-  format_row->addWidget(edit_button);
-  format_row->addWidget(format, 1);
-  form->addRow(QObject::tr("Format:"), format_row);
+  FileRow format =
+      MakeFileRow({QObject::tr("&File..."), QObject::tr("&Edit...")}, &dialog);
+  QPushButton* format_button = format.buttons[0];
+  QPushButton* edit_button = format.buttons[1];
+  form->addRow(QObject::tr("Format:"), format.layout);
   auto* copies = new QSpinBox(&dialog);
   copies->setRange(1, 9999);
   copies->setValue(static_cast<int>(model.copies()));
@@ -104,10 +74,9 @@ bool RunExportDialog(transfer::ExportDialog& model, QWidget* parent) {
   QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
 
   auto refresh = [&] {
-    from->setEnabled(model.range_enabled());
-    to->setEnabled(model.range_enabled());
-    output->setText(ToQt(model.output_text()));
-    format->setText(ToQt(model.format_file()));
+    what.SetRangeEnabled(model.range_enabled());
+    output.name->setText(ToQt(model.output_text()));
+    format.name->setText(ToQt(model.format_file()));
     format_button->setEnabled(model.format_group_enabled());
     edit_button->setEnabled(model.edit_enabled());
     blank->setEnabled(model.suppress_blank_lines_enabled());
@@ -117,14 +86,7 @@ bool RunExportDialog(transfer::ExportDialog& model, QWidget* parent) {
     conversion->setEnabled(model.conversion_enabled());
     ok->setEnabled(model.ok_enabled());
   };
-  QObject::connect(choices, &QButtonGroup::idClicked, &dialog, [&](int id) {
-    model.SetWhat(id);
-    refresh();
-  });
-  QObject::connect(from, &QSpinBox::valueChanged, &dialog,
-                   [&](int value) { model.SetFrom(value); });
-  QObject::connect(to, &QSpinBox::valueChanged, &dialog,
-                   [&](int value) { model.SetTo(value); });
+  what.Bind(model, refresh);
   QObject::connect(output_button, &QPushButton::clicked, &dialog, [&] {
     std::string chosen =
         AskFile(&dialog, ExportDialog::kOutputTitle,

@@ -260,7 +260,9 @@ void FrameWindow::Sync() {
   button_bar_->setVisible(
       app_.frame.LayOut(app_.settings.view_flags).button_bar.height > 0);
   button_bar_->Sync();
-  shell::RefreshStatus(app_);
+  // The status bar follows its model alone: what changes it asks for its
+  // refresh, so that a text put there on purpose (the title and version of
+  // a fresh frame, a dialog's caption) stays until then.
   syncing_ = false;
 }
 

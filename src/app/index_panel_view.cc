@@ -2,10 +2,10 @@
 
 #include <QHBoxLayout>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include "app/line_list_view.h"
 #include "app/text.h"
 #include "search/index_panel.h"
 
@@ -13,39 +13,22 @@ namespace lexora::app {
 
 using search::IndexPanel;
 
-class IndexPanelView::Lines : public QWidget {
+class IndexPanelView::Lines : public LineListView {
  public:
-  Lines(IndexPanelView& owner) : QWidget(&owner), owner_(owner) {
+  explicit Lines(IndexPanelView& owner)
+      : LineListView(40, IndexPanel::kLines, &owner), owner_(owner) {
     setObjectName("index_panel_lines");
-    setMinimumSize(fontMetrics().averageCharWidth() * 40,
-                   fontMetrics().height() * IndexPanel::kLines + 4);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   }
 
  protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    painter.fillRect(rect(), palette().base());
-    int height = fontMetrics().height();
+  Line LineAt(int row) override {
     const auto& lines = owner_.panel_.lines();
-    for (size_t row = 0; row < lines.size(); ++row) {
-      const IndexPanel::Line& line = lines[row];
-      if (line.blank) continue;
-      QRect band(0, 2 + static_cast<int>(row) * height, width(), height);
-      if (line.current) {
-        painter.fillRect(band, palette().highlight());
-        painter.setPen(palette().highlightedText().color());
-      } else if (line.other_field) {
-        painter.setPen(palette().color(QPalette::Disabled, QPalette::Text));
-      } else {
-        painter.setPen(palette().text().color());
-      }
-      painter.drawText(band.adjusted(4, 0, -4, 0),
-                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                       ToQt(line.text));
-    }
-    painter.setPen(palette().windowText().color());
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (row < 0 || static_cast<size_t>(row) >= lines.size()) return {};
+    const IndexPanel::Line& line = lines[static_cast<size_t>(row)];
+    return {.blank = line.blank,
+            .current = line.current,
+            .dimmed = line.other_field,
+            .text = ToQt(line.text)};
   }
 
   void mousePressEvent(QMouseEvent* event) override {
@@ -126,8 +109,6 @@ void IndexPanelView::Refresh() {
 
 QWidget* IndexPanelView::lines() const { return lines_; }
 
-int IndexPanelView::RowAt(int y) const {
-  return (y - 2) / lines_->fontMetrics().height();
-}
+int IndexPanelView::RowAt(int y) const { return lines_->RowAt(y); }
 
 }  // namespace lexora::app

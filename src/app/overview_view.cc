@@ -8,13 +8,13 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
 #include "app/dialog_parts.h"
+#include "app/line_list_view.h"
 #include "app/text.h"
 #include "platform/model.h"
 #include "search/overview_dialog.h"
@@ -24,44 +24,25 @@ namespace {
 
 using search::OverviewDialog;
 
-// The line area (1300): draws the model's lines, shifted left by the
-// horizontal scroll, and hands keys and clicks to the model.
-class OverviewLines : public QWidget {
+// The line area (1300): the model's lines, shifted left by the horizontal
+// scroll; keys and clicks go to the model.
+class OverviewLines : public LineListView {
  public:
   OverviewLines(OverviewDialog& model, QDialog& dialog)
-      : QWidget(&dialog), model_(model), dialog_(dialog) {
+      : LineListView(70, OverviewDialog::kLines, &dialog),
+        model_(model),
+        dialog_(dialog) {
     setObjectName("overview_lines");
     setFocusPolicy(Qt::StrongFocus);
-    setMinimumSize(fontMetrics().averageCharWidth() * 70,
-                   LineHeight() * OverviewDialog::kLines + 4);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   }
-
-  int LineHeight() const { return fontMetrics().height(); }
-  int RowAt(int y) const { return (y - 2) / LineHeight(); }
 
  protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    painter.fillRect(rect(), palette().base());
-    int height = LineHeight();
-    for (int row = 0; row < OverviewDialog::kLines; ++row) {
-      OverviewDialog::Line line = model_.LineAt(row);
-      if (line.blank) continue;
-      QRect band(0, 2 + row * height, width(), height);
-      if (line.current) {
-        painter.fillRect(band, palette().highlight());
-        painter.setPen(palette().highlightedText().color());
-      } else {
-        painter.setPen(palette().text().color());
-      }
-      painter.drawText(band.adjusted(2 - model_.shift(), 0, 0, 0),
-                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                       ToQt(line.text));
-    }
-    painter.setPen(palette().mid().color());
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  Line LineAt(int row) override {
+    OverviewDialog::Line line = model_.LineAt(row);
+    return {
+        .blank = line.blank, .current = line.current, .text = ToQt(line.text)};
   }
+  int shift() const override { return model_.shift(); }
 
   void keyPressEvent(QKeyEvent* event) override {
     using Key = OverviewDialog::Key;

@@ -8,7 +8,7 @@
 #include "commands/control_commands.h"
 #include "commands/interpreter.h"
 #include "shell/app_state.h"
-#include "transfer/text_source.h"
+#include "shell/text_lines.h"
 
 namespace lexora::commands {
 
@@ -44,8 +44,7 @@ bool ReadCommandFile(shell::AppState& app, const std::string& path,
                      std::string* text, SourceLines* lines) {
   text->clear();
   *lines = SourceLines();
-  std::unique_ptr<transfer::TextSource> source =
-      transfer::TextSource::Open(app, path);
+  std::unique_ptr<shell::TextLines> source = shell::OpenTextLines(app, path);
   if (source == nullptr) return false;
   std::string line;
   while (source->ReadLine(&line)) {

@@ -1,9 +1,6 @@
 #include "commands/record_values.h"
 
 #include "engine/database_state.h"
-#include "records/field_id.h"
-#include "records/field_reference.h"
-#include "records/type_word.h"
 #include "shell/app_state.h"
 #include "shell/checksum.h"
 #include "shell/paths.h"
@@ -46,11 +43,13 @@ std::optional<uint32_t> CurrentRecordIndex(shell::AppState& app) {
 
 std::optional<std::string> FieldReferenceText(shell::AppState& app,
                                               std::string_view reference) {
-  if (app.active_database == nullptr) return std::nullopt;
+  if (app.active_database == nullptr || app.field_reference_text == nullptr) {
+    return std::nullopt;
+  }
   std::string text;
   // Command arguments name fields of the record itself, never of its kin.
-  if (!records::FieldReferenceText(app, *app.active_database, reference,
-                                   /*allow_kin=*/false, &text)) {
+  if (!app.field_reference_text(app, *app.active_database, reference,
+                                /*allow_kin=*/false, &text)) {
     return std::nullopt;
   }
   return text;
@@ -93,14 +92,14 @@ std::optional<long> CurrentRecordNumber(shell::AppState& app) {
 
 std::optional<uint32_t> CurrentRecordChecksum(shell::AppState& app) {
   engine::DatabaseState* db = ShowingDatabase(app);
-  if (db == nullptr) return std::nullopt;
+  if (db == nullptr || app.name_id == nullptr) return std::nullopt;
   const records::CurrentRecord& record = db->current_record;
   std::vector<std::string> texts;
   for (const records::FieldSlot& slot : record.fields) {
     texts.push_back(slot.ShownText());
   }
-  return RecordChecksum(records::FieldId(record.record_type),
-                        records::FieldId(record.record_name), texts);
+  return RecordChecksum(app.name_id(record.record_type),
+                        app.name_id(record.record_name), texts);
 }
 
 std::optional<std::string> CurrentFieldName(shell::AppState& app) {
@@ -111,17 +110,8 @@ std::optional<std::string> CurrentFieldName(shell::AppState& app) {
 
 std::optional<std::string> CurrentFieldTypeName(shell::AppState& app) {
   const records::FieldSlot* field = CurrentField(app);
-  if (field == nullptr) return std::nullopt;
-  // The slot's type word may carry the unindexed flag of its field type;
-  // the table knows the data type without it.
-  uint16_t type = field->type();
-  for (const records::DataType& data_type : records::kDataTypes) {
-    if ((type & ~records::kTypeUnindexed) ==
-        (data_type.type_word & ~records::kTypeUnindexed)) {
-      return std::string(data_type.name);
-    }
-  }
-  return std::string();
+  if (field == nullptr || app.field_type_name == nullptr) return std::nullopt;
+  return std::string(app.field_type_name(field->type()));
 }
 
 std::optional<std::pair<long, long>> HitListPosition(shell::AppState& app) {

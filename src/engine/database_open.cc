@@ -14,7 +14,6 @@
 #include "engine/shared_locks.h"
 #include "engine/stopwords.h"
 #include "engine/tex_header.h"
-#include "records/field_id.h"
 #include "shell/app_state.h"
 #include "shell/message_numbers.h"
 #include "shell/messages.h"
@@ -126,8 +125,8 @@ bool OpenSteps(shell::AppState& app, DatabaseState& db, bool* marked) {
   } else {
     db.free_space.reset();
   }
-  if (shared) {
-    db.header.random += records::FieldId(shell::UserName(app));
+  if (shared && app.name_id != nullptr) {
+    db.header.random += app.name_id(shell::UserName(app));
   }
   if (!OpenOtherFiles(app, db)) return false;
 

@@ -18,8 +18,6 @@
 #include "engine/term_page_cache.h"
 #include "engine/tex_header.h"
 #include "platform/kept_file.h"
-#include "records/record_body.h"
-#include "records/record_index.h"
 #include "shell/app_state.h"
 #include "shell/log.h"
 #include "shell/message_numbers.h"
@@ -157,8 +155,8 @@ bool Rebuild::Store(int64_t number, int64_t offset) {
   }
   // A decoded record is stored as built afresh, without the slack its old
   // block had; without a decoder the block goes over as it was read.
-  if (app_.decode_record != nullptr &&
-      records::BuildRecordBody(app_, db_) == 0) {
+  if (app_.decode_record != nullptr && app_.encode_record != nullptr &&
+      app_.encode_record(app_, db_) == 0) {
     ClearCurrentRecord(db_);
     return false;
   }
@@ -174,8 +172,11 @@ bool Rebuild::Store(int64_t number, int64_t offset) {
     return false;
   }
   // A record whose terms could not all be entered is kept all the same
-  // (IndexRecord has said so).
-  records::IndexRecord(app_, db_, static_cast<uint32_t>(number));
+  // (the indexing has said so). Without a decoder the record has no terms
+  // to enter.
+  if (app_.index_record != nullptr) {
+    app_.index_record(app_, db_, static_cast<uint32_t>(number));
+  }
   db_.hit_list.list.push_back(static_cast<uint32_t>(number));
   stored_blocks_.insert(static_cast<uint32_t>(offset));
   used_numbers_.insert(number);

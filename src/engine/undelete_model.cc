@@ -7,7 +7,6 @@
 #include "engine/offset_table.h"
 #include "engine/record_file.h"
 #include "engine/record_limit.h"
-#include "records/stored_field.h"
 #include "shell/app_state.h"
 #include "shell/message_numbers.h"
 #include "shell/messages.h"
@@ -58,13 +57,14 @@ void AddToHitList(HitListState& hits, uint32_t number) {
 }  // namespace
 
 UndeleteModel::UndeleteModel(shell::AppState& app, DatabaseState& db) {
-  if (!db.free_space) return;
+  // Without the reader of bodies no first field can be shown.
+  if (!db.free_space || app.read_stored_field_at == nullptr) return;
   for (int i = kFreeSpaceEntries - 1; i >= 0; --i) {
     const FreeSpaceEntry& entry = db.free_space->entries[i];
     // An older version of a record that still exists is not offered: it
     // would come back as a second copy of that record.
     if (entry.empty() || entry.replaced) continue;
-    std::optional<std::string> first = records::ReadStoredFieldAt(
+    std::optional<std::string> first = app.read_stored_field_at(
         app, db, entry.offset, "(First)", kMaxItemText, true);
     if (!first) continue;
     items_.push_back({ListText(app, std::move(*first)), i, entry});

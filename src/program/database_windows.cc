@@ -208,12 +208,14 @@ void InstallDatabaseWindows(shell::AppState& app) {
 
 shell::DatabaseWindow* OpenStartupDatabase(shell::AppState& app) {
   if (app.startup_database.empty()) return nullptr;
-  if (!engine::DatabaseExists(app, app.startup_database)) return nullptr;
   // Named again by a second start: the window it has comes to the top.
   if (shell::DatabaseWindow* open =
           app.frame.FindByTitle(app.startup_database)) {
     return ActivateDatabaseWindow(app, *open) ? open : nullptr;
   }
+  // A name that leads to no database says so, as FileOpen does: opening
+  // nothing without a word leaves the user guessing at a mistyped name.
+  if (!engine::CheckDatabaseFile(app, app.startup_database)) return nullptr;
   return OpenDatabaseWindow(app, app.startup_database, false);
 }
 

@@ -53,8 +53,9 @@ void CloseAllDatabaseWindows(shell::AppState& app);
 void InstallDatabaseWindows(shell::AppState& app);
 
 // The database named on the command line, opened as a window when it was
-// given and exists (a window it has already comes to the top); its window,
-// or null.
+// given (a window it has already comes to the top); its window, or null. A
+// name that is missing, cannot be read or is no database shows the message
+// FileOpen shows for it.
 shell::DatabaseWindow* OpenStartupDatabase(shell::AppState& app);
 
 }  // namespace lexora::program

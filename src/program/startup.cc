@@ -26,6 +26,7 @@
 #include "records/legacy_definitions.h"
 #include "records/local_definitions.h"
 #include "records/record_body.h"
+#include "records/record_reading.h"
 #include "records/record_view_show.h"
 #include "search/hit_list_auto.h"
 #include "search/hit_list_search.h"
@@ -43,6 +44,7 @@
 #include "shell/windows/frame_model.h"
 #include "shell/word_lists.h"
 #include "transfer/export_format_editor.h"
+#include "transfer/text_source.h"
 
 namespace lexora::program {
 namespace {
@@ -98,7 +100,9 @@ bool StartUp(shell::AppState& app, std::string_view command_line,
              const std::function<bool()>& make_frame) {
   app.phase = shell::Phase::kStarting;
   RegisterAllCommands(app.interpreter.table);
+  transfer::InstallTextSource(app);
   records::InstallRecordDecoder(app);
+  records::InstallRecordReading(app);
   evaluator::InstallCalculatedFields(app);
   print::InstallLinePrintout(app);
   records::InstallLeaveRecord(app);
@@ -140,6 +144,9 @@ bool StartUp(shell::AppState& app, std::string_view command_line,
 
   shell::ReadSettings(app);
   LoadDefinitions(app);
+  // The frame's status bar is made showing the program's title and
+  // version; they stay until something changes what it shows.
+  app.frame.status_bar.Initialise(app.program_title);
   if (make_frame && !make_frame()) return false;
   automation::CreateButtonBar(app, nullptr);
 
@@ -166,8 +173,6 @@ bool StartUp(shell::AppState& app, std::string_view command_line,
     return false;
   }
 
-  // The frame's status bar starts with the program's title and version.
-  app.frame.status_bar.Initialise(app.program_title);
   app.phase = shell::Phase::kRunning;
 
   std::string command_file = shell::FindStartFile(app, kStartupCommandFile);

@@ -26,7 +26,8 @@ bool StartUp(shell::AppState& app, std::string_view command_line,
 
 // The database named on the command line, in a window of its own, with the
 // search text that followed its name run on it as Find runs it. Nothing
-// when no database was named or it does not exist.
+// when no database was named; a name that cannot be opened shows the
+// message FileOpen shows for it.
 void OpenCommandLineDatabase(shell::AppState& app);
 
 // The database and search text of `line`, made absolute against

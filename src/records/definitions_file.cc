@@ -11,8 +11,8 @@
 #include "shell/message_numbers.h"
 #include "shell/messages.h"
 #include "shell/text.h"
+#include "shell/text_lines.h"
 #include "shell/token.h"
-#include "transfer/text_source.h"
 
 namespace lexora::records {
 
@@ -333,8 +333,7 @@ std::string DefinitionsText(const Definitions& defs) {
 
 bool LoadDefinitions(shell::AppState& app, const std::string& path,
                      Definitions* defs) {
-  std::unique_ptr<transfer::TextSource> source =
-      transfer::TextSource::Open(app, path);
+  std::unique_ptr<shell::TextLines> source = shell::OpenTextLines(app, path);
   if (source == nullptr) return false;
   DefinitionsParser parser(app.country.list_separator());
   std::string line;

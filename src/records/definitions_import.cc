@@ -14,7 +14,7 @@
 #include "shell/message_numbers.h"
 #include "shell/messages.h"
 #include "shell/text.h"
-#include "transfer/text_source.h"
+#include "shell/text_lines.h"
 
 namespace lexora::records {
 
@@ -191,8 +191,7 @@ std::vector<FieldDef> DbaseFieldTypes(const std::vector<DbaseField>& fields,
 
 bool ReadLines(shell::AppState& app, const std::string& path,
                std::vector<std::string>* lines) {
-  std::unique_ptr<transfer::TextSource> source =
-      transfer::TextSource::Open(app, path);
+  std::unique_ptr<shell::TextLines> source = shell::OpenTextLines(app, path);
   if (source == nullptr) return false;
   std::string line;
   while (source->ReadLine(&line)) lines->push_back(line);

@@ -8,8 +8,8 @@
 #include "records/names.h"
 #include "shell/app_state.h"
 #include "shell/text.h"
+#include "shell/text_lines.h"
 #include "shell/token.h"
-#include "transfer/text_source.h"
 
 namespace lexora::records {
 namespace {
@@ -93,8 +93,7 @@ DosDefinitions ParseDosDefinitions(shell::AppState& app,
 
 bool ReadDosDefinitions(shell::AppState& app, const std::string& path,
                         const FieldDef& text, DosDefinitions* definitions) {
-  std::unique_ptr<transfer::TextSource> source =
-      transfer::TextSource::Open(app, path);
+  std::unique_ptr<shell::TextLines> source = shell::OpenTextLines(app, path);
   if (source == nullptr) return false;
   std::vector<std::string> lines;
   std::string line;

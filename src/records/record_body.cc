@@ -10,6 +10,8 @@
 #include "records/clear_record.h"
 #include "records/name_format.h"
 #include "records/record_body_layout.h"
+#include "records/record_index.h"
+#include "records/stored_field.h"
 #include "records/type_word.h"
 #include "records/value_format.h"
 #include "records/value_key.h"
@@ -423,6 +425,9 @@ bool DecodeStoredRecord(shell::AppState& app, engine::DatabaseState& db) {
 
 void InstallRecordDecoder(shell::AppState& app) {
   app.decode_record = &DecodeStoredRecord;
+  app.encode_record = &BuildRecordBody;
+  app.index_record = &IndexRecord;
+  app.read_stored_field_at = &ReadStoredFieldAt;
 }
 
 }  // namespace lexora::records

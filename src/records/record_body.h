@@ -83,7 +83,9 @@ bool LoadRecordBody(shell::AppState& app, engine::DatabaseState& db,
 // The decoder of the record file (AppState::decode_record): the body in the
 // RecordBuffer into db's current record, with the definitions in force.
 bool DecodeStoredRecord(shell::AppState& app, engine::DatabaseState& db);
-// Makes the record file decode bodies through DecodeStoredRecord.
+// Makes the record file decode bodies through DecodeStoredRecord, and gives
+// the engine the rest of what it needs to know of bodies: building one,
+// indexing it and reading one stored field.
 void InstallRecordDecoder(shell::AppState& app);
 
 // Scrambles (or unscrambles) the data of an encrypted field in place.

@@ -25,4 +25,13 @@ std::string_view DataTypeName(uint16_t type_word) {
   return "Text";
 }
 
+std::string_view FieldDataTypeName(uint16_t type_word) {
+  for (const DataType& type : kDataTypes) {
+    if ((type_word & ~kTypeUnindexed) == (type.type_word & ~kTypeUnindexed)) {
+      return type.name;
+    }
+  }
+  return {};
+}
+
 }  // namespace lexora::records

@@ -70,6 +70,10 @@ inline constexpr bool IsTypedKind(uint16_t type_word) {
 uint16_t DataTypeByName(std::string_view name);
 // The table's name of a type word; "Text" for a word not in the table.
 std::string_view DataTypeName(uint16_t type_word);
+// The data type a field of this type word shows: its type word may carry
+// the unindexed flag of its field type, which the table disregards. Empty
+// for a word of no data type.
+std::string_view FieldDataTypeName(uint16_t type_word);
 
 }  // namespace lexora::records
 

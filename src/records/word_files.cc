@@ -5,7 +5,7 @@
 #include "shell/message_numbers.h"
 #include "shell/messages.h"
 #include "shell/text.h"
-#include "transfer/text_source.h"
+#include "shell/text_lines.h"
 
 namespace lexora::records {
 
@@ -50,8 +50,7 @@ std::optional<std::vector<std::string>> LoadWordFile(shell::AppState& app,
                                                      const std::string& path,
                                                      bool* too_big) {
   *too_big = false;
-  std::unique_ptr<transfer::TextSource> source =
-      transfer::TextSource::Open(app, path);
+  std::unique_ptr<shell::TextLines> source = shell::OpenTextLines(app, path);
   if (source == nullptr) return std::nullopt;
   std::vector<std::string> lines;
   if (source->size() > kMaxWordFileSize) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -27,6 +28,7 @@
 #include "shell/messages.h"
 #include "shell/progress.h"
 #include "shell/settings.h"
+#include "shell/text_lines.h"
 #include "shell/windows/frame_model.h"
 #include "shell/word_lists.h"
 #include "transfer/export_settings.h"
@@ -113,11 +115,39 @@ struct AppState {
   // the database.
   engine::RecordBuffer record_buffer;
 
+  // Opens a text file for reading line by line (shell::OpenTextLines); the
+  // import code installs its reader at start-up.
+  std::unique_ptr<TextLines> (*open_text_lines)(
+      AppState& app, const std::string& path) = nullptr;
+
   // Turns the block that the record file has read into the current record.
   // The records subsystem installs it at start-up; the engine reads blocks
   // without knowing what a body holds, and without it a record stays the
   // block image in record_buffer.
   bool (*decode_record)(AppState& app, engine::DatabaseState& db) = nullptr;
+  // The engine's other reaches into what a body holds, installed with
+  // decode_record: db's current record built afresh into record_buffer (its
+  // length; 0 after the message); its terms entered in the index under
+  // record `number`; the text of the field `name` of the block at `offset`
+  // (a deleted record's, for the undelete list), cut to `max_length`.
+  uint32_t (*encode_record)(AppState& app,
+                            const engine::DatabaseState& db) = nullptr;
+  bool (*index_record)(AppState& app, engine::DatabaseState& db,
+                       uint32_t number) = nullptr;
+  std::optional<std::string> (*read_stored_field_at)(
+      AppState& app, engine::DatabaseState& db, int64_t offset,
+      std::string_view name, size_t max_length, bool convert) = nullptr;
+  // What the floors below read of records that only the records subsystem
+  // knows, installed by it at start-up (InstallRecordReading): the
+  // case-blind 16-bit id of a name, as field types, record types and record
+  // names have theirs; the text a field reference ("{Title}") gives in db's
+  // current record, false when it names no field; the name of the data type
+  // of a field's type word. Without them field references give nothing.
+  uint16_t (*name_id)(std::string_view name) = nullptr;
+  bool (*field_reference_text)(AppState& app, engine::DatabaseState& db,
+                               std::string_view reference, bool allow_kin,
+                               std::string* output) = nullptr;
+  std::string_view (*field_type_name)(uint16_t type_word) = nullptr;
 
   // Gives the calculated fields of db's current record their values, in a
   // record just loaded outside source view; and again after a command, when

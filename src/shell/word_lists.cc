@@ -11,7 +11,7 @@
 #include "shell/paths.h"
 #include "shell/string_table.h"
 #include "shell/text.h"
-#include "transfer/text_source.h"
+#include "shell/text_lines.h"
 
 namespace lexora::shell {
 namespace {
@@ -30,8 +30,7 @@ ListRead ReadList(AppState& app, const std::string& path, bool lower_case,
     ShowMessage(app, kFrameWindow, kBtnOk, kMsgTooBig, {path});
     return ListRead::kFailed;
   }
-  std::unique_ptr<transfer::TextSource> source =
-      transfer::TextSource::Open(app, path);
+  std::unique_ptr<TextLines> source = OpenTextLines(app, path);
   if (source == nullptr) return ListRead::kFailed;
   // Expanding a packed file may have made it too big after all.
   if (static_cast<uint64_t>(source->size()) > kMaxWordListSize) {

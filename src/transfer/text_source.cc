@@ -237,4 +237,12 @@ bool TextSource::ReadLine(std::string* line) {
   return true;
 }
 
+void InstallTextSource(shell::AppState& app) {
+  app.open_text_lines =
+      [](shell::AppState& app,
+         const std::string& path) -> std::unique_ptr<shell::TextLines> {
+    return TextSource::Open(app, path);
+  };
+}
+
 }  // namespace lexora::transfer

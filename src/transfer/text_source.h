@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/files.h"
+#include "shell/text_lines.h"
 
 namespace lexora::shell {
 struct AppState;
@@ -27,7 +28,7 @@ inline constexpr int64_t kMaxTextSourceSize = int64_t{1} << 30;
 // read, a character without a byte there becoming '?', and the mark is
 // dropped. Any other text, and any text a caller asks for as stored, is
 // passed byte for byte.
-class TextSource {
+class TextSource final : public shell::TextLines {
  public:
   enum class Kind { kPlain, kWrite, kWord };
   enum class Encoding {
@@ -49,18 +50,18 @@ class TextSource {
   static std::unique_ptr<TextSource> Open(
       shell::AppState& app, const std::string& path,
       Characters characters = Characters::kDetectUtf8);
-  ~TextSource();  // logs the closing
+  ~TextSource() override;  // logs the closing
 
   TextSource(const TextSource&) = delete;
   TextSource& operator=(const TextSource&) = delete;
 
   // The next line without its break; false at the end of the text.
-  bool ReadLine(std::string* line);
+  bool ReadLine(std::string* line) override;
   // The number of the line last read, from 1.
-  long line_number() const { return line_number_; }
+  long line_number() const override { return line_number_; }
   // The size of the file's contents in bytes: expanded when it was packed,
   // before any conversion of its characters.
-  int64_t size() const { return size_; }
+  int64_t size() const override { return size_; }
   Kind kind() const { return kind_; }
   Encoding encoding() const { return encoding_; }
   const std::string& path() const { return path_; }
@@ -93,6 +94,10 @@ class TextSource {
   Encoding encoding_ = Encoding::kSingleByte;
   bool opened_ = false;  // the opening was logged, so the closing is
 };
+
+// Makes the floors below read text files through TextSource
+// (AppState::open_text_lines).
+void InstallTextSource(shell::AppState& app);
 
 }  // namespace lexora::transfer
 

@@ -12,10 +12,12 @@
 #include "commands/help_commands.h"
 #include "commands/interpreter.h"
 #include "commands/media_command.h"
+#include "records/record_reading.h"
 #include "shell/log_window.h"
 #include "shell/messages.h"
 #include "shell/run_flags.h"
 #include "shell/time_format.h"
+#include "transfer/text_source.h"
 
 namespace lexora::testing {
 
@@ -113,6 +115,10 @@ CommandsTest::CommandsTest() {
   app.run_flags = shell::kRunLogWindow;
   app.log.window = std::make_unique<shell::LogWindowModel>();
   RegisterTestCommands(app.interpreter.table);
+  // Field references and the record's values reach the records subsystem
+  // through the hooks that start-up installs.
+  records::InstallRecordReading(app);
+  transfer::InstallTextSource(app);
 
   start_directory_ = headless.files.CurrentDirectory();
   std::string pattern =

@@ -20,9 +20,11 @@
 #include "platform/byte_order.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/temp_dir.h"
+#include "records/stored_field.h"
 #include "shell/app_state.h"
 #include "shell/log_window.h"
 #include "shell/run_flags.h"
+#include "transfer/text_source.h"
 
 namespace lexora::engine {
 
@@ -48,7 +50,11 @@ class EngineTest : public ::testing::Test {
     app_.messages.reply_value = shell::kBtnOk;
     db_.path = dir_.File("db.tex");
     // These tests store images of any content, not record bodies, so no
-    // body decoder is installed.
+    // body decoder is installed. A stored field is read wherever a body
+    // is, as the undelete list reads deleted records' first fields.
+    app_.read_stored_field_at = &records::ReadStoredFieldAt;
+    // Text files are read through the reader that start-up installs.
+    transfer::InstallTextSource(app_);
   }
 
   platform::Files& files() { return platform_.files; }

@@ -19,6 +19,9 @@ class SharedLocksTest : public DatabaseTest {
  protected:
   void SetUp() override {
     SetShared(true);
+    // Each user's seed for record names is the id of the user's name; the
+    // records subsystem gives the engine that id at start-up.
+    app_.name_id = &records::FieldId;
     MakeDatabase();
     first_ = NewState();
     second_ = NewState();

@@ -21,6 +21,7 @@
 #include "shell/time_format.h"
 #include "shell/windows/database_window.h"
 #include "shell/windows/frame_model.h"
+#include "transfer/text_source.h"
 
 namespace lexora::testing {
 namespace {
@@ -37,6 +38,8 @@ DatabaseWindowsTest::DatabaseWindowsTest() {
   app.log.window = std::make_unique<shell::LogWindowModel>();
   program::RegisterAllCommands(app.interpreter.table);
   program::InstallDatabaseWindows(app);
+  // Text files are read through the reader that start-up installs.
+  transfer::InstallTextSource(app);
   records::InstallDatabaseMenuState(app);
   app.fold_table = shell::BuiltInFoldTable();
   engine::RemoveExtraChars(app);

@@ -226,6 +226,32 @@ TEST_F(DatabaseWindows, StartupDatabaseOpensWhenItExists) {
   EXPECT_NE(Window("c.tex"), nullptr);
 }
 
+// A name on the command line that leads to no database is reported as
+// FileOpen reports it, and opens nothing; the file is left as it was.
+TEST_F(DatabaseWindows, StartupDatabaseThatCannotBeOpenedSaysWhy) {
+  std::filesystem::create_directory(Path("folder.tex"));
+  WriteFile("words.tex", "plain words, no database");
+  struct Case {
+    const char* name;
+    unsigned message;
+  };
+  for (const Case& c : {Case{"missing.tex", 300}, Case{"folder.tex", 300},
+                        Case{"words.tex", 345}}) {
+    SCOPED_TRACE(c.name);
+    ui.ClearLines();
+    size_t shown = ui.message_boxes().size();
+    app.startup_database = Path(c.name);
+    EXPECT_EQ(program::OpenStartupDatabase(app), nullptr);
+    EXPECT_EQ(app.frame.window_count(), 0u);
+    EXPECT_EQ(ui.message_ids(shown), std::vector<unsigned>{c.message});
+    ASSERT_FALSE(ui.lines().empty());
+    EXPECT_NE(ui.lines().back().find("'" + Path(c.name) + "'"),
+              std::string::npos);
+  }
+  EXPECT_FALSE(Exists("missing.tex"));
+  EXPECT_EQ(ReadFile("words.tex"), "plain words, no database");
+}
+
 TEST_F(DatabaseWindows, ASecondStartsCommandLineOpensOrRaisesItsDatabase) {
   ASSERT_TRUE(
       Run("FileNew(\"" + Path("d.tex") +

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "commands/interpreter.h"
@@ -16,6 +17,7 @@
 #include "shell/run_flags.h"
 #include "shell/windows/database_window.h"
 #include "shell/windows/frame_model.h"
+#include "shell/windows/status_bar.h"
 #include "startup_fixture.h"
 
 namespace lexora::program {
@@ -40,6 +42,24 @@ TEST_F(StartupTest, StartsWithDefaultsWhenNothingIsThere) {
   EXPECT_TRUE(app_.word_lists.synonyms.has_value());
   EXPECT_TRUE(app_.word_lists.glossary.has_value());
   EXPECT_TRUE(app_.word_lists.searches.has_value());
+}
+
+// The frame is made with the program's title and version in the centre of
+// its status bar, and they stay while nothing changes what it shows; the
+// first command run puts the state of the moment there.
+TEST_F(StartupTest, AFreshFrameShowsTheTitleAndVersion) {
+  const shell::StatusTexts kTitle{"", "Quendle Lexora Nov94", ""};
+  std::optional<shell::StatusTexts> at_creation;
+  ASSERT_TRUE(program::StartUp(app_, "", [this, &at_creation] {
+    at_creation = app_.frame.status_bar.texts();
+    return true;
+  }));
+  EXPECT_EQ(at_creation, kTitle);
+  EXPECT_EQ(app_.frame.status_bar.texts(), kTitle);
+
+  ASSERT_TRUE(commands::RunCommandText(app_, "MessageBox(hello, t, 0)"));
+  EXPECT_EQ(app_.frame.status_bar.texts(),
+            (shell::StatusTexts{"", "No Database", ""}));
 }
 
 // The floors below reach the database windows and the records through the

@@ -16,6 +16,7 @@
 #include "shell/buttons.h"
 #include "shell/fold_table.h"
 #include "shell/word_lists.h"
+#include "transfer/text_source.h"
 
 namespace lexora::records {
 namespace {
@@ -24,6 +25,8 @@ class ShippedWordListsTest : public ::testing::Test {
  protected:
   ShippedWordListsTest() {
     app_.platform = platform_.platform();
+    // Text files are read through the reader that start-up installs.
+    transfer::InstallTextSource(app_);
     app_.messages.reply_value = shell::kBtnOk;
     app_.fold_table = shell::BuiltInFoldTable();
     for (int c = 0; c < 256; ++c) {

@@ -13,6 +13,7 @@
 #include "shell/app_state.h"
 #include "shell/log_window.h"
 #include "shell/run_flags.h"
+#include "transfer/text_source.h"
 
 namespace lexora::testing {
 
@@ -25,6 +26,8 @@ struct TestApp {
     // Log to the window, where tests read what was logged.
     app.run_flags |= shell::kRunLogWindow;
     app.log.window = std::make_unique<shell::LogWindowModel>();
+    // Text files are read through the reader that start-up installs.
+    transfer::InstallTextSource(app);
   }
   const std::string& LogText() const { return app.log.window->text(); }
   // The numbers of the messages shown since the last call.
