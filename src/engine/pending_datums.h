@@ -40,10 +40,24 @@ class PendingDatums {
     uint32_t open_list = 0xFFFFFFFF;
   };
 
+  // The hash by which a term is held, worked out once for the several
+  // look-ups that one update of the term makes.
+  static uint64_t Hash(int kind, KeyView key);
+
   // The held term, or null; the pointer holds until the next Hold.
-  Entry* Find(int kind, KeyView key);
+  Entry* Find(int kind, KeyView key) {
+    return Find(kind, key, Hash(kind, key));
+  }
+  Entry* Find(int kind, KeyView key, uint64_t hash);
   // Holds a term whose page has `datum`.
   void Hold(int kind, KeyView key, uint32_t datum);
+  // A look-up waits on memory twice: for the slot of its hash, then for
+  // the held term that the slot names. Asked for ahead, for a run of terms
+  // at once, the waits overlap: Prefetch for the slots, then (once they
+  // are in) PrefetchHeld for the terms, then Find. Neither changes
+  // anything.
+  void Prefetch(uint64_t hash) const { index_.Prefetch(hash); }
+  void PrefetchHeld(uint64_t hash) const;
   // The term's datum becomes `datum`, its page to follow.
   void Set(Entry& entry, uint32_t datum);
   void Drop(int kind, KeyView key);
@@ -62,20 +76,18 @@ class PendingDatums {
 
  private:
   struct Held {
-    std::string key;  // the kind, the field id and the value bytes
+    // The value bytes, the field id and the kind: a key set's entry.
+    std::string key;
     Entry entry;
     bool live = false;
   };
 
-  // The key of a term as held, in scratch_, and its hash.
-  std::string_view HeldKey(int kind, KeyView key);
-  uint32_t Number(std::string_view held_key, uint64_t hash) const;
+  uint32_t Number(int kind, KeyView key, uint64_t hash) const;
 
   std::vector<Held> held_;
   std::vector<uint32_t> free_;     // numbers of held_ not in use
   std::vector<uint32_t> changes_;  // numbers of the changed terms
   FlatIndex index_;
-  std::string scratch_;
   size_t bytes_ = 0;
   bool complete_ = false;
 };

@@ -122,7 +122,7 @@ int SplitPage(shell::AppState& app, TermIndex& index, int kind, int slot,
 
 // The room a key needs beside its entry, against what a page offers: two
 // of the longest keys must fit in one page, or a split could not help.
-bool KeyFitsPages(const TermIndex& index, const TermKey& key) {
+bool KeyFitsPages(const TermIndex& index, KeyView key) {
   size_t need = key.value.size() + 2 + 1 + kEntryBytes;
   return key.value.size() <= kMaxKeyValue &&
          2 * need <= PageSize(index) - kPageHeadBytes;
@@ -142,8 +142,8 @@ int EntryAtCursor(shell::AppState& app, TermIndex& index, int kind) {
 
 }  // namespace
 
-int InsertTerm(shell::AppState& app, TermIndex& index, int kind,
-               const TermKey& key, uint32_t datum) {
+int InsertTerm(shell::AppState& app, TermIndex& index, int kind, KeyView key,
+               uint32_t datum) {
   if (!ValidKind(index, kind) || index.read_only || index.scratch.empty() ||
       !KeyFitsPages(index, key)) {
     return kTermError;

@@ -22,7 +22,7 @@ enum class Change { kAdd, kRemove };
 // One key-set entry into or out of the index for `number`.
 bool ApplyEntry(shell::AppState& app, engine::DatabaseState& db,
                 std::string_view entry, uint32_t number, Change change) {
-  engine::TermKey key;
+  engine::KeyView key;
   int kind = 0;
   if (!engine::SplitKeySetEntry(entry, &key, &kind)) return false;
   if (change == Change::kAdd) {
@@ -51,12 +51,8 @@ bool Report(shell::AppState& app, const engine::DatabaseState& db, bool ok,
 bool IndexRecord(shell::AppState& app, engine::DatabaseState& db,
                  uint32_t number) {
   engine::KeySet terms = CurrentTerms(app, db);
-  bool ok = true;
-  std::string_view entry;
-  terms.StartIteration();
-  while (terms.Next(&entry, nullptr)) {
-    ok = ApplyEntry(app, db, entry, number, Change::kAdd) && ok;
-  }
+  const bool ok = engine::AddRecordToTerms(app, db.term_index, db.occurrences,
+                                           terms, number);
   return Report(app, db, ok, shell::kMsgCannotIndex);
 }
 

@@ -10,8 +10,11 @@
 #include <vector>
 
 #include "engine/indexed_term.h"
+#include "engine/key_set.h"
 #include "engine/occurrence_file.h"
+#include "engine/stopwords.h"
 #include "engine/term_index.h"
+#include "engine/term_page_cache.h"
 #include "gtest/gtest.h"
 #include "occurrence_test_app.h"
 #include "platform/files.h"
@@ -153,6 +156,56 @@ TEST_F(KeptIndexTest, EditsReadAndWriteWhatTheFullWayDoes) {
               Bytes(std::string("kept") + name))
         << name;
   }
+}
+
+// Records of many terms each, indexed through their key sets as a store
+// does, the kept index looking its terms up a run at a time: the same
+// files as the terms added one by one the full way, in the set's order.
+// The vocabulary spreads over far more pages than a cache of the normal
+// size holds, which a kept index's cache grows to hold.
+TEST_F(KeptIndexTest,
+       RecordsIndexedThroughTheirKeySetsWriteWhatTheFullWayDoes) {
+  std::mt19937 random(11);
+  for (uint32_t record = 0; record < 400; ++record) {
+    KeySet terms(127);
+    // 37 keys: two runs of lookups and a part of one, of two kinds and
+    // two fields, some of them long.
+    for (int w = 0; w < 37; ++w) {
+      const uint32_t word = w % 4 == 0 ? random() % 20 : random() % 6000;
+      std::string value = "t" + std::to_string(word);
+      if (w % 5 == 0) value += "-as-long-as-two-blocks";
+      const int kind = w % 9 == 0 ? kKindRecordType : kKindWord;
+      const uint16_t field = kind == kKindRecordType ? 0 : 3 + w % 2;
+      ASSERT_TRUE(terms.Add(t_.app, KeySetEntry(TermKey{value, field}, kind)));
+    }
+    std::string_view entry;
+    terms.StartIteration();
+    while (terms.Next(&entry, nullptr)) {
+      TermKey key;
+      int kind = 0;
+      ASSERT_TRUE(SplitKeySetEntry(entry, &key, &kind));
+      ASSERT_TRUE(
+          AddTermRecord(t_.app, full_.index, full_.occ, kind, key, record));
+      if (kind == kKindWord) model_[key.value].insert(record);
+    }
+    ASSERT_TRUE(
+        AddRecordToTerms(t_.app, kept_.index, kept_.occ, terms, record));
+    if (record == 200) ExpectWalkAgrees();
+  }
+  EXPECT_GT(kept_.index.cache.slots.size(), kMaxCacheSlots);
+  ExpectWalkAgrees();
+  for (IndexFiles* f : {&full_, &kept_}) {
+    ASSERT_TRUE(FlushTermIndex(t_.app, f->index));
+    ASSERT_TRUE(FlushOccurrenceFile(t_.app, f->occ));
+  }
+  for (const char* name : {".trm", ".dir", ".occ"}) {
+    EXPECT_EQ(Bytes(std::string("full") + name),
+              Bytes(std::string("kept") + name))
+        << name;
+  }
+  // Back to the normal size, the pages are read again from the file.
+  ASSERT_TRUE(SetCacheSize(t_.app, kept_.index, kNormalCacheSlots));
+  ExpectWalkAgrees();
 }
 
 }  // namespace
