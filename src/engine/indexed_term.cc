@@ -93,7 +93,8 @@ bool AddTermRecord(shell::AppState& app, TermIndex& index, OccurrenceFile& occ,
 }
 
 bool AddRecordToTerms(shell::AppState& app, TermIndex& index,
-                      OccurrenceFile& occ, KeySet& terms, uint32_t record) {
+                      OccurrenceFile& occ, const KeySet& terms,
+                      uint32_t record) {
   // Looking a term up among the held ones waits on memory; a run of terms
   // asked for ahead waits about once for all of them (see
   // PendingDatums::Prefetch).
@@ -104,24 +105,9 @@ bool AddRecordToTerms(shell::AppState& app, TermIndex& index,
     uint64_t hash = 0;
   };
   std::array<Ahead, kRun> run;
+  size_t count = 0;
   bool ok = true;
-  bool more = true;
-  terms.StartIteration();
-  while (more) {
-    size_t count = 0;
-    std::string_view entry;
-    while (count < kRun && (more = terms.Next(&entry, nullptr))) {
-      Ahead& ahead = run[count];
-      if (!SplitKeySetEntry(entry, &ahead.key, &ahead.kind)) {
-        ok = false;
-        continue;
-      }
-      if (index.kept) {
-        ahead.hash = PendingDatums::Hash(ahead.kind, ahead.key);
-        index.pending.Prefetch(ahead.hash);
-      }
-      ++count;
-    }
+  auto add_run = [&] {
     if (index.kept) {
       for (size_t i = 0; i < count; ++i) {
         index.pending.PrefetchHeld(run[i].hash);
@@ -131,7 +117,21 @@ bool AddRecordToTerms(shell::AppState& app, TermIndex& index,
       IndexedTerm term(app, index, run[i].kind, run[i].key, run[i].hash);
       ok = AddOccurrence(app, occ, term, record) && ok;
     }
-  }
+    count = 0;
+  };
+  terms.ForEach([&](std::string_view entry) {
+    Ahead& ahead = run[count];
+    if (!SplitKeySetEntry(entry, &ahead.key, &ahead.kind)) {
+      ok = false;
+      return;
+    }
+    if (index.kept) {
+      ahead.hash = PendingDatums::Hash(ahead.kind, ahead.key);
+      index.pending.Prefetch(ahead.hash);
+    }
+    if (++count == kRun) add_run();
+  });
+  add_run();
   return ok;
 }
 

@@ -57,7 +57,8 @@ bool AddTermRecord(shell::AppState& app, TermIndex& index, OccurrenceFile& occ,
 // the set's order; a failure does not stop the others. False when any
 // failed, or an entry was too short to be one.
 bool AddRecordToTerms(shell::AppState& app, TermIndex& index,
-                      OccurrenceFile& occ, KeySet& terms, uint32_t record);
+                      OccurrenceFile& occ, const KeySet& terms,
+                      uint32_t record);
 // Takes `record` from the term; the term leaves the index with its last
 // record.
 bool RemoveTermRecord(shell::AppState& app, TermIndex& index,
