@@ -204,17 +204,49 @@ int SetDatum(shell::AppState& app, TermIndex& index, int kind, uint32_t datum) {
 
 bool SettleDatums(shell::AppState& app, TermIndex& index) {
   if (!index.pending.changed()) return true;
+  // The terms come in key order, so that one mostly lies a few entries on
+  // from the one before, in the same page: it is looked for from there
+  // first, and through the directory when it is not there. Keys are
+  // unique, so an entry equal to the key is its entry wherever it is met.
+  struct Place {
+    int kind = -1;
+    int slot = -1;
+    uint16_t page = 0;
+    size_t entry = 0;
+  } last;
   return index.pending.Settle([&](int kind, KeyView key, uint32_t datum) {
-    TermCursor c;
-    bool found = false;
-    int slot =
-        LocatePage(app, index, kind, key, TermCompare::kWholeKey, &c, &found);
-    if (slot < 0 || !found) {
-      shell::LogExtended(app, shell::kExtSetDatumFailed);
-      return false;
+    int slot = -1;
+    size_t entry = 0;
+    if (kind == last.kind &&
+        static_cast<size_t>(last.slot) < index.cache.slots.size() &&
+        index.cache.slots[last.slot].page == last.page) {
+      ConstPageBytes p = SlotBytes(index, last.slot);
+      const size_t count = EntryCount(p);
+      if (last.entry < count && CompareKeys(LastKey(p), key) >= 0) {
+        size_t at = last.entry;
+        while (CompareKeys(EntryKey(p, at), key) < 0) ++at;
+        if (CompareKeys(EntryKey(p, at), key) == 0) {
+          slot = last.slot;
+          entry = at;
+        }
+      }
     }
-    SetEntryDatum(SlotBytes(index, slot), c.entry, datum);
+    if (slot < 0) {
+      TermCursor c;
+      bool found = false;
+      slot = ValidKind(index, kind)
+                 ? LocatePage(app, index, kind, key, TermCompare::kWholeKey, &c,
+                              &found)
+                 : -1;
+      if (slot < 0 || !found) {
+        shell::LogExtended(app, shell::kExtSetDatumFailed);
+        return false;
+      }
+      entry = c.entry;
+    }
+    SetEntryDatum(SlotBytes(index, slot), entry, datum);
     MarkDirty(index, slot);
+    last = Place{kind, slot, index.cache.slots[slot].page, entry};
     return true;
   });
 }

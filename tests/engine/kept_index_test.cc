@@ -158,6 +158,42 @@ TEST_F(KeptIndexTest, EditsReadAndWriteWhatTheFullWayDoes) {
   }
 }
 
+// Settling writes the held datums in key order, each looked for from the
+// one before it in its page: terms whose bytes order them otherwise than
+// their buckets do ("_" and digits against letters, in the first and in
+// later characters), in many buckets and pages, each in several records
+// so that its datum changes, and settled half way by a read and at the
+// end.
+TEST_F(KeptIndexTest, SettlingFindsEveryTermWhereItsBucketPutsIt) {
+  const std::vector<std::string> stems = {"_", "a_", "a0",  "aa", "a",  "_a",
+                                          "0", "0_", "z_z", "za", "b_", "b9"};
+  std::vector<TermKey> terms;
+  for (const std::string& stem : stems) {
+    for (int i = 0; i < 40; ++i) {
+      terms.push_back(TermKey{stem + std::to_string(i * 37 % 100), 5});
+      terms.push_back(TermKey{stem + "_" + std::to_string(i), 6});
+    }
+  }
+  std::mt19937 random(3);
+  for (uint32_t record = 0; record < 300; ++record) {
+    for (int w = 0; w < 8; ++w) {
+      Add(terms[random() % terms.size()], record);
+      if (HasFatalFailure()) return;
+    }
+    if (record == 150) ExpectWalkAgrees();
+  }
+  ExpectWalkAgrees();
+  for (IndexFiles* f : {&full_, &kept_}) {
+    ASSERT_TRUE(FlushTermIndex(t_.app, f->index));
+    ASSERT_TRUE(FlushOccurrenceFile(t_.app, f->occ));
+  }
+  for (const char* name : {".trm", ".dir", ".occ"}) {
+    EXPECT_EQ(Bytes(std::string("full") + name),
+              Bytes(std::string("kept") + name))
+        << name;
+  }
+}
+
 // Records of many terms each, indexed through their key sets as a store
 // does, the kept index looking its terms up a run at a time: the same
 // files as the terms added one by one the full way, in the set's order.
