@@ -46,44 +46,7 @@ uint64_t SortPrefix(const std::string& held_key) {
   return prefix;
 }
 
-uint64_t Mix(uint64_t hash, uint64_t word) {
-  hash = (hash ^ word) * 0x9E3779B97F4A7C15ull;
-  return hash ^ (hash >> 29);
-}
-
 }  // namespace
-
-// Whole words of the value, the first and the last (overlapping in a
-// short value) and any between: the terms are short, and a loop over
-// their bytes, whose end the processor cannot foresee, costs more than the
-// rest of a look-up that finds its slot in the processor's caches. The
-// length is part of the hash, so the overlap loses nothing.
-uint64_t PendingDatums::Hash(int kind, KeyView key) {
-  const char* bytes = key.value.data();
-  const size_t n = key.value.size();
-  auto load = [&](size_t at, size_t width) {
-    uint64_t word = 0;
-    std::memcpy(&word, bytes + at, width);
-    return word;
-  };
-  uint64_t first = 0;
-  uint64_t last = 0;
-  uint64_t hash = Mix(0, (uint64_t{key.field_id} << 8) |
-                             static_cast<uint8_t>(kind) | (uint64_t{n} << 32));
-  if (n >= 8) {
-    first = load(0, 8);
-    last = load(n - 8, 8);
-    for (size_t at = 8; at + 8 < n; at += 8) hash = Mix(hash, load(at, 8));
-  } else if (n >= 4) {
-    first = load(0, 4);
-    last = load(n - 4, 4);
-  } else if (n > 0) {
-    first = static_cast<uint8_t>(bytes[0]) |
-            (uint64_t{static_cast<uint8_t>(bytes[n / 2])} << 8) |
-            (uint64_t{static_cast<uint8_t>(bytes[n - 1])} << 16);
-  }
-  return Mix(Mix(hash, first), last);
-}
 
 uint32_t PendingDatums::Number(int kind, KeyView key, uint64_t hash) const {
   return index_.Find(hash, [&](uint32_t number) {
