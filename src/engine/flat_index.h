@@ -7,6 +7,10 @@
 
 namespace lexora::engine {
 
+// Asks the processor to bring `address` into its caches, without waiting:
+// a hint, which changes nothing the program sees.
+inline void PrefetchMemory(const void* address) { __builtin_prefetch(address); }
+
 // Item numbers by hash in one open-addressed array, for the tables that a
 // long run of stores looks up once per word of every record: a look-up
 // reads one slot (and the item it names) where a node-based map follows a
@@ -28,6 +32,24 @@ class FlatIndex {
         return slot.item;
       }
     }
+  }
+
+  // The item of the first slot that `hash` may name, without asking the
+  // caller which item it is; kNone when there is none. For fetching that
+  // item ahead of a Find.
+  uint32_t FirstCandidate(uint64_t hash) const {
+    if (slots_.empty()) return kNone;
+    const uint32_t tag = TagOf(hash);
+    for (size_t at = tag & mask();; at = (at + 1) & mask()) {
+      const Slot& slot = slots_[at];
+      if (slot.item == kEmpty) return kNone;
+      if (slot.item != kErased && slot.tag == tag) return slot.item;
+    }
+  }
+
+  // Asks memory ahead for the slot where a Find of `hash` starts.
+  void Prefetch(uint64_t hash) const {
+    if (!slots_.empty()) PrefetchMemory(&slots_[TagOf(hash) & mask()]);
   }
 
   // Enters `item`, which is not in the index yet.

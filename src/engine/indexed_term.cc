@@ -1,5 +1,9 @@
 #include "engine/indexed_term.h"
 
+#include <array>
+#include <string_view>
+
+#include "engine/stopwords.h"
 #include "engine/term_walk.h"
 
 namespace lexora::engine {
@@ -10,7 +14,7 @@ namespace lexora::engine {
 TermEntry::Lookup IndexedTerm::Find(uint32_t* datum) {
   held_ = nullptr;
   if (index_.kept) {
-    if (PendingDatums::Entry* held = index_.pending.Find(kind_, key_)) {
+    if (PendingDatums::Entry* held = index_.pending.Find(kind_, key_, hash_)) {
       held_ = held;
       *datum = held->datum;
       return Lookup::kFound;
@@ -40,7 +44,7 @@ uint32_t* IndexedTerm::OpenListHint() {
 
 bool IndexedTerm::SetDatum(uint32_t datum) {
   if (index_.kept) {
-    if (PendingDatums::Entry* held = index_.pending.Find(kind_, key_)) {
+    if (PendingDatums::Entry* held = index_.pending.Find(kind_, key_, hash_)) {
       index_.pending.Set(*held, datum);
       return true;
     }
@@ -83,13 +87,56 @@ bool ReadTermRecords(shell::AppState& app, TermIndex& index,
 }
 
 bool AddTermRecord(shell::AppState& app, TermIndex& index, OccurrenceFile& occ,
-                   int kind, const TermKey& key, uint32_t record) {
+                   int kind, KeyView key, uint32_t record) {
   IndexedTerm term(app, index, kind, key);
   return AddOccurrence(app, occ, term, record);
 }
 
+bool AddRecordToTerms(shell::AppState& app, TermIndex& index,
+                      OccurrenceFile& occ, const KeySet& terms,
+                      uint32_t record) {
+  // Looking a term up among the held ones waits on memory; a run of terms
+  // asked for ahead waits about once for all of them (see
+  // PendingDatums::Prefetch).
+  constexpr size_t kRun = 16;
+  struct Ahead {
+    int kind = 0;
+    KeyView key;
+    uint64_t hash = 0;
+  };
+  std::array<Ahead, kRun> run;
+  size_t count = 0;
+  bool ok = true;
+  auto add_run = [&] {
+    if (index.kept) {
+      for (size_t i = 0; i < count; ++i) {
+        index.pending.PrefetchHeld(run[i].hash);
+      }
+    }
+    for (size_t i = 0; i < count; ++i) {
+      IndexedTerm term(app, index, run[i].kind, run[i].key, run[i].hash);
+      ok = AddOccurrence(app, occ, term, record) && ok;
+    }
+    count = 0;
+  };
+  terms.ForEach([&](std::string_view entry) {
+    Ahead& ahead = run[count];
+    if (!SplitKeySetEntry(entry, &ahead.key, &ahead.kind)) {
+      ok = false;
+      return;
+    }
+    if (index.kept) {
+      ahead.hash = PendingDatums::Hash(ahead.kind, ahead.key);
+      index.pending.Prefetch(ahead.hash);
+    }
+    if (++count == kRun) add_run();
+  });
+  add_run();
+  return ok;
+}
+
 bool RemoveTermRecord(shell::AppState& app, TermIndex& index,
-                      OccurrenceFile& occ, int kind, const TermKey& key,
+                      OccurrenceFile& occ, int kind, KeyView key,
                       uint32_t record) {
   IndexedTerm term(app, index, kind, key);
   return RemoveOccurrence(app, occ, term, record);

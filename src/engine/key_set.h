@@ -47,6 +47,19 @@ class KeySet {
   // Empties the set and gives back the memory it grew by.
   void Clear();
 
+  // Calls `visit` with each key in the order of the iteration below,
+  // without moving it (nor keeping its place in the block at each step).
+  template <typename Visit>
+  void ForEach(Visit visit) const {
+    const uint16_t buckets = bucket_count();
+    for (uint16_t bucket = 0; bucket < buckets; ++bucket) {
+      for (uint16_t unit = Word(HeadOffset(bucket)); unit != 0;
+           unit = Word(UnitOffset(unit))) {
+        visit(KeyAt(unit));
+      }
+    }
+  }
+
   // Iteration in bucket order, each chain from its head.
   void StartIteration();
   // The next entry; false after the last.

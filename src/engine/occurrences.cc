@@ -76,6 +76,7 @@ bool MoveLongerList(shell::AppState& app, OccurrenceFile& occ, TermEntry& term,
     return false;
   }
   longer.tail.capacity = block_capacity;
+  longer.bytes.reserve(block_capacity);
   EncodeBlockHeader(BlockHeader{.capacity = block_capacity,
                                 .used = longer.tail.used,
                                 .packed = longer.tail.packed},

@@ -54,6 +54,9 @@ OpenList& OpenLists::Hold(uint32_t offset, std::span<const uint8_t> block,
                           std::span<const uint32_t> records) {
   OpenList list;
   list.tail = TailOf(block, records);
+  // Room for the whole block at once: the list grows a few bytes a record
+  // up to its capacity, and would otherwise be copied at each doubling.
+  list.bytes.reserve(list.tail.capacity);
   list.bytes.assign(block.begin(), block.end());
   Put(offset, std::move(list));
   return *Find(offset);

@@ -1,6 +1,8 @@
 #include "engine/pending_datums.h"
 
 #include <algorithm>
+#include <cstring>
+#include <utility>
 
 namespace lexora::engine {
 namespace {
@@ -9,47 +11,63 @@ namespace {
 // held, its slots in the index and the string's own.
 constexpr size_t kEntryOverhead = 64;
 
+// A held key ends with the field id and the kind, as a key set's entry.
 int KindOf(const std::string& held_key) {
-  return static_cast<uint8_t>(held_key[0]);
+  return static_cast<uint8_t>(held_key.back());
 }
 
 KeyView KeyOf(const std::string& held_key) {
+  const size_t n = held_key.size() - 3;
   return KeyView(
-      std::string_view(held_key).substr(3),
-      static_cast<uint16_t>(static_cast<uint8_t>(held_key[1]) |
-                            (static_cast<uint8_t>(held_key[2]) << 8)));
+      std::string_view(held_key).substr(0, n),
+      static_cast<uint16_t>(static_cast<uint8_t>(held_key[n]) |
+                            (static_cast<uint8_t>(held_key[n + 1]) << 8)));
 }
 
-uint64_t HashOf(std::string_view held_key) {
-  return std::hash<std::string_view>{}(held_key);
+bool IsHeldKey(const std::string& held_key, int kind, KeyView key) {
+  const size_t n = key.value.size();
+  return held_key.size() == n + 3 &&
+         static_cast<uint8_t>(held_key[n]) == (key.field_id & 0xFF) &&
+         static_cast<uint8_t>(held_key[n + 1]) == (key.field_id >> 8) &&
+         static_cast<uint8_t>(held_key[n + 2]) == kind &&
+         (n == 0 || std::memcmp(held_key.data(), key.value.data(), n) == 0);
+}
+
+// The kind, then the first seven value bytes, the first the most
+// significant, a shorter value filled with zeros: two terms compare as this
+// number does unless it is the same for both (CompareKeys then decides).
+uint64_t SortPrefix(const std::string& held_key) {
+  const std::string_view value = KeyOf(held_key).value;
+  uint64_t prefix = static_cast<uint64_t>(KindOf(held_key));
+  for (size_t i = 0; i < 7; ++i) {
+    prefix = (prefix << 8) |
+             (i < value.size() ? static_cast<uint8_t>(value[i]) : 0u);
+  }
+  return prefix;
 }
 
 }  // namespace
 
-std::string_view PendingDatums::HeldKey(int kind, KeyView key) {
-  scratch_.clear();
-  scratch_.push_back(static_cast<char>(kind));
-  scratch_.push_back(static_cast<char>(key.field_id & 0xFF));
-  scratch_.push_back(static_cast<char>(key.field_id >> 8));
-  scratch_.append(key.value);
-  return scratch_;
+uint32_t PendingDatums::Number(int kind, KeyView key, uint64_t hash) const {
+  return index_.Find(hash, [&](uint32_t number) {
+    return IsHeldKey(held_[number].key, kind, key);
+  });
 }
 
-uint32_t PendingDatums::Number(std::string_view held_key, uint64_t hash) const {
-  return index_.Find(
-      hash, [&](uint32_t number) { return held_[number].key == held_key; });
-}
-
-PendingDatums::Entry* PendingDatums::Find(int kind, KeyView key) {
-  std::string_view held_key = HeldKey(kind, key);
-  uint32_t number = Number(held_key, HashOf(held_key));
+PendingDatums::Entry* PendingDatums::Find(int kind, KeyView key,
+                                          uint64_t hash) {
+  uint32_t number = Number(kind, key, hash);
   return number == FlatIndex::kNone ? nullptr : &held_[number].entry;
 }
 
+void PendingDatums::PrefetchHeld(uint64_t hash) const {
+  const uint32_t number = index_.FirstCandidate(hash);
+  if (number < held_.size()) PrefetchMemory(&held_[number]);
+}
+
 void PendingDatums::Hold(int kind, KeyView key, uint32_t datum) {
-  std::string_view held_key = HeldKey(kind, key);
-  const uint64_t hash = HashOf(held_key);
-  uint32_t number = Number(held_key, hash);
+  const uint64_t hash = Hash(kind, key);
+  uint32_t number = Number(kind, key, hash);
   if (number == FlatIndex::kNone) {
     if (free_.empty()) {
       number = static_cast<uint32_t>(held_.size());
@@ -59,7 +77,10 @@ void PendingDatums::Hold(int kind, KeyView key, uint32_t datum) {
       free_.pop_back();
     }
     Held& held = held_[number];
-    held.key.assign(held_key);
+    held.key.assign(key.value);
+    held.key.push_back(static_cast<char>(key.field_id & 0xFF));
+    held.key.push_back(static_cast<char>(key.field_id >> 8));
+    held.key.push_back(static_cast<char>(kind));
     held.entry = Entry{};
     held.entry.number = number;
     held.live = true;
@@ -79,9 +100,8 @@ void PendingDatums::Set(Entry& entry, uint32_t datum) {
 }
 
 void PendingDatums::Drop(int kind, KeyView key) {
-  std::string_view held_key = HeldKey(kind, key);
-  const uint64_t hash = HashOf(held_key);
-  uint32_t number = Number(held_key, hash);
+  const uint64_t hash = Hash(kind, key);
+  uint32_t number = Number(kind, key, hash);
   if (number == FlatIndex::kNone) return;
   Held& held = held_[number];
   if (held.entry.listed) std::erase(changes_, number);
@@ -93,14 +113,21 @@ void PendingDatums::Drop(int kind, KeyView key) {
 
 bool PendingDatums::Settle(
     const std::function<bool(int, KeyView, uint32_t)>& write) {
-  std::sort(changes_.begin(), changes_.end(), [&](uint32_t a, uint32_t b) {
-    const std::string& ka = held_[a].key;
-    const std::string& kb = held_[b].key;
-    if (KindOf(ka) != KindOf(kb)) return KindOf(ka) < KindOf(kb);
-    return CompareKeys(KeyOf(ka), KeyOf(kb)) < 0;
+  // Sorted by a number made of the kind and the first value bytes, which
+  // orders all but the terms that share them without reaching into the
+  // held terms, scattered through memory, at each comparison.
+  std::vector<std::pair<uint64_t, uint32_t>> order;
+  order.reserve(changes_.size());
+  for (uint32_t number : changes_) {
+    order.emplace_back(SortPrefix(held_[number].key), number);
+  }
+  std::sort(order.begin(), order.end(), [&](const auto& a, const auto& b) {
+    if (a.first != b.first) return a.first < b.first;
+    return CompareKeys(KeyOf(held_[a.second].key), KeyOf(held_[b.second].key)) <
+           0;
   });
   bool ok = true;
-  for (uint32_t number : changes_) {
+  for (const auto& [prefix, number] : order) {
     Held& held = held_[number];
     Entry& entry = held.entry;
     entry.listed = false;

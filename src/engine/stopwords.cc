@@ -23,9 +23,17 @@ void PutKeySetEntryTail(uint16_t field_id, int kind, char* tail) {
 }
 
 bool SplitKeySetEntry(std::string_view entry, TermKey* key, int* kind) {
+  KeyView view;
+  if (!SplitKeySetEntry(entry, &view, kind)) return false;
+  key->value.assign(view.value);
+  key->field_id = view.field_id;
+  return true;
+}
+
+bool SplitKeySetEntry(std::string_view entry, KeyView* key, int* kind) {
   if (entry.size() < 3) return false;
   size_t n = entry.size() - 3;
-  key->value.assign(entry.substr(0, n));
+  key->value = entry.substr(0, n);
   key->field_id = static_cast<uint16_t>(
       static_cast<uint8_t>(entry[n]) | static_cast<uint8_t>(entry[n + 1]) << 8);
   *kind = static_cast<uint8_t>(entry[n + 2]);

@@ -31,6 +31,8 @@ inline constexpr size_t kKeySetEntryTail = 3;
 void PutKeySetEntryTail(uint16_t field_id, int kind, char* tail);
 // Splits an entry back; false when it is too short to be one.
 bool SplitKeySetEntry(std::string_view entry, TermKey* key, int* kind);
+// The same, the key's value a view into `entry`.
+bool SplitKeySetEntry(std::string_view entry, KeyView* key, int* kind);
 
 // Adds the words of a stopword list text to `set`: runs of word characters,
 // folded, at most 66 each (a longer run goes on as the next word), each as

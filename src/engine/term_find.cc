@@ -28,7 +28,7 @@ int LookupTerm(shell::AppState& app, TermIndex& index, int kind,
 }
 
 int LookupStoredTerm(shell::AppState& app, TermIndex& index, int kind,
-                     const TermKey& key, uint32_t* datum) {
+                     KeyView key, uint32_t* datum) {
   if (!ValidKind(index, kind)) return kTermError;
   TermCursor cursor;
   bool found = false;

@@ -27,6 +27,7 @@ std::vector<int> Depths(const TermIndex& index) {
 void Reset(TermIndex& index) {
   index.trm.reset();
   index.cache.slots.clear();
+  index.cache.slot_of_page.clear();
   index.scratch.clear();
   index.directories.clear();
   index.directories_dirty = false;

@@ -134,8 +134,8 @@ int NextTermOfField(shell::AppState& app, TermIndex& index, int kind,
 
 // Adds a key; kTermDuplicate when it is there (28). The cursor is left on
 // the new entry.
-int InsertTerm(shell::AppState& app, TermIndex& index, int kind,
-               const TermKey& key, uint32_t datum);
+int InsertTerm(shell::AppState& app, TermIndex& index, int kind, KeyView key,
+               uint32_t datum);
 int SetDatum(shell::AppState& app, TermIndex& index, int kind, uint32_t datum);
 // Writes the datums held for their terms (index.pending) into the pages.
 // Every find and walk does it first, and so do flushing and closing. False

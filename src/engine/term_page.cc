@@ -103,7 +103,17 @@ std::vector<PageEntry> PageEntries(ConstPageBytes p) {
   return entries;
 }
 
-void RebuildPage(PageBytes p, const std::vector<PageEntry>& entries) {
+std::vector<PageEntryView> PageEntryViews(ConstPageBytes p) {
+  std::vector<PageEntryView> entries;
+  size_t count = EntryCount(p);
+  entries.reserve(count);
+  for (size_t i = 0; i < count; ++i) {
+    entries.push_back({EntryKey(p, i), EntryDatum(p, i)});
+  }
+  return entries;
+}
+
+void RebuildPage(PageBytes p, std::span<const PageEntryView> entries) {
   uint16_t next = NextBucketLink(p);
   uint16_t overflow = OverflowLink(p);
   InitTermPage(p, LocalDepth(p));
@@ -112,6 +122,13 @@ void RebuildPage(PageBytes p, const std::vector<PageEntry>& entries) {
   for (size_t i = 0; i < entries.size(); ++i) {
     InsertEntry(p, i, entries[i].key, entries[i].datum);
   }
+}
+
+void RebuildPage(PageBytes p, const std::vector<PageEntry>& entries) {
+  std::vector<PageEntryView> views;
+  views.reserve(entries.size());
+  for (const PageEntry& e : entries) views.push_back({e.key, e.datum});
+  RebuildPage(p, views);
 }
 
 size_t LowerBound(ConstPageBytes p, KeyView key, bool values_only) {

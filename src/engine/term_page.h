@@ -62,8 +62,16 @@ struct PageEntry {
   uint32_t datum = 0;
 };
 std::vector<PageEntry> PageEntries(ConstPageBytes p);
+// One entry as it lies in a page, for rebuilding pages from a copy of one
+// without copying each key.
+struct PageEntryView {
+  KeyView key;
+  uint32_t datum = 0;
+};
+std::vector<PageEntryView> PageEntryViews(ConstPageBytes p);
 // Rewrites `p` compactly with `entries` in the given order, keeping its
-// links and local depth; the entries must fit.
+// links and local depth; the entries must fit, and must not lie in `p`.
+void RebuildPage(PageBytes p, std::span<const PageEntryView> entries);
 void RebuildPage(PageBytes p, const std::vector<PageEntry>& entries);
 
 // Index of the first entry not less than `key`, by CompareKeys or, with

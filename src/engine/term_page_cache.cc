@@ -35,12 +35,36 @@ int ChooseSlot(shell::AppState& app, TermIndex& index, int avoid) {
       return static_cast<int>(i);
     }
   }
+  if (index.kept && (slots.size() + 1) * PageSize(index) <= kKeptCacheBytes &&
+      slots.size() < 0xFFFF) {
+    slots.emplace_back();
+    return static_cast<int>(slots.size() - 1);
+  }
   int victim = static_cast<int>(index.cache.next_victim++ % slots.size());
   if (victim == avoid) victim = (victim + 1) % static_cast<int>(slots.size());
   CacheSlot& slot = slots[victim];
   if (!WriteSlot(app, index, slot)) return -1;
   slot.page = 0;
   return victim;
+}
+
+// The slot holding `page`, or -1. Only GetPage and NewPage give a slot its
+// page, and both note it.
+int SlotOf(const PageCache& cache, uint16_t page) {
+  if (page >= cache.slot_of_page.size()) return -1;
+  const int slot = cache.slot_of_page[page] - 1;
+  if (slot >= 0 && static_cast<size_t>(slot) < cache.slots.size() &&
+      cache.slots[slot].page == page) {
+    return slot;
+  }
+  return -1;
+}
+
+void NoteSlot(PageCache& cache, uint16_t page, int slot) {
+  if (cache.slot_of_page.size() <= page) {
+    cache.slot_of_page.resize(size_t{page} + 1, 0);
+  }
+  cache.slot_of_page[page] = static_cast<uint16_t>(slot + 1);
 }
 
 bool KnownSound(const TermIndex& index, uint16_t page) {
@@ -68,8 +92,9 @@ void MarkDirty(TermIndex& index, int slot) {
 
 int GetPage(shell::AppState& app, TermIndex& index, uint16_t page) {
   auto& slots = index.cache.slots;
-  for (size_t i = 0; i < slots.size(); ++i) {
-    if (slots[i].page == page && page != 0) return static_cast<int>(i);
+  if (page != 0) {
+    const int held = SlotOf(index.cache, page);
+    if (held >= 0) return held;
   }
   // Page 0 is the header; a link past the file's end is damage.
   if (page == 0 || page >= index.page_count || slots.empty()) {
@@ -92,6 +117,7 @@ int GetPage(shell::AppState& app, TermIndex& index, uint16_t page) {
   NoteSound(index, page);
   slot.page = page;
   slot.dirty = false;
+  NoteSlot(index.cache, page, chosen);
   return chosen;
 }
 
@@ -120,6 +146,7 @@ int NewPage(shell::AppState& app, TermIndex& index, int avoid_slot,
   slot.page = static_cast<uint16_t>(index.page_count);
   slot.dirty = true;
   NoteSound(index, slot.page);
+  NoteSlot(index.cache, slot.page, chosen);
   ++index.page_count;
   return chosen;
 }

@@ -25,12 +25,23 @@ struct CacheSlot {
   bool dirty = false;
 };
 
+// A kept index's cache (TermIndex::kept) takes a new slot for a page it
+// lacks, up to this many bytes of pages, before it replaces one: the file
+// is in memory anyway, and a page that stays in its slot is neither copied
+// in again nor written back at every miss, as pages are when a run of
+// stores goes round a few hundred of them.
+inline constexpr size_t kKeptCacheBytes = size_t{16} << 20;
+
 // The pages of the .trm file in memory. Replacement goes round the slots,
 // so that an access costs no bookkeeping (asking the clock for a random
 // victim cost more than the rest of a miss).
 struct PageCache {
   std::vector<CacheSlot> slots;
   uint32_t next_victim = 0;
+  // By page number, the slot that last took the page, plus one (0: none).
+  // A slot is trusted only while it still holds the page, so a note left
+  // from before costs a search, never a wrong page.
+  std::vector<uint16_t> slot_of_page;
 };
 
 // The slot holding page `page`, read from the file when needed and checked;

@@ -14,14 +14,17 @@ namespace {
 // at most one per directory level and a few along a chain.
 constexpr int kMaxSplitRounds = 64;
 
-// Rebuilds the page in `slot` from `entries` in the scratch page, so that
-// the entries may point into the page itself.
-void RebuildThroughScratch(TermIndex& index, int slot,
-                           const std::vector<PageEntry>& entries) {
+// The entries of the page in `slot` as views into a copy of it in the
+// scratch page, which holds still while pages are rebuilt from them.
+std::vector<PageEntryView> EntriesThroughScratch(TermIndex& index, int slot) {
   PageBytes page = SlotBytes(index, slot);
   std::memcpy(index.scratch.data(), page.data(), page.size());
-  RebuildPage(index.scratch, entries);
-  std::memcpy(page.data(), index.scratch.data(), page.size());
+  return PageEntryViews(index.scratch);
+}
+
+void Rebuild(TermIndex& index, int slot,
+             std::span<const PageEntryView> entries) {
+  RebuildPage(SlotBytes(index, slot), entries);
   MarkDirty(index, slot);
 }
 
@@ -29,7 +32,7 @@ void RebuildThroughScratch(TermIndex& index, int slot,
 // middle, never between two entries of one value. A page of one value puts
 // the key's own page before or after it. -1 when the key has the value of
 // the whole page, which no split can help.
-int ChainSplitPosition(const std::vector<PageEntry>& entries, KeyView key) {
+int ChainSplitPosition(std::span<const PageEntryView> entries, KeyView key) {
   size_t n = entries.size();
   auto same = [&](size_t i) {
     return CompareValues(entries[i].key, entries[i - 1].key) == 0;
@@ -57,7 +60,7 @@ int SplitPage(shell::AppState& app, TermIndex& index, int kind, int slot,
     shell::LogExtended(app, shell::kExtTermPageRead);
     return kTermError;
   }
-  std::vector<PageEntry> entries = PageEntries(SlotBytes(index, slot));
+  std::vector<PageEntryView> entries = EntriesThroughScratch(index, slot);
   bool chain = depth == directory.depth && depth >= kMaxDirectoryDepth;
   int split_at = 0;
   uint32_t span = 1u << (directory.depth - depth);
@@ -82,8 +85,8 @@ int SplitPage(shell::AppState& app, TermIndex& index, int kind, int slot,
   PageBytes p = SlotBytes(index, slot);
   PageBytes w = SlotBytes(index, w_slot);
   SetNextBucketLink(w, NextBucketLink(p));
-  std::vector<PageEntry> stay;
-  std::vector<PageEntry> move;
+  std::vector<PageEntryView> stay;
+  std::vector<PageEntryView> move;
   int next_slot = slot;
   if (chain) {
     SetOverflowLink(w, OverflowLink(p));
@@ -107,22 +110,22 @@ int SplitPage(shell::AppState& app, TermIndex& index, int kind, int slot,
     index.directories_dirty = true;
     SetLocalDepth(p, static_cast<uint16_t>(depth + 1));
     SetLocalDepth(w, static_cast<uint16_t>(depth + 1));
-    for (PageEntry& e : entries) {
+    for (const PageEntryView& e : entries) {
       uint16_t code = CodeOfKey(index, kind, e.key);
       bool upper = (code >> (14 - depth)) & 1;
-      (upper ? move : stay).push_back(std::move(e));
+      (upper ? move : stay).push_back(e);
     }
     *bucket = BucketOf(CodeOfKey(index, kind, key), directory.depth);
     if (directory.pages[*bucket] == w_page) next_slot = w_slot;
   }
-  RebuildThroughScratch(index, w_slot, move);
-  RebuildThroughScratch(index, slot, stay);
+  Rebuild(index, w_slot, move);
+  Rebuild(index, slot, stay);
   return next_slot;
 }
 
 // The room a key needs beside its entry, against what a page offers: two
 // of the longest keys must fit in one page, or a split could not help.
-bool KeyFitsPages(const TermIndex& index, const TermKey& key) {
+bool KeyFitsPages(const TermIndex& index, KeyView key) {
   size_t need = key.value.size() + 2 + 1 + kEntryBytes;
   return key.value.size() <= kMaxKeyValue &&
          2 * need <= PageSize(index) - kPageHeadBytes;
@@ -142,8 +145,8 @@ int EntryAtCursor(shell::AppState& app, TermIndex& index, int kind) {
 
 }  // namespace
 
-int InsertTerm(shell::AppState& app, TermIndex& index, int kind,
-               const TermKey& key, uint32_t datum) {
+int InsertTerm(shell::AppState& app, TermIndex& index, int kind, KeyView key,
+               uint32_t datum) {
   if (!ValidKind(index, kind) || index.read_only || index.scratch.empty() ||
       !KeyFitsPages(index, key)) {
     return kTermError;
@@ -201,17 +204,49 @@ int SetDatum(shell::AppState& app, TermIndex& index, int kind, uint32_t datum) {
 
 bool SettleDatums(shell::AppState& app, TermIndex& index) {
   if (!index.pending.changed()) return true;
+  // The terms come in key order, so that one mostly lies a few entries on
+  // from the one before, in the same page: it is looked for from there
+  // first, and through the directory when it is not there. Keys are
+  // unique, so an entry equal to the key is its entry wherever it is met.
+  struct Place {
+    int kind = -1;
+    int slot = -1;
+    uint16_t page = 0;
+    size_t entry = 0;
+  } last;
   return index.pending.Settle([&](int kind, KeyView key, uint32_t datum) {
-    TermCursor c;
-    bool found = false;
-    int slot =
-        LocatePage(app, index, kind, key, TermCompare::kWholeKey, &c, &found);
-    if (slot < 0 || !found) {
-      shell::LogExtended(app, shell::kExtSetDatumFailed);
-      return false;
+    int slot = -1;
+    size_t entry = 0;
+    if (kind == last.kind &&
+        static_cast<size_t>(last.slot) < index.cache.slots.size() &&
+        index.cache.slots[last.slot].page == last.page) {
+      ConstPageBytes p = SlotBytes(index, last.slot);
+      const size_t count = EntryCount(p);
+      if (last.entry < count && CompareKeys(LastKey(p), key) >= 0) {
+        size_t at = last.entry;
+        while (CompareKeys(EntryKey(p, at), key) < 0) ++at;
+        if (CompareKeys(EntryKey(p, at), key) == 0) {
+          slot = last.slot;
+          entry = at;
+        }
+      }
     }
-    SetEntryDatum(SlotBytes(index, slot), c.entry, datum);
+    if (slot < 0) {
+      TermCursor c;
+      bool found = false;
+      slot = ValidKind(index, kind)
+                 ? LocatePage(app, index, kind, key, TermCompare::kWholeKey, &c,
+                              &found)
+                 : -1;
+      if (slot < 0 || !found) {
+        shell::LogExtended(app, shell::kExtSetDatumFailed);
+        return false;
+      }
+      entry = c.entry;
+    }
+    SetEntryDatum(SlotBytes(index, slot), entry, datum);
     MarkDirty(index, slot);
+    last = Place{kind, slot, index.cache.slots[slot].page, entry};
     return true;
   });
 }
@@ -228,12 +263,12 @@ void HoldTermDatum(shell::AppState& app, TermIndex& index, int kind,
 int DeleteTerm(shell::AppState& app, TermIndex& index, int kind) {
   int slot = EntryAtCursor(app, index, kind);
   if (slot < 0) return slot;
-  std::vector<PageEntry> entries = PageEntries(SlotBytes(index, slot));
+  std::vector<PageEntryView> entries = EntriesThroughScratch(index, slot);
   if (index.kept) {
     index.pending.Drop(kind, entries[index.cursors[kind].entry].key);
   }
   entries.erase(entries.begin() + index.cursors[kind].entry);
-  RebuildThroughScratch(index, slot, entries);
+  Rebuild(index, slot, entries);
   return kTermOk;
 }
 

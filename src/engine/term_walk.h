@@ -33,7 +33,7 @@ int SettleForward(shell::AppState& app, TermIndex& index, int kind,
 // LookupTerm as the pages stand, the held datums not settled: for the
 // updates, which hold them.
 int LookupStoredTerm(shell::AppState& app, TermIndex& index, int kind,
-                     const TermKey& key, uint32_t* datum);
+                     KeyView key, uint32_t* datum);
 
 // Holds the term with the datum its page has (TermIndex::pending), first
 // settling and letting every term go when the holder is full.

@@ -19,11 +19,11 @@ namespace {
 
 enum class Change { kAdd, kRemove };
 
-// One key-set entry into or out of the index for `number`. `key` is the
-// caller's, so that its bytes are allocated once for all the entries.
+// One key-set entry into or out of the index for `number`; the key is a
+// view of the entry's own bytes, so that no entry allocates.
 bool ApplyEntry(shell::AppState& app, engine::DatabaseState& db,
-                std::string_view entry, uint32_t number, Change change,
-                engine::TermKey& key) {
+                std::string_view entry, uint32_t number, Change change) {
+  engine::KeyView key;
   int kind = 0;
   if (!engine::SplitKeySetEntry(entry, &key, &kind)) return false;
   if (change == Change::kAdd) {
@@ -52,13 +52,8 @@ bool Report(shell::AppState& app, const engine::DatabaseState& db, bool ok,
 bool IndexRecord(shell::AppState& app, engine::DatabaseState& db,
                  uint32_t number) {
   engine::KeySet terms = CurrentTerms(app, db);
-  bool ok = true;
-  std::string_view entry;
-  engine::TermKey key;
-  terms.StartIteration();
-  while (terms.Next(&entry, nullptr)) {
-    ok = ApplyEntry(app, db, entry, number, Change::kAdd, key) && ok;
-  }
+  const bool ok = engine::AddRecordToTerms(app, db.term_index, db.occurrences,
+                                           terms, number);
   return Report(app, db, ok, shell::kMsgCannotIndex);
 }
 
@@ -66,10 +61,9 @@ bool UnindexRecord(shell::AppState& app, engine::DatabaseState& db,
                    uint32_t number) {
   bool ok = true;
   std::string_view entry;
-  engine::TermKey key;
   db.old_keys.StartIteration();
   while (db.old_keys.Next(&entry, nullptr)) {
-    ok = ApplyEntry(app, db, entry, number, Change::kRemove, key) && ok;
+    ok = ApplyEntry(app, db, entry, number, Change::kRemove) && ok;
   }
   return Report(app, db, ok, shell::kMsgCannotUnindex);
 }
@@ -79,17 +73,16 @@ bool UpdateRecordIndex(shell::AppState& app, engine::DatabaseState& db,
   engine::KeySet terms = CurrentTerms(app, db);
   bool ok = true;
   std::string_view entry;
-  engine::TermKey key;
   terms.StartIteration();
   while (terms.Next(&entry, nullptr)) {
     if (db.old_keys.MarkKey(entry)) continue;
-    ok = ApplyEntry(app, db, entry, number, Change::kAdd, key) && ok;
+    ok = ApplyEntry(app, db, entry, number, Change::kAdd) && ok;
   }
   bool marked = false;
   db.old_keys.StartIteration();
   while (db.old_keys.Next(&entry, &marked)) {
     if (marked) continue;
-    ok = ApplyEntry(app, db, entry, number, Change::kRemove, key) && ok;
+    ok = ApplyEntry(app, db, entry, number, Change::kRemove) && ok;
   }
   // Marks left in the old set would hide keys from a second update of the
   // same showing; the new set is what the index now holds.

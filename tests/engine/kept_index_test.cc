@@ -10,8 +10,11 @@
 #include <vector>
 
 #include "engine/indexed_term.h"
+#include "engine/key_set.h"
 #include "engine/occurrence_file.h"
+#include "engine/stopwords.h"
 #include "engine/term_index.h"
+#include "engine/term_page_cache.h"
 #include "gtest/gtest.h"
 #include "occurrence_test_app.h"
 #include "platform/files.h"
@@ -153,6 +156,92 @@ TEST_F(KeptIndexTest, EditsReadAndWriteWhatTheFullWayDoes) {
               Bytes(std::string("kept") + name))
         << name;
   }
+}
+
+// Settling writes the held datums in key order, each looked for from the
+// one before it in its page: terms whose bytes order them otherwise than
+// their buckets do ("_" and digits against letters, in the first and in
+// later characters), in many buckets and pages, each in several records
+// so that its datum changes, and settled half way by a read and at the
+// end.
+TEST_F(KeptIndexTest, SettlingFindsEveryTermWhereItsBucketPutsIt) {
+  const std::vector<std::string> stems = {"_", "a_", "a0",  "aa", "a",  "_a",
+                                          "0", "0_", "z_z", "za", "b_", "b9"};
+  std::vector<TermKey> terms;
+  for (const std::string& stem : stems) {
+    for (int i = 0; i < 40; ++i) {
+      terms.push_back(TermKey{stem + std::to_string(i * 37 % 100), 5});
+      terms.push_back(TermKey{stem + "_" + std::to_string(i), 6});
+    }
+  }
+  std::mt19937 random(3);
+  for (uint32_t record = 0; record < 300; ++record) {
+    for (int w = 0; w < 8; ++w) {
+      Add(terms[random() % terms.size()], record);
+      if (HasFatalFailure()) return;
+    }
+    if (record == 150) ExpectWalkAgrees();
+  }
+  ExpectWalkAgrees();
+  for (IndexFiles* f : {&full_, &kept_}) {
+    ASSERT_TRUE(FlushTermIndex(t_.app, f->index));
+    ASSERT_TRUE(FlushOccurrenceFile(t_.app, f->occ));
+  }
+  for (const char* name : {".trm", ".dir", ".occ"}) {
+    EXPECT_EQ(Bytes(std::string("full") + name),
+              Bytes(std::string("kept") + name))
+        << name;
+  }
+}
+
+// Records of many terms each, indexed through their key sets as a store
+// does, the kept index looking its terms up a run at a time: the same
+// files as the terms added one by one the full way, in the set's order.
+// The vocabulary spreads over far more pages than a cache of the normal
+// size holds, which a kept index's cache grows to hold.
+TEST_F(KeptIndexTest,
+       RecordsIndexedThroughTheirKeySetsWriteWhatTheFullWayDoes) {
+  std::mt19937 random(11);
+  for (uint32_t record = 0; record < 400; ++record) {
+    KeySet terms(127);
+    // 37 keys: two runs of lookups and a part of one, of two kinds and
+    // two fields, some of them long.
+    for (int w = 0; w < 37; ++w) {
+      const uint32_t word = w % 4 == 0 ? random() % 20 : random() % 6000;
+      std::string value = "t" + std::to_string(word);
+      if (w % 5 == 0) value += "-as-long-as-two-blocks";
+      const int kind = w % 9 == 0 ? kKindRecordType : kKindWord;
+      const uint16_t field = kind == kKindRecordType ? 0 : 3 + w % 2;
+      ASSERT_TRUE(terms.Add(t_.app, KeySetEntry(TermKey{value, field}, kind)));
+    }
+    std::string_view entry;
+    terms.StartIteration();
+    while (terms.Next(&entry, nullptr)) {
+      TermKey key;
+      int kind = 0;
+      ASSERT_TRUE(SplitKeySetEntry(entry, &key, &kind));
+      ASSERT_TRUE(
+          AddTermRecord(t_.app, full_.index, full_.occ, kind, key, record));
+      if (kind == kKindWord) model_[key.value].insert(record);
+    }
+    ASSERT_TRUE(
+        AddRecordToTerms(t_.app, kept_.index, kept_.occ, terms, record));
+    if (record == 200) ExpectWalkAgrees();
+  }
+  EXPECT_GT(kept_.index.cache.slots.size(), kMaxCacheSlots);
+  ExpectWalkAgrees();
+  for (IndexFiles* f : {&full_, &kept_}) {
+    ASSERT_TRUE(FlushTermIndex(t_.app, f->index));
+    ASSERT_TRUE(FlushOccurrenceFile(t_.app, f->occ));
+  }
+  for (const char* name : {".trm", ".dir", ".occ"}) {
+    EXPECT_EQ(Bytes(std::string("full") + name),
+              Bytes(std::string("kept") + name))
+        << name;
+  }
+  // Back to the normal size, the pages are read again from the file.
+  ASSERT_TRUE(SetCacheSize(t_.app, kept_.index, kNormalCacheSlots));
+  ExpectWalkAgrees();
 }
 
 }  // namespace

@@ -149,6 +149,29 @@ TEST(KeySet, IteratesInBucketOrderAcrossEmptyBuckets) {
   EXPECT_FALSE(set.Next(&key, nullptr));
 }
 
+// ForEach visits the keys in the order of the iteration, which fixes the
+// order in which a record's terms reach the index: chains of several keys
+// in a few buckets, an empty bucket, keys of NULs.
+TEST(KeySet, ForEachVisitsInTheIterationsOrder) {
+  EngineTestApp t;
+  KeySet set(5);
+  for (int i = 0; i < 40; ++i) {
+    ASSERT_TRUE(
+        set.Add(t.app, std::string(1 + i % 3, '\0') + std::to_string(i * 7)));
+  }
+  std::vector<std::string> iterated;
+  set.StartIteration();
+  std::string_view key;
+  while (set.Next(&key, nullptr)) iterated.emplace_back(key);
+  std::vector<std::string> visited;
+  set.ForEach([&](std::string_view k) { visited.emplace_back(k); });
+  EXPECT_EQ(iterated.size(), 40u);
+  EXPECT_EQ(visited, iterated);
+  std::vector<std::string> none;
+  KeySet(5).ForEach([&](std::string_view k) { none.emplace_back(k); });
+  EXPECT_TRUE(none.empty());
+}
+
 TEST(KeySet, MarkKeyReportsPresenceAndIterationShowsTheMarks) {
   EngineTestApp t;
   KeySet set(127);

@@ -23,6 +23,26 @@ TEST(CompareKeys, ValueBytesThenLengthThenFieldId) {
       {{"a\xE9", 1}, {"az", 1}, 1, 1, 1},  // bytes compare unsigned
       {{"", 5}, {"a", 0}, -1, -1, 0},
       {{"b", 0}, {"abc", 0}, 1, 1, 1},
+      // Values compared eight bytes at a time: a difference at either end
+      // of a block or in the bytes after it, a high byte in a block, and
+      // one value a prefix of the other at a block's end.
+      {{"abcdefgh", 1}, {"abcdefgh", 1}, 0, 0, 0},
+      {{"abcdefgh", 1}, {"bbcdefgh", 1}, -1, -1, -1},
+      {{"abcdefgz", 1}, {"abcdefgh", 1}, 1, 1, 1},
+      {{"abcdefghi", 1}, {"abcdefghj", 1}, -1, -1, -1},
+      {{"abcdefghijklmnoZ", 1}, {"abcdefghijklmnoA", 1}, 1, 1, 1},
+      {{"abcdefgh\x80", 1}, {"abcdefgh\x7F", 1}, 1, 1, 1},
+      {{"abc\xFF"
+        "efgh",
+        1},
+       {"abc\x01"
+        "efgh",
+        1},
+       1,
+       1,
+       1},
+      {{"abcdefgh", 2}, {"abcdefghabcdefgh", 1}, -1, -1, 0},
+      {{"abcdefghabcdefgh", 1}, {"abcdefghabcdefgh", 2}, -1, 0, 0},
   };
   for (const CompareCase& c : cases) {
     SCOPED_TRACE(c.a.value + " / " + c.b.value);
