@@ -94,6 +94,19 @@ class KeptIndexTest : public ::testing::Test {
     return contents;
   }
 
+  // Both ways flushed, their files byte for byte the same.
+  void ExpectSameFiles() {
+    for (IndexFiles* f : {&full_, &kept_}) {
+      ASSERT_TRUE(FlushTermIndex(t_.app, f->index));
+      ASSERT_TRUE(FlushOccurrenceFile(t_.app, f->occ));
+    }
+    for (const char* name : {".trm", ".dir", ".occ"}) {
+      EXPECT_EQ(Bytes(std::string("full") + name),
+                Bytes(std::string("kept") + name))
+          << name;
+    }
+  }
+
   platform::TempDir dir_;
   testing::EngineTestApp t_;
   IndexFiles full_;
@@ -118,15 +131,7 @@ TEST_F(KeptIndexTest, ABuildReadsAndWritesWhatTheFullWayDoes) {
     if (record == 700) ExpectWalkAgrees();
   }
   ExpectWalkAgrees();
-  for (IndexFiles* f : {&full_, &kept_}) {
-    ASSERT_TRUE(FlushTermIndex(t_.app, f->index));
-    ASSERT_TRUE(FlushOccurrenceFile(t_.app, f->occ));
-  }
-  for (const char* name : {".trm", ".dir", ".occ"}) {
-    EXPECT_EQ(Bytes(std::string("full") + name),
-              Bytes(std::string("kept") + name))
-        << name;
-  }
+  ExpectSameFiles();
 }
 
 // Records added out of order, added twice and removed, terms leaving the
@@ -147,15 +152,7 @@ TEST_F(KeptIndexTest, EditsReadAndWriteWhatTheFullWayDoes) {
     if (HasFatalFailure()) return;
     if (step % 1000 == 999) ExpectWalkAgrees();
   }
-  for (IndexFiles* f : {&full_, &kept_}) {
-    ASSERT_TRUE(FlushTermIndex(t_.app, f->index));
-    ASSERT_TRUE(FlushOccurrenceFile(t_.app, f->occ));
-  }
-  for (const char* name : {".trm", ".dir", ".occ"}) {
-    EXPECT_EQ(Bytes(std::string("full") + name),
-              Bytes(std::string("kept") + name))
-        << name;
-  }
+  ExpectSameFiles();
 }
 
 // Settling writes the held datums in key order, each looked for from the
@@ -183,15 +180,7 @@ TEST_F(KeptIndexTest, SettlingFindsEveryTermWhereItsBucketPutsIt) {
     if (record == 150) ExpectWalkAgrees();
   }
   ExpectWalkAgrees();
-  for (IndexFiles* f : {&full_, &kept_}) {
-    ASSERT_TRUE(FlushTermIndex(t_.app, f->index));
-    ASSERT_TRUE(FlushOccurrenceFile(t_.app, f->occ));
-  }
-  for (const char* name : {".trm", ".dir", ".occ"}) {
-    EXPECT_EQ(Bytes(std::string("full") + name),
-              Bytes(std::string("kept") + name))
-        << name;
-  }
+  ExpectSameFiles();
 }
 
 // Records of many terms each, indexed through their key sets as a store
@@ -230,15 +219,7 @@ TEST_F(KeptIndexTest,
   }
   EXPECT_GT(kept_.index.cache.slots.size(), kMaxCacheSlots);
   ExpectWalkAgrees();
-  for (IndexFiles* f : {&full_, &kept_}) {
-    ASSERT_TRUE(FlushTermIndex(t_.app, f->index));
-    ASSERT_TRUE(FlushOccurrenceFile(t_.app, f->occ));
-  }
-  for (const char* name : {".trm", ".dir", ".occ"}) {
-    EXPECT_EQ(Bytes(std::string("full") + name),
-              Bytes(std::string("kept") + name))
-        << name;
-  }
+  ExpectSameFiles();
   // Back to the normal size, the pages are read again from the file.
   ASSERT_TRUE(SetCacheSize(t_.app, kept_.index, kNormalCacheSlots));
   ExpectWalkAgrees();
