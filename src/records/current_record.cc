@@ -1,5 +1,9 @@
 #include "records/current_record.h"
 
+#include <utility>
+
+#include "editor/text_bytes.h"
+
 namespace lexora::records {
 
 FieldSlot::FieldSlot(const FieldSlot& other)
@@ -20,6 +24,14 @@ FieldSlot& FieldSlot::operator=(const FieldSlot& other) {
 
 std::string FieldSlot::StoredText() const {
   return detached ? *detached : editor->Text();
+}
+
+std::string_view FieldSlot::StoredView(std::string& scratch) const {
+  if (detached) return *detached;
+  const std::string& held = editor->buffer();
+  if (held.find(editor::kSoftLineEnd) == std::string::npos) return held;
+  scratch = editor->Text();
+  return scratch;
 }
 
 size_t FieldSlot::StoredSize() const {

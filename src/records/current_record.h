@@ -66,6 +66,11 @@ struct FieldSlot {
   std::string StoredText() const;
   // Its length, without copying it.
   size_t StoredSize() const;
+  // The stored text without a copy where one is not needed: a view of the
+  // detached text, or of the editor's when it holds no soft line end; else
+  // of `scratch`, which then holds it. Valid until the slot or `scratch`
+  // changes.
+  std::string_view StoredView(std::string& scratch) const;
   // What the editor shows.
   std::string ShownText() const { return editor->Text(); }
   // Gives the field a new stored text that it shows as it is.
