@@ -44,6 +44,26 @@ void FieldSlot::SetStoredText(std::string_view text) {
   editor->LoadText(text);
 }
 
+void RenewRecord(CurrentRecord& record) {
+  CurrentRecord::SpareEditors spares = std::move(record.spare_editors);
+  for (FieldSlot& slot : record.fields) {
+    if (slot.editor == nullptr) continue;
+    slot.editor->Reset();
+    spares.editors.push_back(std::move(slot.editor));
+  }
+  record = CurrentRecord{};
+  record.spare_editors = std::move(spares);
+}
+
+std::unique_ptr<editor::FieldEditor> TakeFieldEditor(CurrentRecord& record) {
+  std::vector<std::unique_ptr<editor::FieldEditor>>& spares =
+      record.spare_editors.editors;
+  if (spares.empty()) return std::make_unique<editor::FieldEditor>();
+  std::unique_ptr<editor::FieldEditor> editor = std::move(spares.back());
+  spares.pop_back();
+  return editor;
+}
+
 int FindField(const CurrentRecord& record, uint16_t id, int occurrence) {
   if (occurrence < 1) occurrence = 1;
   for (size_t i = 0; i < record.fields.size(); ++i) {

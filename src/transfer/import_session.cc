@@ -131,7 +131,7 @@ bool ImportSession::CheckRoom() {
 }
 
 bool ImportSession::BeginRecord(const std::string& record_type) {
-  db_.current_record = records::CurrentRecord{};
+  records::RenewRecord(db_.current_record);
   if (!CheckRoom()) return false;
   if (record_type.find('.') != std::string::npos) {
     if (!engine::LoadTemplate(app_, db_, record_type)) {
@@ -306,7 +306,7 @@ bool ImportSession::SaveRecord() {
     Fail();
     ok = false;
   }
-  db_.current_record = records::CurrentRecord{};
+  records::RenewRecord(db_.current_record);
   db_.record_flags &= ~engine::kRecordModified;
   if (ok && StopPressed()) return false;
   return ok;
