@@ -12,6 +12,8 @@ namespace lexora::editor {
 namespace {
 
 constexpr size_t kMaxFormatTemplate = 31;
+constexpr uint16_t kCaseStyles =
+    kStyleUpperCase | kStyleLowerCase | kStyleInitialCaps;
 constexpr size_t kMaxWordBreaks = 2;
 // Room for a push button's frame around its caption.
 constexpr int kButtonPadding = 12;
@@ -66,7 +68,10 @@ void FieldEditor::SetText(std::string_view text) {
 }
 
 void FieldEditor::LoadText(std::string_view text) {
-  text_ = ForceCase(text, style_, true);
+  // Taken in place, so that an editor that held a text before keeps its
+  // memory for the next one.
+  text_.assign(text);
+  if ((style_ & kCaseStyles) != 0) text_ = ForceCase(text_, style_, true);
   anchor_ = caret_ = 0;
   WrapAll();
   NotifyChanged();
