@@ -51,7 +51,11 @@ void RenewRecord(CurrentRecord& record) {
     slot.editor->Reset();
     spares.editors.push_back(std::move(slot.editor));
   }
+  // The list of slots keeps its room too.
+  std::vector<FieldSlot> fields = std::move(record.fields);
+  fields.clear();
   record = CurrentRecord{};
+  record.fields = std::move(fields);
   record.spare_editors = std::move(spares);
 }
 
