@@ -142,20 +142,10 @@ bool KeySet::Next(std::string_view* key, bool* marked) {
   // The iteration entry is the one reported last; 0 starts a bucket.
   unit = unit == 0 ? (bucket < bucket_count() ? Word(HeadOffset(bucket)) : 0)
                    : Word(UnitOffset(unit));
-  const uint16_t buckets = bucket_count();
   while (unit == 0) {
-    if (bucket >= buckets) return false;
+    if (bucket >= bucket_count()) return false;
     ++bucket;
-    // A record's few keys leave most of the heads empty: they are passed
-    // four at a time.
-    const uint8_t* heads = &block_[HeadOffset(0)];
-    uint64_t four = 0;
-    while (size_t{bucket} + 4 <= buckets) {
-      std::memcpy(&four, heads + 2 * size_t{bucket}, sizeof four);
-      if (four != 0) break;
-      bucket = static_cast<uint16_t>(bucket + 4);
-    }
-    if (bucket >= buckets) {
+    if (bucket >= bucket_count()) {
       SetWord(kIterBucketWord, bucket);
       SetWord(kIterEntryWord, 0);
       return false;
