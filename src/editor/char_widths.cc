@@ -13,13 +13,15 @@ constexpr int kMinButtonByteWidth = 8;
 
 }  // namespace
 
-CharWidths::CharWidths() {
-  // Every field editor starts with these; measured once, not per editor.
+CharWidths::CharWidths() { *this = Fixed(); }
+
+const CharWidths& CharWidths::Fixed() {
+  // Measured once, not per editor.
   static const CharWidths fixed_widths = [] {
     platform::FixedFontMetrics fixed;
     return CharWidths(fixed, platform::FontSpec{}, 8);
   }();
-  *this = fixed_widths;
+  return fixed_widths;
 }
 
 CharWidths::CharWidths(platform::FontMetrics& metrics,

@@ -14,7 +14,10 @@ namespace lexora::editor {
 // take none.
 class CharWidths {
  public:
+  // The fixed font's widths, with tab stops every 8 characters: what every
+  // field editor starts with.
   CharWidths();
+  static const CharWidths& Fixed();
   CharWidths(platform::FontMetrics& metrics, const platform::FontSpec& font,
              int tab_width_chars);
 

@@ -12,11 +12,37 @@ namespace lexora::editor {
 namespace {
 
 constexpr size_t kMaxFormatTemplate = 31;
+constexpr uint16_t kCaseStyles =
+    kStyleUpperCase | kStyleLowerCase | kStyleInitialCaps;
 constexpr size_t kMaxWordBreaks = 2;
 // Room for a push button's frame around its caption.
 constexpr int kButtonPadding = 12;
 
 }  // namespace
+
+void FieldEditor::Reset() {
+  observer_ = nullptr;
+  style_ = 0;
+  text_.clear();
+  limit_ = kDefaultLengthLimit;
+  anchor_ = caret_ = 0;
+  modified_ = false;
+  wrap_width_ = 0;
+  has_focus_ = dragging_ = false;
+  goal_x_ = -1;
+  tab_width_ = 8;
+  metrics_ = nullptr;
+  font_ = platform::FontSpec{};
+  // Most editors never leave the fixed widths: comparing is cheaper than
+  // copying them.
+  if (!(widths_ == CharWidths::Fixed())) widths_ = CharWidths::Fixed();
+  font_name_.clear();
+  font_points_ = 0;
+  format_template_.clear();
+  word_breaks_ = " -";
+  buttons_.clear();
+  focused_button_ = -1;
+}
 
 void FieldEditor::set_style(uint16_t style) {
   bool was_wrapping = wrapping();
@@ -42,7 +68,10 @@ void FieldEditor::SetText(std::string_view text) {
 }
 
 void FieldEditor::LoadText(std::string_view text) {
-  text_ = ForceCase(text, style_, true);
+  // Taken in place, so that an editor that held a text before keeps its
+  // memory for the next one.
+  text_.assign(text);
+  if ((style_ & kCaseStyles) != 0) text_ = ForceCase(text_, style_, true);
   anchor_ = caret_ = 0;
   WrapAll();
   NotifyChanged();

@@ -78,6 +78,11 @@ class FieldEditor {
  public:
   explicit FieldEditor(uint16_t style = 0) : style_(style) {}
 
+  // Makes the editor what a new one of style 0 is, watched by no view, but
+  // keeps the memory its text took: a record made field after field can
+  // take the editors of the one before.
+  void Reset();
+
   void set_observer(platform::ModelObserver* observer) { observer_ = observer; }
   platform::ModelObserver* observer() const { return observer_; }
 

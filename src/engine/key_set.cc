@@ -24,8 +24,12 @@ uint16_t EntryUnits(size_t length) {
 }  // namespace
 
 KeySet::KeySet(uint16_t buckets) {
+  const uint16_t count = std::max<uint16_t>(buckets, 1);
+  // Clear gives the block its first size: it is allocated once.
+  block_.reserve(HeadOffset(count) + 4 * size_t{kInitialUnits});
   block_.resize(kHeaderBytes);
-  SetWord(0, std::max<uint16_t>(buckets, 1));
+  SetWord(0, count);
+  bucket_reciprocal_ = UINT64_MAX / count + 1;
   Clear();
 }
 
@@ -53,7 +57,9 @@ uint16_t KeySet::Bucket(std::string_view key) const {
            (byte(i + 2) << 1) ^ byte(i + 3);
   }
   for (; i < key.size(); ++i) hash = (hash << 1) ^ byte(i);
-  return static_cast<uint16_t>(hash) % bucket_count();
+  const uint64_t fraction = bucket_reciprocal_ * static_cast<uint16_t>(hash);
+  return static_cast<uint16_t>(
+      (static_cast<unsigned __int128>(fraction) * bucket_count()) >> 64);
 }
 
 std::string_view KeySet::KeyAt(uint16_t unit) const {

@@ -96,6 +96,10 @@ class KeySet {
 
   std::vector<uint8_t> block_;
   size_t key_count_ = 0;
+  // 2^64 / bucket count, rounded up: a hash's bucket is then two
+  // multiplications instead of a division, exactly the remainder for every
+  // 32-bit hash (Lemire, Kaser and Kurz's remainder by multiplication).
+  uint64_t bucket_reciprocal_ = 0;
 };
 
 // A set of term keys with the HashPrime setting's bucket count.

@@ -19,6 +19,9 @@ inline constexpr size_t kMaxFields = 160;
 // One field of the current record.
 struct FieldSlot {
   FieldSlot() = default;
+  // A slot with `editor`, which must be present and as new.
+  explicit FieldSlot(std::unique_ptr<editor::FieldEditor> editor)
+      : editor(std::move(editor)) {}
   // A copy has an editor of its own, watched by no view.
   FieldSlot(const FieldSlot& other);
   FieldSlot& operator=(const FieldSlot& other);
@@ -66,6 +69,11 @@ struct FieldSlot {
   std::string StoredText() const;
   // Its length, without copying it.
   size_t StoredSize() const;
+  // The stored text without a copy where one is not needed: a view of the
+  // detached text, or of the editor's when it holds no soft line end; else
+  // of `scratch`, which then holds it. Valid until the slot or `scratch`
+  // changes.
+  std::string_view StoredView(std::string& scratch) const;
   // What the editor shows.
   std::string ShownText() const { return editor->Text(); }
   // Gives the field a new stored text that it shows as it is.
@@ -87,7 +95,27 @@ struct CurrentRecord {
   // What the calculated fields read when their values were last computed,
   // as the evaluator sums it up: they are computed again once it differs.
   uint64_t calculated_inputs = 0;
+
+  // Editors of the fields of a record made before this one, reset, for the
+  // fields this one makes: an import makes one record after another, each
+  // with the same few fields. A copy of a record takes none of them.
+  struct SpareEditors {
+    SpareEditors() = default;
+    SpareEditors(const SpareEditors&) {}
+    SpareEditors& operator=(const SpareEditors&) { return *this; }
+    SpareEditors(SpareEditors&&) = default;
+    SpareEditors& operator=(SpareEditors&&) = default;
+    std::vector<std::unique_ptr<editor::FieldEditor>> editors;
+  };
+  SpareEditors spare_editors;
 };
+
+// Makes `record` a new, empty one, as CurrentRecord{} is, but keeps its
+// fields' editors as spares for the fields it is given next.
+void RenewRecord(CurrentRecord& record);
+
+// A new editor for a field of `record`: a spare when it has one.
+std::unique_ptr<editor::FieldEditor> TakeFieldEditor(CurrentRecord& record);
 
 // The index of the field with `id` and `occurrence` (counted from 1 among
 // the fields of that id in stored order; 0 means 1 too), or -1.

@@ -304,7 +304,7 @@ bool CreateFieldSlot(shell::AppState& app, engine::DatabaseState& db,
     shell::ShowMessage(app, db.window, shell::kBtnOk, shell::kMsgTooManyFields);
     return false;
   }
-  FieldSlot slot;
+  FieldSlot slot(TakeFieldEditor(db.current_record));
   slot.def = FindFieldDef(defs, id);
   if (db.version < kFirstIntegerVersion && KindOf(slot.def.type) == 7) {
     slot.def.type = kTypeLineOfText;

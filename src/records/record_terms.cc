@@ -111,8 +111,9 @@ void BuildRecordTerms(shell::AppState& app, const engine::DatabaseState& db,
                       engine::KeySet& set) {
   const CurrentRecord& record = db.current_record;
   ValueSettings settings = ValueSettingsOf(app);
+  std::string scratch;
   for (const FieldSlot& slot : record.fields) {
-    const std::string text = slot.StoredText();
+    const std::string_view text = slot.StoredView(scratch);
     if (!IsIndexed(slot, text)) continue;
     // A typed field's value decides, not its text: a value may show as
     // nothing.

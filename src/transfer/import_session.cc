@@ -131,7 +131,7 @@ bool ImportSession::CheckRoom() {
 }
 
 bool ImportSession::BeginRecord(const std::string& record_type) {
-  db_.current_record = records::CurrentRecord{};
+  records::RenewRecord(db_.current_record);
   if (!CheckRoom()) return false;
   if (record_type.find('.') != std::string::npos) {
     if (!engine::LoadTemplate(app_, db_, record_type)) {
@@ -233,8 +233,9 @@ void ImportSession::CleanFields() {
     }
   }
   if (flags & kImportIgnoreBlankFields) {
-    std::erase_if(fields, [this](const records::FieldSlot& field) {
-      return !HasWordChar(field.StoredText());
+    std::string scratch;
+    std::erase_if(fields, [this, &scratch](const records::FieldSlot& field) {
+      return !HasWordChar(field.StoredView(scratch));
     });
   }
 }
@@ -285,9 +286,10 @@ bool ImportSession::SaveRecord() {
   records::ExpandDateKeywords(app_, db_);
   CleanFields();
   records::CurrentRecord& record = db_.current_record;
+  std::string scratch;
   bool any = std::any_of(record.fields.begin(), record.fields.end(),
-                         [this](const records::FieldSlot& f) {
-                           return HasWordChar(f.StoredText());
+                         [this, &scratch](const records::FieldSlot& f) {
+                           return HasWordChar(f.StoredView(scratch));
                          });
   bool ok = true;
   if (!any) {
@@ -304,7 +306,7 @@ bool ImportSession::SaveRecord() {
     Fail();
     ok = false;
   }
-  db_.current_record = records::CurrentRecord{};
+  records::RenewRecord(db_.current_record);
   db_.record_flags &= ~engine::kRecordModified;
   if (ok && StopPressed()) return false;
   return ok;

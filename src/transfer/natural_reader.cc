@@ -241,7 +241,7 @@ NaturalResult NaturalReader::ReadNamed(const NaturalRecordSink& save) {
     }
   }
   while (more) {
-    db_.current_record = records::CurrentRecord{};
+    records::RenewRecord(db_.current_record);
     if (!ParseNamedRecordLine(line)) return SyntaxError(line_number_);
     long record_line = line_number_;
     if (!TakeNamedLine(&line)) return SyntaxError(record_line);
@@ -269,7 +269,7 @@ NaturalResult NaturalReader::ReadOrder(const NaturalRecordSink& save) {
   }
   while (more) {
     records::CurrentRecord& record = db_.current_record;
-    record = records::CurrentRecord{};
+    records::RenewRecord(record);
     size_t pos = 1;
     record.record_type = TakeName(line, &pos);
     if (record.record_type.empty()) record.record_type = "Default";

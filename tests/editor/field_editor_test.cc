@@ -3,6 +3,7 @@
 #include <string>
 
 #include "gtest/gtest.h"
+#include "platform/headless/fixed_font_metrics.h"
 
 namespace lexora::editor {
 namespace {
@@ -145,6 +146,68 @@ TEST(FieldEditorTest, TemplateAndWordBreaksAreBounded) {
   EXPECT_EQ(editor.word_break_characters(), " ");
   editor.SetFormatTemplate(std::string(40, '9'));
   EXPECT_EQ(editor.format_template().size(), 31u);
+}
+
+// A reset editor is taken for a new one: nothing of what it was used for
+// may show through, neither in what it reports nor in how it measures,
+// wraps or takes text afterwards.
+TEST(FieldEditorTest, ResetEditorIsLikeANewOne) {
+  platform::FixedFontMetrics metrics;
+  metrics.SetCharWidth(13);
+  metrics.line_height = 21;
+  CountingObserver observer;
+  FieldEditor used(kStyleWordWrap | kStyleUpperCase | kStyleReadOnly);
+  used.set_observer(&observer);
+  used.SetMeasure(&metrics, platform::FontSpec{"Serif", 14, true, false});
+  used.set_tab_width(3);
+  used.SetFont("Serif", 14);
+  used.SetLengthLimit(10);
+  used.SetFormatTemplate("##-##");
+  used.SetWordBreakCharacters("/");
+  used.LoadText("some words that wrap over several lines");
+  used.SetButtons(
+      "\x11OK\x7F"
+      "Beep\x10");
+  used.FocusButton(0);
+  used.SetWrapWidth(60);
+  used.SetSelection(2, 7);
+  used.SetFocus(true);
+  used.set_modified(true);
+  used.Reset();
+  const int changes = observer.changes;
+
+  FieldEditor fresh;
+  EXPECT_EQ(used.observer(), nullptr);
+  EXPECT_EQ(used.style(), fresh.style());
+  EXPECT_EQ(used.buffer(), fresh.buffer());
+  EXPECT_EQ(used.length_limit(), fresh.length_limit());
+  EXPECT_EQ(used.anchor(), fresh.anchor());
+  EXPECT_EQ(used.caret(), fresh.caret());
+  EXPECT_EQ(used.modified(), fresh.modified());
+  EXPECT_EQ(used.wrap_width(), fresh.wrap_width());
+  EXPECT_EQ(used.has_focus(), fresh.has_focus());
+  EXPECT_EQ(used.dragging(), fresh.dragging());
+  EXPECT_EQ(used.tab_width(), fresh.tab_width());
+  EXPECT_TRUE(used.widths() == fresh.widths());
+  EXPECT_EQ(used.font_name(), fresh.font_name());
+  EXPECT_EQ(used.font_points(), fresh.font_points());
+  EXPECT_EQ(used.format_template(), fresh.format_template());
+  EXPECT_EQ(used.word_break_characters(), fresh.word_break_characters());
+  EXPECT_TRUE(used.buttons().empty());
+  EXPECT_EQ(used.focused_button(), fresh.focused_button());
+
+  // The font and measures it had are gone too: measuring again goes by
+  // the fixed widths, as a new editor's does.
+  for (FieldEditor* editor : {&used, &fresh}) {
+    editor->set_style(kStyleWordWrap);
+    editor->set_tab_width(4);
+    editor->SetWrapWidth(100);
+    editor->LoadText("a line long enough to wrap twice at this width");
+  }
+  EXPECT_TRUE(used.widths() == fresh.widths());
+  EXPECT_EQ(used.buffer(), fresh.buffer());
+  EXPECT_EQ(used.DisplayLineStarts(), fresh.DisplayLineStarts());
+  EXPECT_EQ(observer.changes, changes);
 }
 
 }  // namespace

@@ -77,26 +77,31 @@ TEST(KeySet, PlacesAnEntryAtItsBucketsHead) {
 // the longest, of bytes high and low, land where that says.
 TEST(KeySet, PlacesKeysOfEveryLengthByTheirByteByByteHash) {
   EngineTestApp t;
-  constexpr uint16_t kBuckets = 509;
-  const auto bucket_of = [](const std::string& key) {
-    uint16_t hash = 0;
-    for (char c : key) {
-      hash = static_cast<uint16_t>(static_cast<uint8_t>(c) ^
-                                   static_cast<uint16_t>(hash * 2));
+  // The term sets' usual count, the stopword sets', and the edges of the
+  // remainder: one bucket, two, and as many as 16 bits count.
+  for (uint16_t buckets : {uint16_t{127}, KeySet::kStopwordBuckets, uint16_t{1},
+                           uint16_t{2}, uint16_t{65535}}) {
+    const auto bucket_of = [buckets](const std::string& key) {
+      uint16_t hash = 0;
+      for (char c : key) {
+        hash = static_cast<uint16_t>(static_cast<uint8_t>(c) ^
+                                     static_cast<uint16_t>(hash * 2));
+      }
+      return hash % buckets;
+    };
+    uint32_t seed = 12345;
+    for (size_t length = 1; length <= KeySet::kMaxKeyLength; ++length) {
+      std::string key;
+      for (size_t i = 0; i < length; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        key.push_back(static_cast<char>(seed >> 16));
+      }
+      KeySet set(buckets);
+      ASSERT_TRUE(set.Add(t.app, key)) << length;
+      std::span<const uint8_t> block = set.block();
+      EXPECT_EQ(Word(block, 10 + 2 * bucket_of(key)), 1)
+          << buckets << " buckets, length " << length;
     }
-    return hash % kBuckets;
-  };
-  uint32_t seed = 12345;
-  for (size_t length = 1; length <= KeySet::kMaxKeyLength; ++length) {
-    std::string key;
-    for (size_t i = 0; i < length; ++i) {
-      seed = seed * 1103515245u + 12345u;
-      key.push_back(static_cast<char>(seed >> 16));
-    }
-    KeySet set(kBuckets);
-    ASSERT_TRUE(set.Add(t.app, key)) << length;
-    std::span<const uint8_t> block = set.block();
-    EXPECT_EQ(Word(block, 10 + 2 * bucket_of(key)), 1) << length;
   }
 }
 
