@@ -1,5 +1,6 @@
 #include "engine/key_set.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -101,6 +102,18 @@ TEST(KeySet, PlacesKeysOfEveryLengthByTheirByteByByteHash) {
       std::span<const uint8_t> block = set.block();
       EXPECT_EQ(Word(block, 10 + 2 * bucket_of(key)), 1)
           << buckets << " buckets, length " << length;
+
+      // The hash a caller takes along byte by byte is the set's own: the
+      // key lands in the same place, and is found there afterwards.
+      uint16_t stepped = 0;
+      for (char c : key) {
+        stepped = KeySet::HashStep(stepped, static_cast<uint8_t>(c));
+      }
+      EXPECT_EQ(stepped, KeySet::Hash(key)) << length;
+      KeySet hashed(buckets);
+      ASSERT_TRUE(hashed.Add(t.app, key, stepped)) << length;
+      EXPECT_TRUE(std::ranges::equal(hashed.block(), block)) << length;
+      EXPECT_TRUE(hashed.Contains(key)) << length;
     }
   }
 }
