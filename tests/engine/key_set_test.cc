@@ -46,6 +46,26 @@ TEST(KeySet, StartsWithTheStoredLayout) {
   EXPECT_EQ(NewTermKeySet(t.app).bucket_count(), 211);
 }
 
+TEST(KeySet, ClearTermKeySetEmptiesItAsANewTermSet) {
+  EngineTestApp t;
+  KeySet set = NewTermKeySet(t.app);
+  ASSERT_TRUE(set.Add(t.app, "word"));
+  ClearTermKeySet(t.app, set);
+  EXPECT_EQ(set.key_count(), 0u);
+  EXPECT_FALSE(set.Contains("word"));
+  EXPECT_TRUE(std::ranges::equal(set.block(), NewTermKeySet(t.app).block()));
+
+  // A changed HashPrime is taken up, as a new set would take it.
+  for (uint16_t prime : {uint16_t{211}, uint16_t{0}}) {
+    ASSERT_TRUE(set.Add(t.app, "word"));
+    t.app.settings.hash_prime = prime;
+    ClearTermKeySet(t.app, set);
+    EXPECT_EQ(set.key_count(), 0u);
+    EXPECT_TRUE(std::ranges::equal(set.block(), NewTermKeySet(t.app).block()))
+        << prime;
+  }
+}
+
 TEST(KeySet, PlacesAnEntryAtItsBucketsHead) {
   EngineTestApp t;
   KeySet set(7);
