@@ -42,9 +42,8 @@ void KeySet::Clear() {
   key_count_ = 0;
 }
 
-uint16_t KeySet::Bucket(std::string_view key) const {
-  // The hash is, byte by byte, the byte exclusive-or twice the hash, in 16
-  // bits: each byte ends up shifted left once for every byte after it. So
+uint16_t KeySet::Hash(std::string_view key) {
+  // Each byte ends up shifted left once for every byte after it. So
   // four bytes can be taken in one step, and bytes more than 16 from the
   // end have left the 16 bits altogether. The bits above them are dropped.
   const auto byte = [&](size_t i) {
@@ -57,7 +56,11 @@ uint16_t KeySet::Bucket(std::string_view key) const {
            (byte(i + 2) << 1) ^ byte(i + 3);
   }
   for (; i < key.size(); ++i) hash = (hash << 1) ^ byte(i);
-  const uint64_t fraction = bucket_reciprocal_ * static_cast<uint16_t>(hash);
+  return static_cast<uint16_t>(hash);
+}
+
+uint16_t KeySet::Bucket(uint16_t hash) const {
+  const uint64_t fraction = bucket_reciprocal_ * hash;
   return static_cast<uint16_t>(
       (static_cast<unsigned __int128>(fraction) * bucket_count()) >> 64);
 }
@@ -74,7 +77,7 @@ size_t KeySet::MarkOffset(uint16_t unit) const {
 
 uint16_t KeySet::Find(std::string_view key) const {
   if (key.size() > kMaxKeyLength) return 0;
-  return FindIn(Bucket(key), key);
+  return FindIn(Bucket(Hash(key)), key);
 }
 
 uint16_t KeySet::FindIn(uint16_t bucket, std::string_view key) const {
@@ -95,12 +98,12 @@ bool KeySet::MarkKey(std::string_view key) {
   return true;
 }
 
-bool KeySet::Add(shell::AppState& app, std::string_view key) {
+bool KeySet::Add(shell::AppState& app, std::string_view key, uint16_t hash) {
   if (key.size() > kMaxKeyLength) {
     shell::LogExtended(app, shell::kExtKeySetFull);
     return false;
   }
-  const uint16_t bucket = Bucket(key);
+  const uint16_t bucket = Bucket(hash);
   if (FindIn(bucket, key) != 0) return true;
   uint16_t units = EntryUnits(key.size());
   uint16_t unit = next_free_unit();
@@ -129,6 +132,15 @@ bool KeySet::Add(shell::AppState& app, std::string_view key) {
 
 KeySet NewTermKeySet(const shell::AppState& app) {
   return KeySet(app.settings.hash_prime);
+}
+
+void ClearTermKeySet(const shell::AppState& app, KeySet& set) {
+  // A count of 0 is taken as 1, as the constructor takes it.
+  if (set.bucket_count() == std::max<uint16_t>(app.settings.hash_prime, 1)) {
+    set.Clear();
+  } else {
+    set = NewTermKeySet(app);
+  }
 }
 
 void KeySet::StartIteration() {

@@ -40,7 +40,13 @@ class KeySet {
   // Adds `key` unless it is present; true when it is in the set afterwards.
   // A key that does not fit (the block would pass kMaxBlockBytes, or the
   // key is longer than kMaxKeyLength) is dropped with extended message 87.
-  bool Add(shell::AppState& app, std::string_view key);
+  bool Add(shell::AppState& app, std::string_view key) {
+    return Add(app, key, Hash(key));
+  }
+  // As Add, with the key's Hash already taken: a caller that makes a key
+  // byte by byte takes it along with HashStep instead of reading the key
+  // again.
+  bool Add(shell::AppState& app, std::string_view key, uint16_t hash);
   bool Contains(std::string_view key) const;
   // Whether `key` is present; marks it when it is.
   bool MarkKey(std::string_view key);
@@ -65,6 +71,14 @@ class KeySet {
   // The next entry; false after the last.
   bool Next(std::string_view* key, bool* marked);
 
+  // The hash a key's bucket comes from, taken byte by byte: the byte
+  // exclusive-or twice the hash, in 16 bits. The stored layout fixes it.
+  static uint16_t HashStep(uint16_t hash, uint8_t byte) {
+    return static_cast<uint16_t>((hash << 1) ^ byte);
+  }
+  // HashStep over every byte of `key`, from 0.
+  static uint16_t Hash(std::string_view key);
+
   uint16_t bucket_count() const { return Word(0); }
   // Units in use, including the unused unit 0.
   uint16_t next_free_unit() const { return Word(2); }
@@ -86,7 +100,7 @@ class KeySet {
   size_t UnitOffset(uint16_t unit) const {
     return HeadOffset(bucket_count()) + 4 * size_t{unit};
   }
-  uint16_t Bucket(std::string_view key) const;
+  uint16_t Bucket(uint16_t hash) const;
   // The unit of the entry holding `key`, or 0.
   uint16_t Find(std::string_view key) const;
   // Find in the chain of `bucket`, the key's.
@@ -104,6 +118,10 @@ class KeySet {
 
 // A set of term keys with the HashPrime setting's bucket count.
 KeySet NewTermKeySet(const shell::AppState& app);
+// Empties `set` as NewTermKeySet would make it, keeping its room when it
+// has the bucket count already: the buckets decide the order its keys are
+// visited in, so a set kept across a change of HashPrime is made again.
+void ClearTermKeySet(const shell::AppState& app, KeySet& set);
 
 }  // namespace lexora::engine
 

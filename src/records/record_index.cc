@@ -51,7 +51,14 @@ bool Report(shell::AppState& app, const engine::DatabaseState& db, bool ok,
 
 bool IndexRecord(shell::AppState& app, engine::DatabaseState& db,
                  uint32_t number) {
-  engine::KeySet terms = CurrentTerms(app, db);
+  engine::KeySet terms = engine::NewTermKeySet(app);
+  return IndexRecord(app, db, number, terms);
+}
+
+bool IndexRecord(shell::AppState& app, engine::DatabaseState& db,
+                 uint32_t number, engine::KeySet& terms) {
+  engine::ClearTermKeySet(app, terms);
+  BuildRecordTerms(app, db, terms);
   const bool ok = engine::AddRecordToTerms(app, db.term_index, db.occurrences,
                                            terms, number);
   return Report(app, db, ok, shell::kMsgCannotIndex);

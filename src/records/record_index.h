@@ -8,7 +8,8 @@ struct AppState;
 }
 namespace lexora::engine {
 struct DatabaseState;
-}
+class KeySet;
+}  // namespace lexora::engine
 
 namespace lexora::records {
 
@@ -26,6 +27,11 @@ namespace lexora::records {
 // afterwards when it goes on showing the record.
 bool IndexRecord(shell::AppState& app, engine::DatabaseState& db,
                  uint32_t number);
+// As IndexRecord, the keys gathered in `terms`, which a caller indexing
+// many records keeps from one to the next so that its room is made once.
+// Whatever it held is dropped first.
+bool IndexRecord(shell::AppState& app, engine::DatabaseState& db,
+                 uint32_t number, engine::KeySet& terms);
 
 // Takes record `number` out of every term of the record-term set
 // (db.old_keys), which the caller built from the record before deleting it.

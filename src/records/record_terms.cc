@@ -76,21 +76,30 @@ bool AddTextWords(shell::AppState& app, const engine::DatabaseState& db,
       continue;
     }
     size_t length = 0;
+    // The set's hash of the entry, taken as its bytes are made.
+    uint16_t hash = 0;
     for (; i < n && engine::IsWordChar(app, static_cast<uint8_t>(text[i]));
          ++i) {
       if (length < engine::kMaxWordLength) {
-        entry[length++] = static_cast<char>(
-            engine::FoldChar(app, static_cast<uint8_t>(text[i])));
+        const uint8_t folded =
+            engine::FoldChar(app, static_cast<uint8_t>(text[i]));
+        entry[length++] = static_cast<char>(folded);
+        hash = engine::KeySet::HashStep(hash, folded);
       }
     }
     if (has_stopwords &&
         engine::IsStopword(db, std::string_view(entry.data(), length))) {
       continue;
     }
-    engine::PutKeySetEntryTail(field_id, engine::kKindWord,
-                               entry.data() + length);
-    if (!set.Add(app, std::string_view(entry.data(),
-                                       length + engine::kKeySetEntryTail))) {
+    char* tail = entry.data() + length;
+    engine::PutKeySetEntryTail(field_id, engine::kKindWord, tail);
+    for (size_t t = 0; t < engine::kKeySetEntryTail; ++t) {
+      hash = engine::KeySet::HashStep(hash, static_cast<uint8_t>(tail[t]));
+    }
+    if (!set.Add(
+            app,
+            std::string_view(entry.data(), length + engine::kKeySetEntryTail),
+            hash)) {
       return false;
     }
   }

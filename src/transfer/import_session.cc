@@ -84,7 +84,10 @@ std::string Excerpt(std::string_view text) {
 
 ImportSession::ImportSession(shell::AppState& app, engine::DatabaseState& db,
                              const ImportSettings& settings)
-    : app_(app), db_(db), settings_(settings) {
+    : app_(app),
+      db_(db),
+      settings_(settings),
+      terms_(engine::NewTermKeySet(app)) {
   stored_count_ = engine::CountRecords(db_.offsets);
 }
 
@@ -266,7 +269,7 @@ bool ImportSession::StoreRecord() {
       shell::ShowMessage(app_, db_.window, shell::kBtnOk,
                          shell::kMsgMaxRecords);
     } else {
-      records::IndexRecord(app_, db_, static_cast<uint32_t>(number));
+      records::IndexRecord(app_, db_, static_cast<uint32_t>(number), terms_);
       db_.hit_list.list.push_back(static_cast<uint32_t>(number));
       ++stored_count_;
       free_hint_ = number + 1;

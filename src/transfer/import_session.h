@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/key_set.h"
 #include "records/definitions.h"
 #include "transfer/import_settings.h"
 
@@ -122,6 +123,9 @@ class ImportSession {
   std::optional<EmptiedValue> first_emptied_;
   int64_t stored_count_ = 0;  // records of the database
   int64_t free_hint_ = 0;     // no free record number below it
+  // Each stored record's keys on their way into the index, kept from one
+  // record to the next.
+  engine::KeySet terms_;
 };
 
 // The most bytes a field takes from an import.

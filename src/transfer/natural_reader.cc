@@ -160,9 +160,10 @@ NaturalResult NaturalReader::Read(NaturalForm form,
   return result;
 }
 
-std::string NaturalReader::ReadFieldText(bool named, std::string* line,
-                                         bool* more) {
-  std::string text;
+const std::string& NaturalReader::ReadFieldText(bool named, std::string* line,
+                                                bool* more) {
+  std::string& text = field_text_;
+  text.clear();
   bool first = true;
   *more = false;
   while (named ? TakeNamedLine(line) : TakeLine(line)) {
@@ -249,7 +250,7 @@ NaturalResult NaturalReader::ReadNamed(const NaturalRecordSink& save) {
     bool field = true;
     while (field) {
       if (!AddNamedField(line)) return NaturalResult::kFailed;
-      std::string text = ReadFieldText(/*named=*/true, &line, &more);
+      const std::string& text = ReadFieldText(/*named=*/true, &line, &more);
       db_.current_record.fields.back().SetStoredText(text);
       field = more && StartsField(line);
     }
@@ -295,7 +296,7 @@ NaturalResult NaturalReader::ReadOrder(const NaturalRecordSink& save) {
                            shell::kMsgCannotCreateField);
         return NaturalResult::kFailed;
       }
-      std::string text = ReadFieldText(/*named=*/false, &line, &more);
+      const std::string& text = ReadFieldText(/*named=*/false, &line, &more);
       record.fields.back().SetStoredText(text);
       block = more && StartsField(line);
     }

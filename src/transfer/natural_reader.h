@@ -80,8 +80,9 @@ class NaturalReader {
   // Makes the field a named field line introduces; false after a message.
   bool AddNamedField(const std::string& line);
   // Collects field text lines up to the next record or field line, which
-  // is left in *line; *more says whether there was one.
-  std::string ReadFieldText(bool named, std::string* line, bool* more);
+  // is left in *line; *more says whether there was one. The text stays
+  // until the next call.
+  const std::string& ReadFieldText(bool named, std::string* line, bool* more);
 
   NaturalResult SyntaxError(long line_number);
 
@@ -95,6 +96,8 @@ class NaturalReader {
   char list_separator_;
   std::deque<PendingLine> pending_;
   long line_number_ = 0;
+  // ReadFieldText's text: one buffer for every field keeps its room.
+  std::string field_text_;
 };
 
 // Opens `path` (message 300 when it cannot), recognises its form and reads

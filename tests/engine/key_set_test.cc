@@ -1,5 +1,6 @@
 #include "engine/key_set.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -43,6 +44,26 @@ TEST(KeySet, StartsWithTheStoredLayout) {
   EXPECT_EQ(NewTermKeySet(t.app).bucket_count(), 127);
   t.app.settings.hash_prime = 211;
   EXPECT_EQ(NewTermKeySet(t.app).bucket_count(), 211);
+}
+
+TEST(KeySet, ClearTermKeySetEmptiesItAsANewTermSet) {
+  EngineTestApp t;
+  KeySet set = NewTermKeySet(t.app);
+  ASSERT_TRUE(set.Add(t.app, "word"));
+  ClearTermKeySet(t.app, set);
+  EXPECT_EQ(set.key_count(), 0u);
+  EXPECT_FALSE(set.Contains("word"));
+  EXPECT_TRUE(std::ranges::equal(set.block(), NewTermKeySet(t.app).block()));
+
+  // A changed HashPrime is taken up, as a new set would take it.
+  for (uint16_t prime : {uint16_t{211}, uint16_t{0}}) {
+    ASSERT_TRUE(set.Add(t.app, "word"));
+    t.app.settings.hash_prime = prime;
+    ClearTermKeySet(t.app, set);
+    EXPECT_EQ(set.key_count(), 0u);
+    EXPECT_TRUE(std::ranges::equal(set.block(), NewTermKeySet(t.app).block()))
+        << prime;
+  }
 }
 
 TEST(KeySet, PlacesAnEntryAtItsBucketsHead) {
@@ -101,6 +122,18 @@ TEST(KeySet, PlacesKeysOfEveryLengthByTheirByteByByteHash) {
       std::span<const uint8_t> block = set.block();
       EXPECT_EQ(Word(block, 10 + 2 * bucket_of(key)), 1)
           << buckets << " buckets, length " << length;
+
+      // The hash a caller takes along byte by byte is the set's own: the
+      // key lands in the same place, and is found there afterwards.
+      uint16_t stepped = 0;
+      for (char c : key) {
+        stepped = KeySet::HashStep(stepped, static_cast<uint8_t>(c));
+      }
+      EXPECT_EQ(stepped, KeySet::Hash(key)) << length;
+      KeySet hashed(buckets);
+      ASSERT_TRUE(hashed.Add(t.app, key, stepped)) << length;
+      EXPECT_TRUE(std::ranges::equal(hashed.block(), block)) << length;
+      EXPECT_TRUE(hashed.Contains(key)) << length;
     }
   }
 }

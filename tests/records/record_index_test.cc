@@ -111,6 +111,32 @@ TEST_F(RecordIndexTest, IndexingANewRecordEntersEveryTerm) {
   EXPECT_TRUE(Check().consistent());
 }
 
+// An import keeps one term set for all its records: each record gets its
+// own terms only, also after HashPrime changes between two of them.
+TEST_F(RecordIndexTest, AKeptTermSetCarriesNothingFromRecordToRecord) {
+  engine::KeySet terms = engine::NewTermKeySet(app_);
+  const auto store = [&](const std::string& author) {
+    NewRecord("Book", "");
+    AddField("Author", author);
+    int64_t number = Store();
+    EXPECT_GE(number, 0);
+    EXPECT_TRUE(IndexRecord(app_, db_, static_cast<uint32_t>(number), terms));
+    return static_cast<uint32_t>(number);
+  };
+  uint32_t first = store("Herman Melville");
+  uint32_t second = store("Jane Austen");
+  app_.settings.hash_prime = 211;
+  uint32_t third = store("Melville again");
+  EXPECT_EQ(terms.bucket_count(), 211);
+
+  EXPECT_EQ(Records(Word("herman", "Author")), Numbers{first});
+  EXPECT_EQ(Records(Word("austen", "Author")), Numbers{second});
+  EXPECT_EQ(Records(Word("melville", "Author")), (Numbers{first, third}));
+  EXPECT_EQ(Records(Word("again", "Author")), Numbers{third});
+  EXPECT_TRUE(TakeMessages().empty());
+  EXPECT_TRUE(Check().consistent());
+}
+
 TEST_F(RecordIndexTest, TypedValuesAreFoundInTheirKindsIndex) {
   struct Case {
     const char* field;
