@@ -14,12 +14,10 @@
 
 #include "app/export_dialog_view.h"
 #include "app/field_editor_view.h"
-#include "app/qt_font_metrics.h"
 #include "app/qt_ui.h"
+#include "app/started_program_test.h"
 #include "platform/files.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/temp_dir.h"
-#include "program/startup.h"
 #include "shell/app_state.h"
 #include "transfer/export_dialog.h"
 #include "transfer/export_format_editor.h"
@@ -30,14 +28,9 @@ namespace {
 
 // A started program with two record types and the desktop's windows, and
 // a format file with a section for the first type.
-class ExportFormatEditorViewTest : public ::testing::Test {
+class ExportFormatEditorViewTest : public StartedProgramTest {
  protected:
   ExportFormatEditorViewTest() : ui_(app_) {
-    app_.platform = headless_.platform();
-    app_.platform.font_metrics = &metrics_;
-    app_.environment.variables = {{"LEXORA_WINDIR", dir_.File("")}};
-    app_.environment.program_directory = dir_.path();
-    EXPECT_TRUE(program::StartUp(app_, ""));
     app_.platform.ui = &ui_;
     app_.global_definitions.record_types = {"Book Author Title",
                                             "Article Title"};
@@ -49,7 +42,6 @@ class ExportFormatEditorViewTest : public ::testing::Test {
   ~ExportFormatEditorViewTest() override {
     if (Model() != nullptr) ui_.CloseModeless(*Model());
     app_.platform.ui = headless_.platform().ui;
-    program::ShutDown(app_);
   }
 
   void Write(const std::string& text) {
@@ -91,10 +83,6 @@ class ExportFormatEditorViewTest : public ::testing::Test {
     }
     return nullptr;
   }
-  void TypeKey(QWidget* widget, const QString& text) {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
-    QApplication::sendEvent(widget, &press);
-  }
   // Answers the message box that closing the window opens with the button
   // `answer` and remembers its text; the box is up once the close has
   // begun.
@@ -116,10 +104,6 @@ class ExportFormatEditorViewTest : public ::testing::Test {
     QTest::qWait(100);
   }
 
-  platform::TempDir dir_;
-  platform::HeadlessPlatform headless_;
-  QtFontMetrics metrics_;
-  shell::AppState app_;
   QtUi ui_;
   std::string path_;
   QString asked_;

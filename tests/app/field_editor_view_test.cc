@@ -13,12 +13,10 @@
 
 #include "app/database_view.h"
 #include "app/frame_window.h"
-#include "app/qt_font_metrics.h"
+#include "app/started_program_test.h"
 #include "commands/interpreter.h"
 #include "engine/database_state.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/temp_dir.h"
-#include "program/startup.h"
 #include "shell/app_state.h"
 #include "shell/windows/database_window.h"
 
@@ -26,45 +24,24 @@ namespace lexora::app {
 namespace {
 
 // A started program on a database of two records, its frame shown.
-class FieldEditorViewTest : public ::testing::Test {
+class FieldEditorViewTest : public StartedProgramTest {
  protected:
   FieldEditorViewTest() {
-    app_.platform = headless_.platform();
-    app_.platform.font_metrics = &metrics_;
-    app_.environment.variables = {{"LEXORA_WINDIR", dir_.File("")}};
-    app_.environment.program_directory = dir_.path();
-    EXPECT_TRUE(program::StartUp(app_, ""));
     EXPECT_TRUE(Run("FileNew(\"" + dir_.File("notes.tex") +
                     "\") RecordCreate(Default) Insert(\"the cat sat\") Save() "
                     "RecordCreate(Default) Insert(\"a dog\") Save() Prev(1)"));
   }
-  ~FieldEditorViewTest() override { program::ShutDown(app_); }
 
-  bool Run(const std::string& text) {
-    bool ok = commands::RunCommandText(app_, text);
-    commands::RunPostedCommands(app_);
-    return ok;
-  }
   engine::DatabaseState& db() { return app_.frame.active()->database(); }
   FieldEditorView* Field(FrameWindow& frame, int index) {
     DatabaseView* view = frame.ViewOf(app_.frame.active()->id());
     return view != nullptr ? view->FieldView(index) : nullptr;
-  }
-  // A key that types `text`, whatever keyboard it is on.
-  void TypeKey(QWidget* widget, const QString& text) {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
-    QApplication::sendEvent(widget, &press);
   }
   void Show(FrameWindow& frame) {
     frame.show();
     frame.Sync();
     QApplication::processEvents();
   }
-
-  platform::TempDir dir_;
-  platform::HeadlessPlatform headless_;
-  QtFontMetrics metrics_;
-  shell::AppState app_;
 };
 
 TEST_F(FieldEditorViewTest, TypingIsSavedAndIndexedWhenTheRecordIsLeft) {

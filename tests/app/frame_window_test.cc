@@ -19,11 +19,9 @@
 #include <string>
 
 #include "app/database_view.h"
-#include "app/qt_font_metrics.h"
+#include "app/started_program_test.h"
 #include "commands/interpreter.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/temp_dir.h"
-#include "program/startup.h"
 #include "shell/app_state.h"
 #include "shell/windows/database_window.h"
 
@@ -32,27 +30,16 @@ namespace {
 
 // A started program on a database of three records in a directory of its
 // own, answered headlessly, and its frame.
-class FrameWindowTest : public ::testing::Test {
+class FrameWindowTest : public StartedProgramTest {
  protected:
   FrameWindowTest() {
-    app_.platform = headless_.platform();
-    app_.platform.font_metrics = &metrics_;
-    app_.environment.variables = {{"LEXORA_WINDIR", dir_.File("")}};
-    app_.environment.program_directory = dir_.path();
-    EXPECT_TRUE(program::StartUp(app_, ""));
     EXPECT_TRUE(Run("FileNew(\"" + Path() +
                     "\") RecordCreate(Default) Insert(\"the cat sat\") Save() "
                     "RecordCreate(Default) Insert(\"a dog\") Save() "
                     "RecordCreate(Default) Insert(\"a cat and a dog\") "
                     "Save()"));
   }
-  ~FrameWindowTest() override { program::ShutDown(app_); }
 
-  bool Run(const std::string& text) {
-    bool ok = commands::RunCommandText(app_, text);
-    commands::RunPostedCommands(app_);
-    return ok;
-  }
   std::string Path() const { return dir_.File("notes.tex"); }
 
   // The texts of the status bar's three labels.
@@ -86,11 +73,6 @@ class FrameWindowTest : public ::testing::Test {
                   << texts.join(" | ").toStdString();
     return nullptr;
   }
-
-  platform::TempDir dir_;
-  platform::HeadlessPlatform headless_;
-  QtFontMetrics metrics_;
-  shell::AppState app_;
 };
 
 TEST_F(FrameWindowTest, ADatabaseWindowShowsItsPathAndItsRecord) {

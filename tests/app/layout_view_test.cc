@@ -19,14 +19,12 @@
 #include "app/float_bar_view.h"
 #include "app/frame_window.h"
 #include "app/layout_item_view.h"
-#include "app/qt_font_metrics.h"
+#include "app/started_program_test.h"
 #include "commands/interpreter.h"
 #include "engine/database_state.h"
 #include "layout/item_properties.h"
 #include "platform/files.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/temp_dir.h"
-#include "program/startup.h"
 #include "shell/app_state.h"
 #include "shell/windows/database_window.h"
 
@@ -35,14 +33,9 @@ namespace {
 
 // A started program on a database of one record, shown through a layout
 // that places its field, a red rectangle and a button.
-class LayoutViewTest : public ::testing::Test {
+class LayoutViewTest : public StartedProgramTest {
  protected:
   LayoutViewTest() {
-    app_.platform = headless_.platform();
-    app_.platform.font_metrics = &metrics_;
-    app_.environment.variables = {{"LEXORA_WINDIR", dir_.File("")}};
-    app_.environment.program_directory = dir_.path();
-    EXPECT_TRUE(program::StartUp(app_, ""));
     EXPECT_TRUE(Run("FileNew(\"" + dir_.File("notes.tex") +
                     "\") RecordCreate(Default) Insert(\"the cat sat\") "
                     "Save()"));
@@ -55,18 +48,6 @@ class LayoutViewTest : public ::testing::Test {
         "\t\x81\t0 100 50 30 Color=255\r\n"));
     EXPECT_TRUE(Run("LayoutOpen(\"" + layout + "\")"));
   }
-  ~LayoutViewTest() override { program::ShutDown(app_); }
-
-  bool Run(const std::string& text) {
-    bool ok = commands::RunCommandText(app_, text);
-    commands::RunPostedCommands(app_);
-    return ok;
-  }
-
-  platform::TempDir dir_;
-  platform::HeadlessPlatform headless_;
-  QtFontMetrics metrics_;
-  shell::AppState app_;
 };
 
 TEST_F(LayoutViewTest, TheFieldAreaDrawsTheLayoutAndItsButtons) {
